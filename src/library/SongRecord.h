@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// One song of the iPod's database, as the reader leaves it: texts trimmed,
+// numbers already turned into the texts the list shows.
+struct SongRecord
+{
+    QString Album;
+    QString Artist;
+    QString Genre;
+    QString SourcePath; // "\iPod_Control\Music\F00\ABCD.mp3": below the iPod's root, backslashes
+    qint32 FileSize = 0;
+    QString Title;
+    QString Year;  // empty for 0
+    qint32 TrackId = 0;
+    QString Track; // "07"; empty for 0
+    QString Description;
+    QString BitRate; // "128 Kbps"
+};

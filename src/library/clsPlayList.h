@@ -1,0 +1,12 @@
+#pragma once
+
+#include "library/clsList.h"
+
+#include <QString>
+
+// One playlist of the database: its shown name and its entries in file order.
+struct clsPlayList
+{
+    QString PlayListName;
+    clsList Songs;
+};

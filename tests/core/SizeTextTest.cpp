@@ -1,0 +1,104 @@
+#include "device/FreeSpaceService.h"
+#include "device/QtFreeSpaceService.h"
+#include "device/SizeText.h"
+#include "settings/UiText.h"
+
+#include "QtPrinters.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ByteSizeCase
+{
+    double bytes;
+    const char* expected;
+};
+
+class FormatByteSizeCases : public ::testing::TestWithParam<ByteSizeCase>
+{};
+
+TEST_P(FormatByteSizeCases, GivesTheUnitText)
+{
+    EXPECT_EQ(FormatByteSize(GetParam().bytes), QString::fromLatin1(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FormatByteSizeCases,
+                         ::testing::Values(ByteSizeCase{0, "0.00 Bytes"}, ByteSizeCase{1023, "1023.00 Bytes"},
+                                           ByteSizeCase{1024, "1.00 KB"}, ByteSizeCase{1536, "1.50 KB"},
+                                           ByteSizeCase{5000000, "4.77 MB"}, ByteSizeCase{1047553, "1.00 MB"},
+                                           ByteSizeCase{2147483647, "2.00 GB"},
+                                           ByteSizeCase{1099511627776.0 * 2000, "2000.00 TB"}));
+
+TEST(FormatByteSize, UsesTheGivenDecimalSign)
+{
+    EXPECT_EQ(FormatByteSize(1536, u','), QStringLiteral("1,50 KB"));
+}
+
+class FixedFreeSpace : public FreeSpaceService
+{
+public:
+    explicit FixedFreeSpace(std::optional<qint64> bytes) : m_bytes(bytes) {}
+    std::optional<qint64> bytesFree(const QString&) const override { return m_bytes; }
+
+private:
+    std::optional<qint64> m_bytes;
+};
+
+struct FreeSpaceCase
+{
+    qint64 bytes;
+    const char* language;
+    NumberSigns signs;
+    const char16_t* expected;
+};
+
+class DriveFreeSpaceTextCases : public ::testing::TestWithParam<FreeSpaceCase>
+{};
+
+TEST_P(DriveFreeSpaceTextCases, FormatsByThreshold)
+{
+    UiText text;
+    text.SetLanguage(QString::fromLatin1(GetParam().language));
+    const FixedFreeSpace service(GetParam().bytes);
+    EXPECT_EQ(DriveFreeSpaceText(QStringLiteral("/music"), service, text, GetParam().signs),
+              QString::fromUtf16(GetParam().expected));
+}
+
+const NumberSigns kUs{u',', u'.'};
+const NumberSigns kGerman{u'.', u','};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DriveFreeSpaceTextCases,
+    ::testing::Values(FreeSpaceCase{1073741824, "english", kUs, u"1.00 GB Free"},
+                      FreeSpaceCase{1073741823, "english", kUs, u"1,024 MB Free"},
+                      FreeSpaceCase{13421772800, "english", kUs, u"12.50 GB Free"},
+                      FreeSpaceCase{qint64(1234.567 * 1073741824.0), "english", kUs, u"1,234.57 GB Free"},
+                      FreeSpaceCase{536870912, "english", kUs, u"512 MB Free"},
+                      FreeSpaceCase{400000, "english", kUs, u" MB Free"},
+                      FreeSpaceCase{0, "english", kUs, u" MB Free"},
+                      FreeSpaceCase{qint64(1234.567 * 1073741824.0), "german", kGerman, u"1.234,57 GB Frei"},
+                      FreeSpaceCase{536870912, "spanish", kUs, u"512 MB Libre"},
+                      FreeSpaceCase{qint64(1234567) * 1073741824, "english", kUs, u"1,234,567.00 GB Free"}));
+
+TEST(DriveFreeSpaceText, EmptyWhenTheSpaceCannotBeHad)
+{
+    UiText text;
+    text.SetLanguage(QStringLiteral("english"));
+    EXPECT_EQ(DriveFreeSpaceText(QStringLiteral("x"), FixedFreeSpace(std::nullopt), text), QString());
+}
+
+TEST(QtFreeSpaceService, AsksTheNearestExistingFolder)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QtFreeSpaceService service;
+    EXPECT_TRUE(service.bytesFree(dir.path()).has_value());
+    EXPECT_TRUE(service.bytesFree(dir.path() + QStringLiteral("/not/yet/made")).has_value());
+    EXPECT_FALSE(service.bytesFree(QString()).has_value());
+    EXPECT_FALSE(service.bytesFree(QStringLiteral("relative/folder")).has_value());
+}
+
+} // namespace

@@ -1,0 +1,90 @@
+#include "settings/UiText.h"
+
+#include "QtPrinters.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(UiText, EmptyUntilAKnownLanguageIsSet)
+{
+    UiText text;
+    for (const char* key : {"English", "", "french", "GERMAN"})
+        text.SetLanguage(QString::fromLatin1(key));
+    for (int i = 0; i < UiText::kEntryCount; ++i)
+        EXPECT_TRUE(text[i].isEmpty()) << i;
+}
+
+struct Entry
+{
+    const char* language;
+    int index;
+    const char16_t* expected;
+};
+
+class UiTextEntries : public ::testing::TestWithParam<Entry>
+{};
+
+TEST_P(UiTextEntries, HoldsTheExactCharacters)
+{
+    UiText text;
+    text.SetLanguage(QString::fromLatin1(GetParam().language));
+    EXPECT_EQ(text[GetParam().index], QString::fromUtf16(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UiTextEntries,
+                         ::testing::Values(Entry{"spanish", 0, u"spanish"},
+                                           Entry{"english", 12, u"error, See log!\""},
+                                           Entry{"english", 48, u"The File below already exists on the destination drive, Would you like to Overwrite it?\""},
+                                           Entry{"german", 30, u"Nein zu allen "},
+                                           Entry{"german", 54, u"Transfer gestartet: "},
+                                           Entry{"spanish", 54, u"Transferencia iniciada:"},
+                                           Entry{"german", 55, u"Transfer durch Benutzer abgebrochen "},
+                                           Entry{"spanish", 50, u"¡No hay suficiente espacio  libre en el disco de destino para transferir sus canciones!"},
+                                           Entry{"english", 64, u"Status: Loading Songs\u2026"},
+                                           Entry{"german", 64, u"Status: Lade Lieder..."},
+                                           Entry{"german", 19, u"Zopra - iPod gefunden. Lade Songs\u2026"},
+                                           Entry{"english", 11, u"Error(s) occurred while extracting..."},
+                                           Entry{"spanish", 98, u"ejemplo:<dir de salida>\\"},
+                                           Entry{"german", 40, u"Größe:"},
+                                           Entry{"english", 74, u""},
+                                           Entry{"english", 99, u"Play"}));
+
+TEST(UiText, PlaceholdersInEveryLanguage)
+{
+    for (const char* key : {"english", "german", "spanish"}) {
+        UiText text;
+        text.SetLanguage(QString::fromLatin1(key));
+        for (int index : {4, 5, 6, 31})
+            EXPECT_EQ(text[index], QStringLiteral("***")) << key << index;
+        for (int index : {74, 75, 76})
+            EXPECT_TRUE(text[index].isEmpty()) << key << index;
+    }
+}
+
+TEST(UiText, SwitchingBackLeavesNoTextOfTheOtherLanguage)
+{
+    UiText english;
+    english.SetLanguage(QStringLiteral("english"));
+    UiText switched;
+    switched.SetLanguage(QStringLiteral("german"));
+    switched.SetLanguage(QStringLiteral("english"));
+    for (int i = 0; i < UiText::kEntryCount; ++i)
+        EXPECT_EQ(switched[i], english[i]) << i;
+}
+
+TEST(UiText, ListenerHearsOnlyKnownKeys)
+{
+    UiText text;
+    QStringList heard;
+    text.setLanguageListener([&](const QString& key) { heard << key; });
+    text.SetLanguage(QStringLiteral("german"));
+    text.SetLanguage(QStringLiteral("Spanish"));
+    text.SetLanguage(QStringLiteral("spanish"));
+    EXPECT_EQ(heard, QStringList({QStringLiteral("german"), QStringLiteral("spanish")}));
+    EXPECT_EQ(text.language(), QStringLiteral("spanish"));
+}
+
+} // namespace
