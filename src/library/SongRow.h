@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// One row of the song list: its tick and the texts of its ten columns. The
+// list, the transfer and the playlist export all work on rows, never on the
+// song table.
+struct SongRow
+{
+    bool ticked = false;
+    QString Title;
+    QString Artist;
+    QString Album;
+    QString Genre;
+    QString FileSize;   // FormatByteSize of the byte count
+    QString Year;
+    QString Track;
+    QString BitRate;
+    QString SourcePath; // below the iPod's root, "\" separated
+    QString Bytes;      // the exact byte count in decimal digits
+    QString Description; // the row's tooltip; not a column
+};
