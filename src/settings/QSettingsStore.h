@@ -1,0 +1,25 @@
+#pragma once
+
+#include "settings/SettingsStore.h"
+
+#include <QSettings>
+
+// The settings store over an INI file. Section and key names are folded to
+// lower case, so "Settings" and "settings" are one section and a user finds
+// [settings] / language=german in the file.
+class QSettingsStore : public SettingsStore
+{
+public:
+    // The user's store of the application "Zopra" (~/.config/Zopra/Zopra.conf on Linux).
+    QSettingsStore();
+    // A store kept in the given INI file.
+    explicit QSettingsStore(const QString& iniFilePath);
+
+    QString value(const QString& section, const QString& key, const QString& defaultValue) const override;
+    void setValue(const QString& section, const QString& key, const QString& value) override;
+
+    QString fileName() const { return m_settings.fileName(); }
+
+private:
+    mutable QSettings m_settings;
+};

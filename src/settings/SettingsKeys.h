@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// The names under which Zopra keeps its values. Readers and writers spell the
+// section differently in places; the store folds case, so both are one.
+namespace SettingsKeys {
+
+inline const QString kSection = QStringLiteral("Settings");
+inline const QString kSectionLower = QStringLiteral("settings");
+
+inline const QString kOutputFolder = QStringLiteral("Output Folder");
+inline const QString kOutputString = QStringLiteral("OutputString");
+inline const QString kUnattendSwitch = QStringLiteral("UnattendSwitch");
+inline const QString kUnattend = QStringLiteral("Unattend");
+inline const QString kLanguage = QStringLiteral("Language");
+inline const QString kChkUpdates = QStringLiteral("ChkUpdates");
+
+inline const QString kDefaultOutputString = QStringLiteral("%a\\%b\\%t");
+
+} // namespace SettingsKeys

@@ -1,0 +1,63 @@
+#include "settings/SettingsLoader.h"
+
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsNumber.h"
+#include "settings/SettingsStore.h"
+
+#include <QFileInfo>
+
+using namespace SettingsKeys;
+
+SettingsLoader::SettingsLoader(SettingsStore& store, ColumnWidthsFile widthsFile, QString defaultFolder)
+    : m_store(store)
+    , m_widthsFile(std::move(widthsFile))
+    , m_defaultFolder(std::move(defaultFolder))
+{
+}
+
+LoadedSettings SettingsLoader::LoadSettings()
+{
+    LoadedSettings loaded;
+
+    loaded.OutputFolder = m_store.value(kSection, kOutputFolder, m_defaultFolder);
+    if (loaded.OutputFolder.isEmpty() || !QFileInfo(loaded.OutputFolder).isDir())
+        loaded.OutputFolder = m_defaultFolder;
+
+    loaded.OutputString = m_store.value(kSection, kOutputString, kDefaultOutputString);
+    if (loaded.OutputString.isEmpty())
+        loaded.OutputString = kDefaultOutputString;
+
+    // Numbers other than those named leave their control as it is.
+    if (const auto unattendSwitch = SettingsNumber::parse(m_store.value(kSection, kUnattendSwitch, QStringLiteral("0")))) {
+        if (*unattendSwitch == 0)
+            loaded.UnattendSwitch = false;
+        else if (*unattendSwitch == 1)
+            loaded.UnattendSwitch = true;
+    }
+    if (const auto unattend = SettingsNumber::parse(m_store.value(kSection, kUnattend, QStringLiteral("1")))) {
+        if (*unattend == 1)
+            loaded.Unattend = UnattendChoice::Overwrite;
+        else if (*unattend == 2)
+            loaded.Unattend = UnattendChoice::Skip;
+    }
+
+    loaded.columnWidths = m_widthsFile.read();
+    m_loaded = true;
+    return loaded;
+}
+
+void SettingsLoader::SaveSettings(const SettingsToSave& current)
+{
+    if (!m_loaded)
+        return;
+    // The file comes first; a failure to write it does not keep the store
+    // from being written.
+    m_widthsFile.write(current.columnWidths);
+
+    if (!current.outputFolderText.isEmpty())
+        m_store.setValue(kSection, kOutputFolder, current.outputFolderText);
+    m_store.setValue(kSection, kOutputString, current.outputString);
+    m_store.setValue(kSection, kUnattendSwitch, current.unattended ? QStringLiteral("1") : QStringLiteral("0"));
+    if (current.unattend)
+        m_store.setValue(kSection, kUnattend, QString::number(static_cast<int>(*current.unattend)));
+}

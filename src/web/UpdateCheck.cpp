@@ -1,0 +1,74 @@
+#include "web/UpdateCheck.h"
+
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsNumber.h"
+#include "settings/SettingsStore.h"
+#include "web/LinkTargets.h"
+#include "web/ShellOpener.h"
+#include "web/UpdatePrompt.h"
+#include "web/VersionSource.h"
+
+using namespace SettingsKeys;
+
+namespace {
+
+const QString kYes = QStringLiteral("yes");
+const QString kNo = QStringLiteral("no");
+
+bool isAnswer(const QString& action, const QString& answer)
+{
+    return action.trimmed().compare(answer, Qt::CaseInsensitive) == 0;
+}
+
+bool chkUpdatesEquals(const SettingsStore& store, const QString& section, double wanted)
+{
+    const auto value = SettingsNumber::parse(store.value(section, kChkUpdates, QStringLiteral("0")));
+    return value && *value == wanted;
+}
+
+} // namespace
+
+UpdateCheck::UpdateCheck(SettingsStore& store, VersionSource& versions, UpdatePrompt& prompt, ShellOpener& shell,
+                         const LinkTargets& links, int ownBuild)
+    : m_store(store)
+    , m_versions(versions)
+    , m_prompt(prompt)
+    , m_shell(shell)
+    , m_links(links)
+    , m_ownBuild(ownBuild)
+{
+}
+
+UpdateCheck::Outcome UpdateCheck::runAtStartup()
+{
+    if (chkUpdatesEquals(m_store, kSection, 0)) {
+        const QString action = m_prompt.askCheckAtStart();
+        if (isAnswer(action, kYes))
+            m_store.setValue(kSectionLower, kChkUpdates, QStringLiteral("1"));
+        else if (isAnswer(action, kNo))
+            m_store.setValue(kSectionLower, kChkUpdates, QStringLiteral("2"));
+    }
+    if (chkUpdatesEquals(m_store, kSectionLower, 1) && offerIfNewer())
+        return Outcome::EndProgram;
+    return Outcome::KeepRunning;
+}
+
+void UpdateCheck::runFromMenu()
+{
+    offerIfNewer();
+}
+
+bool UpdateCheck::offerIfNewer()
+{
+    if (!(m_versions.latestBuild() > m_ownBuild))
+        return false;
+    const QString action = m_prompt.offerNewBuild();
+    if (isAnswer(action, kYes)) {
+        m_store.setValue(kSectionLower, kChkUpdates, QStringLiteral("1"));
+        m_shell.ShellOpen(m_links.downloadPage(), QStringLiteral("1"));
+        return true;
+    }
+    if (isAnswer(action, kNo))
+        m_store.setValue(kSectionLower, kChkUpdates, QStringLiteral("2"));
+    return false;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+class LinkTargets;
+class SettingsStore;
+class ShellOpener;
+class UpdatePrompt;
+class VersionSource;
+
+// The update check: asked once whether to check at every start
+// ("ChkUpdates" 0 not asked, 1 check at start, 2 never), then offering the
+// download page when the server names a higher build than this one. Nothing
+// is ever downloaded or run: the page opens in the browser.
+class UpdateCheck
+{
+public:
+    enum class Outcome {
+        KeepRunning,
+        EndProgram, // a newer build was accepted at start-up
+    };
+
+    UpdateCheck(SettingsStore& store, VersionSource& versions, UpdatePrompt& prompt, ShellOpener& shell,
+                const LinkTargets& links, int ownBuild);
+
+    // The start-up step of the main window's load.
+    Outcome runAtStartup();
+    // mnuCheckUpdates: checks whatever "ChkUpdates" holds; never ends the program.
+    void runFromMenu();
+
+private:
+    // True when the user accepted the offer.
+    bool offerIfNewer();
+
+    SettingsStore& m_store;
+    VersionSource& m_versions;
+    UpdatePrompt& m_prompt;
+    ShellOpener& m_shell;
+    const LinkTargets& m_links;
+    int m_ownBuild;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// The update question window. Each call shows it and gives its answer,
+// "yes" or "no"; closing it gives the answer it last had (empty before the
+// first), as the window keeps its answer for the rest of the run.
+class UpdatePrompt
+{
+public:
+    virtual ~UpdatePrompt() = default;
+    // "Would you like to check for updates each time you start Zopra?"
+    virtual QString askCheckAtStart() = 0;
+    // "There is a new version available, ..."
+    virtual QString offerNewBuild() = 0;
+};
