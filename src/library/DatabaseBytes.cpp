@@ -1,0 +1,66 @@
+#include "library/DatabaseBytes.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+namespace {
+
+// Big enough that a window move is rare, small enough that a database of
+// several hundred MB costs only this much resident memory while it is read.
+constexpr qint64 kWindowSize = 16 * 1024 * 1024;
+
+} // namespace
+
+DatabaseBytes::DatabaseBytes(QByteArrayView bytes)
+    : m_size(bytes.size()),
+      m_window(reinterpret_cast<const uchar*>(bytes.data())),
+      m_windowEnd(bytes.size())
+{
+}
+
+DatabaseBytes::DatabaseBytes(QFile& file, qint64 size) : m_file(&file), m_size(size)
+{
+}
+
+DatabaseBytes::~DatabaseBytes()
+{
+    releaseWindow();
+}
+
+const uchar* DatabaseBytes::moveWindow(qint64 pos, qint64 count)
+{
+    if (!m_file || m_failed || pos < 0 || count < 0 || pos > m_size || count > m_size - pos)
+        return nullptr;
+    releaseWindow();
+    const qint64 length = std::min(m_size - pos, std::max(count, kWindowSize));
+    m_mapped = m_file->map(pos, length);
+    if (m_mapped) {
+        m_window = m_mapped;
+    } else {
+        // Some file systems cannot be mapped; read the window instead.
+        if (!m_file->seek(pos)) {
+            m_failed = true;
+            return nullptr;
+        }
+        m_readBuffer.resize(length);
+        if (m_file->read(m_readBuffer.data(), length) != length) {
+            m_failed = true;
+            return nullptr;
+        }
+        m_window = reinterpret_cast<const uchar*>(m_readBuffer.constData());
+    }
+    m_windowStart = pos;
+    m_windowEnd = pos + length;
+    return m_window;
+}
+
+void DatabaseBytes::releaseWindow()
+{
+    if (m_mapped)
+        m_file->unmap(m_mapped);
+    m_mapped = nullptr;
+    m_window = nullptr;
+    m_windowStart = 0;
+    m_windowEnd = 0;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "library/Library.h"
+#include "library/YieldFn.h"
+
+#include <QtGlobal>
+
+class DatabaseBytes;
+class ProgressSink;
+class UiText;
+
+// One forward walk over a database's records that fills the song and
+// playlist tables. The walk ends at the first record that makes no progress
+// or runs past the end of the bytes, and keeps what it read before it.
+class DatabaseWalk
+{
+public:
+    DatabaseWalk(Library& library, const UiText& uiText, ProgressSink* progress, const YieldFn& yield);
+
+    // Walks `bytes` from the record at offset 0 (the database header).
+    void run(DatabaseBytes& bytes);
+
+private:
+    void readTrack(const uchar* record, qint64 available);
+    void readString(const uchar* record, qint64 length);
+    void setPlaylistName(const QString& name);
+
+    Library& m_library;
+    const UiText& m_uiText;
+    ProgressSink* m_progress;
+    const YieldFn& m_yield;
+
+    bool m_inPlaylistSection = false;
+    qint32 m_datasetType = 0;
+    bool m_masterNameTaken = false;
+    // Indices, not pointers: the tables grow while the walk runs.
+    qsizetype m_currentSong = -1;
+    qsizetype m_currentPlaylist = -1;
+};
