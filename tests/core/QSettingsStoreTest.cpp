@@ -1,0 +1,98 @@
+#include "settings/QSettingsStore.h"
+
+#include "QtPrinters.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class QSettingsStoreTest : public ::testing::Test
+{
+protected:
+    QString iniPath() const { return m_folder.filePath(QStringLiteral("Zopra.conf")); }
+    QString fileText() const
+    {
+        QFile file(iniPath());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    QTemporaryDir m_folder;
+};
+
+TEST_F(QSettingsStoreTest, NamesAreFoldedToLowerCaseInTheFile)
+{
+    QSettingsStore(iniPath()).setValue(QStringLiteral("settings"), QStringLiteral("Language"), QStringLiteral("german"));
+
+    const QString text = fileText();
+    EXPECT_TRUE(text.contains(QStringLiteral("[settings]"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("language=german"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Language"))) << text.toStdString();
+}
+
+TEST_F(QSettingsStoreTest, SectionAndKeySpellingsAddressTheSameValue)
+{
+    QSettingsStore writer(iniPath());
+    writer.setValue(QStringLiteral("settings"), QStringLiteral("Language"), QStringLiteral("spanish"));
+    writer.setValue(QStringLiteral("Settings"), QStringLiteral("Output Folder"), QStringLiteral("/music/out"));
+
+    const QSettingsStore reader(iniPath());
+    EXPECT_EQ(reader.value(QStringLiteral("Settings"), QStringLiteral("Language"), QString()), QStringLiteral("spanish"));
+    EXPECT_EQ(reader.value(QStringLiteral("SETTINGS"), QStringLiteral("language"), QString()), QStringLiteral("spanish"));
+    EXPECT_EQ(reader.value(QStringLiteral("settings"), QStringLiteral("output folder"), QString()),
+              QStringLiteral("/music/out"));
+}
+
+TEST_F(QSettingsStoreTest, LaterWriteReplacesEarlierWhateverItsSpelling)
+{
+    QSettingsStore store(iniPath());
+    store.setValue(QStringLiteral("Settings"), QStringLiteral("ChkUpdates"), QStringLiteral("1"));
+    store.setValue(QStringLiteral("settings"), QStringLiteral("chkupdates"), QStringLiteral("2"));
+
+    EXPECT_EQ(QSettingsStore(iniPath()).value(QStringLiteral("Settings"), QStringLiteral("ChkUpdates"), QString()),
+              QStringLiteral("2"));
+    EXPECT_EQ(fileText().count(QStringLiteral("chkupdates=")), 1);
+}
+
+TEST_F(QSettingsStoreTest, AbsentValueGivesTheCallersDefault)
+{
+    QSettingsStore store(iniPath());
+    store.setValue(QStringLiteral("settings"), QStringLiteral("Language"), QStringLiteral("english"));
+
+    EXPECT_EQ(store.value(QStringLiteral("Settings"), QStringLiteral("ChkUpdates"), QStringLiteral("0")), QStringLiteral("0"));
+    EXPECT_EQ(store.value(QStringLiteral("Other"), QStringLiteral("Language"), QStringLiteral("x")), QStringLiteral("x"));
+}
+
+TEST_F(QSettingsStoreTest, TextIsKeptExactlyIncludingBlanksAndEmptyText)
+{
+    QSettingsStore(iniPath()).setValue(QStringLiteral("Settings"), QStringLiteral("UnattendSwitch"), QStringLiteral(" 01"));
+    QSettingsStore(iniPath()).setValue(QStringLiteral("Settings"), QStringLiteral("OutputString"), QString());
+
+    const QSettingsStore reader(iniPath());
+    EXPECT_EQ(reader.value(QStringLiteral("Settings"), QStringLiteral("UnattendSwitch"), QString()), QStringLiteral(" 01"));
+    // Stored empty text is a value, not an absent one.
+    EXPECT_EQ(reader.value(QStringLiteral("Settings"), QStringLiteral("OutputString"), QStringLiteral("%a")), QString());
+}
+
+TEST_F(QSettingsStoreTest, SavingLeavesOnlyTheSettingsFileBehind)
+{
+    QSettingsStore store(iniPath());
+    for (int i = 0; i < 5; ++i)
+        store.setValue(QStringLiteral("Settings"), QStringLiteral("Unattend"), QString::number(i));
+
+    EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Zopra.conf")});
+    EXPECT_EQ(QSettingsStore(iniPath()).value(QStringLiteral("Settings"), QStringLiteral("Unattend"), QString()),
+              QStringLiteral("4"));
+}
+
+TEST(QSettingsStoreLocation, UserStoreIsTheZopraIniFile)
+{
+    const QString file = QDir::fromNativeSeparators(QSettingsStore().fileName());
+    EXPECT_TRUE(file.endsWith(QStringLiteral("/Zopra/Zopra.conf")) || file.endsWith(QStringLiteral("/Zopra/Zopra.ini")))
+        << file.toStdString();
+}
+
+} // namespace
