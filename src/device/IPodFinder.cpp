@@ -1,0 +1,33 @@
+#include "device/IPodFinder.h"
+
+#include "device/DriveList.h"
+#include "device/IPodPath.h"
+
+IPodFinder::IPodFinder(const DriveList& driveList, NoIPodPrompt& prompt, YieldFn yield)
+    : m_driveList(driveList), m_prompt(prompt), m_yield(std::move(yield)), m_drives(driveList.drives())
+{
+}
+
+std::optional<FoundIPod> IPodFinder::FindIPod()
+{
+    for (;;) {
+        for (const QString& drive : std::as_const(m_drives)) {
+            // Two turns of the event loop per drive keep the window painted
+            // while slow volumes are probed.
+            if (m_yield) {
+                m_yield();
+                m_yield();
+            }
+            const QString database = IPodPath::databaseFile(drive);
+            if (!database.isEmpty())
+                return FoundIPod{drive, database};
+        }
+        // An empty drive list asks as well, so the search never ends without
+        // an iPod or a Quit.
+        if (m_prompt.askForIPod() == NoIPodPrompt::Answer::Quit)
+            return std::nullopt;
+        m_drives = m_driveList.drives();
+        if (m_yield)
+            m_yield();
+    }
+}

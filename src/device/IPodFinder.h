@@ -1,0 +1,39 @@
+#pragma once
+
+#include "device/NoIPodPrompt.h"
+#include "library/YieldFn.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class DriveList;
+
+// Where the search found the iPod: the drive's root and its database file.
+struct FoundIPod
+{
+    QString root;
+    QString databaseFile;
+};
+
+// The iPod search: the first drive in list order whose database exists wins.
+// When none holds it the user is asked; Retry re-reads the drive list and
+// searches from the first drive again.
+class IPodFinder
+{
+public:
+    // The drive list is read once here and again only on Retry.
+    IPodFinder(const DriveList& driveList, NoIPodPrompt& prompt, YieldFn yield = {});
+
+    // The found iPod, or nothing when the user chose Quit.
+    std::optional<FoundIPod> FindIPod();
+
+    const QStringList& drives() const { return m_drives; }
+
+private:
+    const DriveList& m_driveList;
+    NoIPodPrompt& m_prompt;
+    YieldFn m_yield;
+    QStringList m_drives;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+class DriveList;
+class FreeSpaceService;
+class LinkTargets;
+class NoIPodPrompt;
+class SettingsStore;
+class ShellOpener;
+
+// What the main window is given to work with. With no prompt given, the
+// window asks through its own frmNoiPod.
+struct MainWindowServices
+{
+    const DriveList& driveList;
+    SettingsStore& settings;
+    ShellOpener& shell;
+    const FreeSpaceService& freeSpace;
+    const LinkTargets& links;
+    NoIPodPrompt* noIPodPrompt = nullptr;
+};

@@ -1,0 +1,240 @@
+#include "ui/SongListModel.h"
+
+#include "ui/SongIcons.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+const char* const kDesignHeaders[SongListModel::ColumnCount] = {
+    "Title", "Artist", "Album", "Genre", "FileSize", "Year", "Track", "BitRate", "Source Path", "Bytes"};
+
+Qt::Alignment alignmentOf(int column)
+{
+    switch (column) {
+    case SongListModel::FileSize:
+    case SongListModel::BitRate:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case SongListModel::Year:
+    case SongListModel::Track:
+        return Qt::AlignCenter;
+    default:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+} // namespace
+
+SongListModel::SongListModel(const SongIcons& icons, QObject* parent) : QAbstractTableModel(parent), m_icons(icons)
+{
+    for (const char* header : kDesignHeaders)
+        m_headers.append(QString::fromLatin1(header));
+}
+
+int SongListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+int SongListModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QString SongListModel::text(const SongRow& row, int column)
+{
+    switch (column) {
+    case Title: return row.Title;
+    case Artist: return row.Artist;
+    case Album: return row.Album;
+    case Genre: return row.Genre;
+    case FileSize: return row.FileSize;
+    case Year: return row.Year;
+    case Track: return row.Track;
+    case BitRate: return row.BitRate;
+    case SourcePath: return row.SourcePath;
+    case Bytes: return row.Bytes;
+    default: return {};
+    }
+}
+
+int SongListModel::iconIndex(const QString& sourcePath)
+{
+    const QString extension = sourcePath.right(3).toUpper();
+    if (extension == u"MP3")
+        return SongIcons::Mp3;
+    if (extension == u"WAV")
+        return SongIcons::Wav;
+    if (extension == u"ACC")
+        return SongIcons::Acc;
+    if (extension == u"M4A" || extension == u"MP4" || extension == u"M4P")
+        return SongIcons::Mp4;
+    if (extension == u"MOV")
+        return SongIcons::Mov;
+    return SongIcons::Note;
+}
+
+QVariant SongListModel::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const SongRow& row = m_rows.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+        return text(row, index.column());
+    case Qt::CheckStateRole:
+        if (index.column() == Title)
+            return row.ticked ? Qt::Checked : Qt::Unchecked;
+        return {};
+    case Qt::FontRole:
+        if (row.ticked)
+            return m_boldFont;
+        return {};
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(alignmentOf(index.column()));
+    case Qt::DecorationRole:
+        if (index.column() == Title)
+            return m_icons.icon(iconIndex(row.SourcePath));
+        return {};
+    case Qt::ToolTipRole:
+        if (!row.Description.isEmpty())
+            return row.Description;
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant SongListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
+        return {};
+    if (role == Qt::DisplayRole)
+        return m_headers.value(section);
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(alignmentOf(section));
+    return {};
+}
+
+Qt::ItemFlags SongListModel::flags(const QModelIndex& index) const
+{
+    // Not user-checkable: the list page turns every click and the space bar
+    // into exactly one tick change, so the view must not toggle on its own.
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+}
+
+void SongListModel::setHeaders(const QStringList& headers)
+{
+    for (int column = 0; column < Bytes && column < headers.size(); ++column)
+        m_headers[column] = headers.at(column);
+    emit headerDataChanged(Qt::Horizontal, 0, Bytes - 1);
+}
+
+QList<int> SongListModel::sortedOrder(const QList<SongRow>& rows) const
+{
+    QList<int> order(rows.size());
+    std::iota(order.begin(), order.end(), 0);
+    if (m_sortColumn < 0)
+        return order;
+    // The texts are compared without regard to case, numbers included: a
+    // size or a year sorts as text.
+    QStringList keys;
+    keys.reserve(rows.size());
+    for (const SongRow& row : rows)
+        keys.append(text(row, m_sortColumn).toCaseFolded());
+    const bool descending = m_sortOrder == Qt::DescendingOrder;
+    std::stable_sort(order.begin(), order.end(), [&keys, descending](int a, int b) {
+        return descending ? keys.at(b) < keys.at(a) : keys.at(a) < keys.at(b);
+    });
+    return order;
+}
+
+void SongListModel::setRows(QList<SongRow> rows)
+{
+    beginResetModel();
+    if (m_sortColumn >= 0) {
+        const QList<int> order = sortedOrder(rows);
+        m_rows.clear();
+        m_rows.reserve(rows.size());
+        for (int position : order)
+            m_rows.append(std::move(rows[position]));
+    } else {
+        m_rows = std::move(rows);
+    }
+    endResetModel();
+}
+
+void SongListModel::clear()
+{
+    setRows({});
+}
+
+void SongListModel::emitRowsChanged(int first, int last)
+{
+    if (first <= last)
+        emit dataChanged(index(first, 0), index(last, ColumnCount - 1),
+                         {Qt::CheckStateRole, Qt::FontRole});
+}
+
+void SongListModel::setTicked(int row, bool ticked)
+{
+    if (row < 0 || row >= m_rows.size())
+        return;
+    m_rows[row].ticked = ticked;
+    emitRowsChanged(row, row);
+}
+
+void SongListModel::setTicked(const QList<int>& rows, bool ticked)
+{
+    int first = static_cast<int>(m_rows.size());
+    int last = -1;
+    for (int row : rows) {
+        if (row < 0 || row >= m_rows.size())
+            continue;
+        m_rows[row].ticked = ticked;
+        first = std::min(first, row);
+        last = std::max(last, row);
+    }
+    emitRowsChanged(first, last);
+}
+
+void SongListModel::setAllTicked(bool ticked)
+{
+    for (SongRow& row : m_rows)
+        row.ticked = ticked;
+    emitRowsChanged(0, static_cast<int>(m_rows.size()) - 1);
+}
+
+void SongListModel::ColumnClick(int column)
+{
+    if (column < 0 || column >= ColumnCount)
+        return;
+    if (column == m_sortColumn) {
+        m_sortOrder = m_sortOrder == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    } else {
+        m_sortColumn = column;
+        m_sortOrder = Qt::AscendingOrder;
+    }
+
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QList<int> order = sortedOrder(m_rows);
+    QList<int> newPosition(order.size());
+    QList<SongRow> sorted;
+    sorted.reserve(m_rows.size());
+    for (int i = 0; i < order.size(); ++i) {
+        newPosition[order[i]] = i;
+        sorted.append(std::move(m_rows[order[i]]));
+    }
+    m_rows = std::move(sorted);
+
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex& old : before)
+        after.append(index(newPosition.at(old.row()), old.column()));
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}

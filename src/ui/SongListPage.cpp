@@ -1,0 +1,403 @@
+#include "ui/SongListPage.h"
+
+#include "device/IPodPath.h"
+#include "device/SizeText.h"
+#include "settings/AppState.h"
+#include "ui/SongIcons.h"
+#include "ui/SongListModel.h"
+#include "ui/StatusPanels.h"
+#include "ui/Twips.h"
+#include "web/ShellOpener.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTreeView>
+
+namespace {
+
+// Design places in twips; the page's controls sit this far in from the tab's edge.
+constexpr int kLabel3Width = 765;
+constexpr int kPlaylistBoxWidth = 3135;
+constexpr int kDesignListWidth = 11000;
+const QColor kStripe(220, 234, 245);
+
+SongRow rowFor(const SongRecord& song, QChar decimalSign)
+{
+    SongRow row;
+    row.Title = song.Title;
+    row.Artist = song.Artist;
+    row.Album = song.Album;
+    row.Genre = song.Genre;
+    row.FileSize = FormatByteSize(song.FileSize, decimalSign);
+    row.Year = song.Year;
+    row.Track = song.Track;
+    row.BitRate = song.BitRate;
+    row.SourcePath = song.SourcePath;
+    row.Bytes = QString::number(song.FileSize);
+    return row;
+}
+
+QString searchTextOf(const SongRecord& song)
+{
+    // One text per song so that a keystroke is one substring search; the
+    // separator cannot be typed, so no match spans two fields.
+    const QChar separator(0x1f);
+    return (song.Title + separator + song.Artist + separator + song.Album + separator + song.Genre).toLower();
+}
+
+} // namespace
+
+SongListPage::SongListPage(AppState& state, StatusPanels& statusPanels, QProgressBar& progressBar,
+                           ShellOpener& shell, QWidget* parent)
+    : QWidget(parent), m_state(state), m_statusPanels(statusPanels), m_progressBar(progressBar), m_shell(shell),
+      m_icons(std::make_unique<SongIcons>()), m_model(std::make_unique<SongListModel>(*m_icons))
+{
+    setObjectName(QStringLiteral("picTab1"));
+    setAutoFillBackground(true);
+
+    QFont bold = font();
+    bold.setBold(true);
+
+    m_Label2 = new QLabel(QStringLiteral("Playlists"), this);
+    m_Label2->setObjectName(QStringLiteral("Label2"));
+    m_Label2->setFont(bold);
+
+    m_cmbPlaylists = new QComboBox(this);
+    m_cmbPlaylists->setObjectName(QStringLiteral("cmbPlaylists"));
+
+    m_Label3 = new QLabel(QStringLiteral("Search"), this);
+    m_Label3->setObjectName(QStringLiteral("Label3"));
+    m_Label3->setFont(bold);
+
+    m_XPSearch = new QLineEdit(this);
+    m_XPSearch->setObjectName(QStringLiteral("XPSearch"));
+    m_XPSearch->setEnabled(false);
+    QPalette searchPalette = m_XPSearch->palette();
+    searchPalette.setColor(QPalette::Base, Qt::white);
+    m_XPSearch->setPalette(searchPalette);
+
+    m_cmdCopy = new QPushButton(QStringLiteral("Start Copy"), this);
+    m_cmdCopy->setObjectName(QStringLiteral("cmdCopy"));
+    m_cmdCopy->setEnabled(false);
+
+    m_LV = new QTreeView(this);
+    m_LV->setObjectName(QStringLiteral("LV"));
+    m_LV->setModel(m_model.get());
+    m_LV->setRootIsDecorated(false);
+    m_LV->setItemsExpandable(false);
+    m_LV->setUniformRowHeights(true);
+    m_LV->setAllColumnsShowFocus(true);
+    m_LV->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_LV->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_LV->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_LV->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_LV->setAlternatingRowColors(true);
+    m_LV->setIconSize(QSize(16, 16));
+    QPalette listPalette = m_LV->palette();
+    listPalette.setColor(QPalette::Base, Qt::white);
+    listPalette.setColor(QPalette::AlternateBase, kStripe);
+    m_LV->setPalette(listPalette);
+    m_LV->header()->setSectionsClickable(true);
+    m_LV->header()->setSortIndicatorShown(false);
+    m_LV->header()->setStretchLastSection(false);
+    m_LV->installEventFilter(this);
+    m_model->setBoldFont(bold);
+
+    place(m_Label2, 0, 45, 2655, 255);
+    place(m_cmbPlaylists, 960, 0, kPlaylistBoxWidth, 315);
+    place(m_Label3, 5400, 45, kLabel3Width, 225);
+    place(m_XPSearch, 6165, 15, 1695, 285);
+    place(m_cmdCopy, 9150, 0, 2295, 315);
+    place(m_LV, 0, 390, kDesignListWidth, 6330);
+
+    buildMenu();
+
+    connect(m_XPSearch, &QLineEdit::textChanged, this, &SongListPage::onSearchChanged);
+    connect(m_cmbPlaylists, &QComboBox::activated, this, &SongListPage::onPlaylistClicked);
+    connect(m_LV->header(), &QHeaderView::sectionClicked, this, &SongListPage::onColumnClicked);
+    connect(m_LV, &QTreeView::clicked, this, &SongListPage::onListClicked);
+    connect(m_LV, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { m_mnuPopup->popup(m_LV->viewport()->mapToGlobal(at)); });
+    connect(m_cmdCopy, &QPushButton::clicked, this, &SongListPage::startCopyRequested);
+}
+
+SongListPage::~SongListPage() = default;
+
+void SongListPage::buildMenu()
+{
+    m_mnuPopup = new QMenu(QStringLiteral("PopUp"), this);
+    m_mnuPopup->setObjectName(QStringLiteral("mnuPopup"));
+    const auto item = [this](const char* name, const char* caption) {
+        QAction* action = m_mnuPopup->addAction(QString::fromLatin1(caption));
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    m_mnuTick = item("mnuTick", "Select");
+    m_mnuUntick = item("mnuUntick", "Deselect");
+    m_mnuPopup->addSeparator();
+    m_mnuSelectall = item("mnuSelectall", "Select-All");
+    m_mnudeselectall = item("mnudeselectall", "Deselect-All");
+    m_mnuPopup->addSeparator();
+    m_mnuPlayTrack = item("mnuPlayTrack", "Play");
+
+    connect(m_mnuTick, &QAction::triggered, this, [this] { tickSelectedRows(true); });
+    connect(m_mnuUntick, &QAction::triggered, this, [this] { tickSelectedRows(false); });
+    connect(m_mnuSelectall, &QAction::triggered, this, [this] { tickAllRows(true); });
+    connect(m_mnudeselectall, &QAction::triggered, this, [this] { tickAllRows(false); });
+    connect(m_mnuPlayTrack, &QAction::triggered, this, &SongListPage::playCurrentRow);
+}
+
+void SongListPage::place(QWidget* widget, int left, int top, int width, int height)
+{
+    widget->setGeometry(Twips::toPixels(left + 90, this), Twips::toPixels(top + 60, this),
+                        Twips::toPixels(width, this), Twips::toPixels(height, this));
+}
+
+void SongListPage::setUpColumns()
+{
+    QHeaderView* header = m_LV->header();
+    const int wide = (kDesignListWidth - 3169) / 3;
+    for (int column = SongListModel::Title; column <= SongListModel::Genre; ++column)
+        header->resizeSection(column, Twips::toPixels(wide, this));
+    for (int column = SongListModel::FileSize; column <= SongListModel::BitRate; ++column)
+        header->resizeSection(column, Twips::toPixels(1000, this));
+    header->resizeSection(SongListModel::SourcePath, Twips::toPixels(3528, this));
+    // Bytes carries the exact size for the selection summary; it is never shown.
+    header->resizeSection(SongListModel::Bytes, 0);
+    m_LV->setColumnHidden(SongListModel::Bytes, true);
+}
+
+void SongListPage::setListSize(int widthTwips, int heightTwips)
+{
+    m_LV->resize(Twips::toPixels(widthTwips, this), Twips::toPixels(heightTwips, this));
+    m_cmdCopy->move(m_LV->geometry().right() + 1 - m_cmdCopy->width(), m_cmdCopy->y());
+}
+
+void SongListPage::setPlaylistBoxLeft(int leftTwips)
+{
+    m_cmbPlaylists->move(Twips::toPixels(leftTwips + 90, this), m_cmbPlaylists->y());
+    m_Label3->move(m_cmbPlaylists->geometry().right() + 1 + Twips::toPixels(200, this), m_Label3->y());
+    m_XPSearch->move(m_Label3->geometry().right() + 1 + Twips::toPixels(30, this), m_XPSearch->y());
+}
+
+void SongListPage::setStartCopyEnabled(bool enabled)
+{
+    m_cmdCopy->setEnabled(enabled);
+    emit startCopyEnabledChanged(enabled);
+}
+
+void SongListPage::libraryChanged()
+{
+    m_cache.reset();
+}
+
+const SongListPage::SongCache& SongListPage::cache()
+{
+    if (!m_cache) {
+        m_cache = std::make_unique<SongCache>();
+        const Library& library = m_state.library;
+        const qsizetype count = std::min<qsizetype>(library.SongCount, library.SongTable.size());
+        const QChar decimalSign = QLocale().decimalPoint().at(0);
+        m_cache->index = SongIndex(library.SongTable);
+        m_cache->rows.reserve(count);
+        m_cache->searchTexts.reserve(count);
+        for (qsizetype i = 0; i < count; ++i) {
+            const SongRecord& song = library.SongTable.at(i);
+            m_cache->rows.append(rowFor(song, decimalSign));
+            m_cache->searchTexts.append(searchTextOf(song));
+        }
+    }
+    return *m_cache;
+}
+
+void SongListPage::appendPlaylistNames()
+{
+    for (const clsPlayList& playlist : std::as_const(m_state.library.PlaylistTable))
+        m_cmbPlaylists->addItem(playlist.PlayListName);
+    // Adding to an empty box chooses its first item; a reload must leave
+    // the choice to the user.
+    m_cmbPlaylists->setCurrentIndex(-1);
+}
+
+void SongListPage::choosePlaylist(int index)
+{
+    m_cmbPlaylists->setCurrentIndex(index);
+    if (index >= 0)
+        onPlaylistClicked(index);
+}
+
+void SongListPage::clearForUnplug()
+{
+    m_model->clear();
+    setStartCopyEnabled(false);
+    m_cmbPlaylists->clear();
+    m_cache.reset();
+}
+
+void SongListPage::FillSongList(int playlistIndex)
+{
+    const int generation = ++m_fillGeneration;
+    m_model->clear();
+    const Library& library = m_state.library;
+    const bool known = playlistIndex >= 0 && playlistIndex < library.PlaylistTable.size();
+    const qsizetype entries = known ? library.PlaylistTable.at(playlistIndex).Songs.ListCount() : 0;
+
+    QPalette barPalette = m_progressBar.palette();
+    barPalette.setColor(QPalette::Highlight, QColor(0, 0, 128));
+    m_progressBar.setPalette(barPalette);
+    m_progressBar.setMinimum(0);
+    m_progressBar.setMaximum(static_cast<int>(std::max<qsizetype>(entries - 1, 1)));
+    m_statusPanels.setPanelText(1, m_state.uiText[87]);
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (m_yield)
+        m_yield();
+    // A newer fill started while events ran, or the tables changed: that one wins.
+    if (generation != m_fillGeneration) {
+        QApplication::restoreOverrideCursor();
+        return;
+    }
+
+    QList<SongRow> rows;
+    if (known && playlistIndex < library.PlaylistTable.size()) {
+        const SongCache& songs = cache();
+        const clsList& entryList = library.PlaylistTable.at(playlistIndex).Songs;
+        rows.reserve(entryList.ListCount());
+        for (qsizetype entry = 0; entry < entryList.ListCount(); ++entry) {
+            for (qsizetype song : songs.index.songsFor(entryList.List(entry))) {
+                if (song >= songs.rows.size())
+                    continue;
+                SongRow row = songs.rows.at(song);
+                row.Description = library.SongTable.at(song).Description;
+                rows.append(std::move(row));
+            }
+            m_progressBar.setValue(static_cast<int>(entry));
+        }
+    }
+    m_model->setRows(std::move(rows));
+
+    QApplication::restoreOverrideCursor();
+    m_statusPanels.setPanelText(1, m_state.uiText[45]);
+}
+
+void SongListPage::onSearchChanged(const QString& text)
+{
+    setStartCopyEnabled(false);
+    if (text.isEmpty()) {
+        FillSongList(0);
+        return;
+    }
+    ++m_fillGeneration;
+    const SongCache& songs = cache();
+    const QString needle = text.toLower();
+    QList<SongRow> rows;
+    for (qsizetype i = 0; i < songs.searchTexts.size(); ++i) {
+        if (songs.searchTexts.at(i).contains(needle))
+            rows.append(songs.rows.at(i));
+    }
+    m_model->setRows(std::move(rows));
+}
+
+void SongListPage::onPlaylistClicked(int index)
+{
+    // Emptying a filled search box lists the master playlist first, as its
+    // own change would.
+    m_XPSearch->clear();
+    FillSongList(index);
+}
+
+void SongListPage::onColumnClicked(int column)
+{
+    if (m_model->rowCount() == 0 || m_state.library.SongCount < 1)
+        return;
+    m_model->ColumnClick(column);
+    m_LV->header()->setSortIndicatorShown(true);
+    m_LV->header()->setSortIndicator(m_model->sortColumn(), m_model->sortOrder());
+}
+
+void SongListPage::onListClicked()
+{
+    if (m_model->rowCount() == 0 || m_state.library.SongCount < 1 || !m_LV->currentIndex().isValid())
+        return;
+    invertCurrentRow();
+}
+
+void SongListPage::invertCurrentRow()
+{
+    const int row = m_LV->currentIndex().row();
+    if (row < 0 || row >= m_model->rowCount())
+        return;
+    m_model->setTicked(row, !m_model->row(row).ticked);
+    UpdateSelectionSummary();
+}
+
+bool SongListPage::eventFilter(QObject* watched, QEvent* event)
+{
+    // The space bar changes the current row's tick once, like a click; the
+    // view's own handling would only change the selection.
+    if (watched == m_LV && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
+            if (!key->isAutoRepeat() && m_state.library.SongCount >= 1)
+                invertCurrentRow();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SongListPage::tickSelectedRows(bool ticked)
+{
+    QList<int> rows;
+    const QModelIndexList selected = m_LV->selectionModel()->selectedRows();
+    rows.reserve(selected.size());
+    for (const QModelIndex& index : selected)
+        rows.append(index.row());
+    m_model->setTicked(rows, ticked);
+    UpdateSelectionSummary();
+}
+
+void SongListPage::tickAllRows(bool ticked)
+{
+    m_model->setAllTicked(ticked);
+    UpdateSelectionSummary();
+}
+
+void SongListPage::UpdateSelectionSummary()
+{
+    qint64 count = 0;
+    qint64 totalBytes = 0;
+    for (const SongRow& row : m_model->rows()) {
+        if (row.ticked) {
+            ++count;
+            totalBytes += row.Bytes.toLongLong();
+        }
+    }
+    if (count == 0) {
+        setStartCopyEnabled(false);
+        return;
+    }
+    setStartCopyEnabled(totalBytes > 0);
+    m_statusPanels.setPanelText(3, m_state.uiText[39] + QString::number(count));
+    m_statusPanels.setPanelText(4, m_state.FreeSpaceText);
+}
+
+void SongListPage::playCurrentRow()
+{
+    const QModelIndex current = m_LV->currentIndex();
+    if (m_model->rowCount() == 0 || !current.isValid() || !m_LV->selectionModel()->isRowSelected(current.row()))
+        return;
+    // A path that would climb out of the iPod's root is not opened.
+    const QString file = IPodPath::resolve(m_state.IPodDrive, m_model->row(current.row()).SourcePath);
+    if (!file.isEmpty())
+        m_shell.ShellOpen(file, QStringLiteral("1"));
+}

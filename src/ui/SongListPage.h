@@ -1,0 +1,122 @@
+#pragma once
+
+#include "library/SongIndex.h"
+#include "library/SongRow.h"
+#include "library/YieldFn.h"
+
+#include <QList>
+#include <QWidget>
+
+#include <memory>
+
+struct AppState;
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QTreeView;
+class ShellOpener;
+class SongIcons;
+class SongListModel;
+class StatusPanels;
+
+// picTab1, the first page of the main window: the playlist box, the search
+// box, Start Copy and the song list LV with its ticks and right-button menu.
+class SongListPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    SongListPage(AppState& state, StatusPanels& statusPanels, QProgressBar& progressBar, ShellOpener& shell,
+                 QWidget* parent = nullptr);
+    ~SongListPage() override;
+
+    // The library's tables changed (a load started or ended): rows built
+    // from the previous tables are dropped.
+    void libraryChanged();
+    void appendPlaylistNames();
+    // Chooses a playlist as a click in the box would; -1 chooses none.
+    void choosePlaylist(int index);
+    // What an unplugged iPod leaves: no rows, no playlists, Start Copy off.
+    void clearForUnplug();
+
+    void FillSongList(int playlistIndex);
+    void UpdateSelectionSummary();
+
+    // Load's column set-up and the sizes the window's resize gives, in twips.
+    void setUpColumns();
+    void setListSize(int widthTwips, int heightTwips);
+    // The language layout: the playlist box's left; the search label and box follow it.
+    void setPlaylistBoxLeft(int leftTwips);
+    void setStartCopyEnabled(bool enabled);
+
+    QTreeView* LV() const { return m_LV; }
+    SongListModel* model() const { return m_model.get(); }
+    QComboBox* cmbPlaylists() const { return m_cmbPlaylists; }
+    QLineEdit* XPSearch() const { return m_XPSearch; }
+    QPushButton* cmdCopy() const { return m_cmdCopy; }
+    QLabel* Label2() const { return m_Label2; }
+    QLabel* Label3() const { return m_Label3; }
+    QMenu* mnuPopup() const { return m_mnuPopup; }
+    QAction* mnuTick() const { return m_mnuTick; }
+    QAction* mnuUntick() const { return m_mnuUntick; }
+    QAction* mnuSelectall() const { return m_mnuSelectall; }
+    QAction* mnudeselectall() const { return m_mnudeselectall; }
+    QAction* mnuPlayTrack() const { return m_mnuPlayTrack; }
+
+    void setYield(YieldFn yield) { m_yield = std::move(yield); }
+
+signals:
+    void startCopyEnabledChanged(bool enabled);
+    void startCopyRequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Rows and search texts of every song, built once per load.
+    struct SongCache
+    {
+        QList<SongRow> rows;
+        QStringList searchTexts;
+        SongIndex index;
+    };
+
+    const SongCache& cache();
+    void buildMenu();
+    void place(QWidget* widget, int left, int top, int width, int height);
+    void onSearchChanged(const QString& text);
+    void onPlaylistClicked(int index);
+    void onColumnClicked(int column);
+    void onListClicked();
+    void invertCurrentRow();
+    void tickSelectedRows(bool ticked);
+    void tickAllRows(bool ticked);
+    void playCurrentRow();
+
+    AppState& m_state;
+    StatusPanels& m_statusPanels;
+    QProgressBar& m_progressBar;
+    ShellOpener& m_shell;
+    YieldFn m_yield;
+    std::unique_ptr<SongIcons> m_icons;
+    std::unique_ptr<SongListModel> m_model;
+    std::unique_ptr<SongCache> m_cache;
+    int m_fillGeneration = 0;
+
+    QLabel* m_Label2;
+    QComboBox* m_cmbPlaylists;
+    QLabel* m_Label3;
+    QLineEdit* m_XPSearch;
+    QPushButton* m_cmdCopy;
+    QTreeView* m_LV;
+    QMenu* m_mnuPopup;
+    QAction* m_mnuTick;
+    QAction* m_mnuUntick;
+    QAction* m_mnuSelectall;
+    QAction* m_mnudeselectall;
+    QAction* m_mnuPlayTrack;
+};

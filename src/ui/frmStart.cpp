@@ -1,0 +1,371 @@
+#include "ui/frmStart.h"
+
+#include "device/IPodFinder.h"
+#include "device/IPodPath.h"
+#include "device/SizeText.h"
+#include "library/RateLimitedYield.h"
+#include "library/mdliTunesDBLoad.h"
+#include "settings/AppState.h"
+#include "ui/NoIPodDialogPrompt.h"
+#include "ui/ProgressBarSink.h"
+#include "ui/SongListPage.h"
+#include "ui/StatusPanels.h"
+#include "ui/Twips.h"
+#include "web/LinkTargets.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMenu>
+#include <QProgressBar>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+// The window's design size in twips; it cannot be resized.
+constexpr int kWindowWidth = 11925;
+constexpr int kWindowHeight = 7890;
+const QColor kBackground(240, 240, 224);
+
+void processEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+NumberSigns localeSigns()
+{
+    const QLocale locale;
+    NumberSigns signs;
+    if (!locale.groupSeparator().isEmpty())
+        signs.group = locale.groupSeparator().at(0);
+    if (!locale.decimalPoint().isEmpty())
+        signs.decimal = locale.decimalPoint().at(0);
+    return signs;
+}
+
+QTimer* makeTimer(QObject* owner, const char* name, int interval)
+{
+    auto* timer = new QTimer(owner);
+    timer->setObjectName(QString::fromLatin1(name));
+    timer->setInterval(interval);
+    return timer;
+}
+
+} // namespace
+
+frmStart::frmStart(AppState& state, const MainWindowServices& services, QWidget* parent)
+    : QMainWindow(parent), m_state(state), m_services(services)
+{
+    setObjectName(QStringLiteral("frmStart"));
+    QFont verdana(QStringLiteral("Verdana"));
+    verdana.setPointSizeF(8.25);
+    setFont(verdana);
+
+    if (!m_services.noIPodPrompt) {
+        m_ownPrompt = std::make_unique<NoIPodDialogPrompt>(m_state.uiText, m_services.shell,
+                                                           m_services.links.helpPage());
+        m_ownPrompt->setOwner(this);
+        m_services.noIPodPrompt = m_ownPrompt.get();
+    }
+    // The drive list is read when the window is created, and again on Retry.
+    m_finder = std::make_unique<IPodFinder>(m_services.driveList, *m_services.noIPodPrompt, processEvents);
+
+    buildFrame();
+    buildMenus();
+
+    m_Timer1 = makeTimer(this, "Timer1", 3000);
+    m_tmrDiskSize = makeTimer(this, "tmrDiskSize", 2000);
+    m_tmrProgBarRedraw = makeTimer(this, "tmrProgBarRedraw", 1);
+    connect(m_Timer1, &QTimer::timeout, this, &frmStart::presencePoll);
+    connect(m_tmrDiskSize, &QTimer::timeout, this, &frmStart::freeSpaceTick);
+    connect(m_tmrProgBarRedraw, &QTimer::timeout, this, [this] {
+        PlaceProgressBar();
+        m_tmrProgBarRedraw->stop();
+    });
+    m_tmrProgBarRedraw->start();
+
+    m_state.uiText.setLanguageListener([this](const QString& key) { showLanguageChecks(key); });
+}
+
+frmStart::~frmStart()
+{
+    m_state.uiText.setLanguageListener({});
+    qApp->removeEventFilter(this);
+}
+
+void frmStart::buildFrame()
+{
+    auto* frame = new QWidget(this);
+    frame->setObjectName(QStringLiteral("frame"));
+    frame->setFixedSize(Twips::toPixels(kWindowWidth - 120, this), Twips::toPixels(6870, this));
+    setCentralWidget(frame);
+
+    m_sBar = new StatusPanels(this);
+    setStatusBar(m_sBar);
+    m_pBar = new QProgressBar(m_sBar);
+    m_pBar->setObjectName(QStringLiteral("pBar"));
+    m_pBar->setTextVisible(true);
+    m_pBar->setAlignment(Qt::AlignCenter);
+    QFont barFont(QStringLiteral("Verdana"));
+    barFont.setPointSizeF(6.75);
+    barFont.setBold(true);
+    m_pBar->setFont(barFont);
+    m_pBar->setValue(0);
+    m_progress = std::make_unique<ProgressBarSink>(*m_pBar);
+
+    m_Tab1 = new QTabWidget(frame);
+    m_Tab1->setObjectName(QStringLiteral("Tab1"));
+    m_picTab1 = new SongListPage(m_state, *m_sBar, *m_pBar, m_services.shell);
+    m_picTab2 = new QWidget;
+    m_picTab2->setObjectName(QStringLiteral("picTab2"));
+    m_picTab2->setAutoFillBackground(true);
+    auto* optionsLayout = new QVBoxLayout(m_picTab2);
+    optionsLayout->setContentsMargins(0, 0, 0, 0);
+    m_Tab1->addTab(m_picTab1, QStringLiteral("iPod"));
+    m_Tab1->addTab(m_picTab2, QStringLiteral("Output Options"));
+    m_picTab1->setYield(processEvents);
+
+    connect(m_picTab1, &SongListPage::startCopyEnabledChanged, this,
+            [this](bool enabled) { m_mnuStartCopy->setEnabled(enabled); });
+    connect(m_picTab1, &SongListPage::startCopyRequested, this, &frmStart::StartCopy);
+}
+
+void frmStart::Load()
+{
+    m_state.BuildCaption = QStringLiteral("Zopra - Build:") + QString::number(ZOPRA_BUILD_NUMBER);
+    PlaceProgressBar();
+    QPalette background = palette();
+    background.setColor(QPalette::Window, kBackground);
+    setPalette(background);
+    m_picTab1->setPalette(background);
+    m_picTab2->setPalette(background);
+    QPalette barPalette = m_pBar->palette();
+    barPalette.setColor(QPalette::Highlight, QColor(0, 128, 0));
+    m_pBar->setPalette(barPalette);
+    if (m_activated)
+        return;
+
+    if (m_hooks.settleLanguage)
+        m_hooks.settleLanguage();
+    else
+        m_state.uiText.SetLanguage(QStringLiteral("english"));
+    ApplyLanguage();
+    // Keys reach the window before its controls, for Ctrl+A in every control.
+    qApp->installEventFilter(this);
+    setWindowTitle(m_state.BuildCaption);
+    if (m_hooks.checkForUpdates)
+        m_hooks.checkForUpdates();
+    m_picTab1->setUpColumns();
+    m_Tab1->setCurrentIndex(0);
+    adjustSize();
+    setFixedSize(sizeHint());
+}
+
+void frmStart::Resize()
+{
+    if (isMinimized())
+        return;
+    const int tabWidth = kWindowWidth - 330;
+    const int tabHeight = kWindowHeight - 1170;
+    m_Tab1->setGeometry(Twips::toPixels(120, this), Twips::toPixels(120, this), Twips::toPixels(tabWidth, this),
+                        Twips::toPixels(tabHeight, this));
+    m_picTab1->setListSize(tabWidth - 240, tabHeight - 985);
+    m_tmrProgBarRedraw->start();
+    update();
+}
+
+void frmStart::PlaceProgressBar()
+{
+    m_pBar->setGeometry(m_sBar->panelRect(5));
+    m_pBar->show();
+    m_pBar->raise();
+}
+
+void frmStart::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (m_shownOnce)
+        return;
+    m_shownOnce = true;
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    // The first activation runs once the window is on screen.
+    QTimer::singleShot(0, this, &frmStart::Activate);
+}
+
+void frmStart::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    Resize();
+}
+
+void frmStart::Activate()
+{
+    if (m_activated || m_unloaded)
+        return;
+    m_pBar->setValue(0);
+    m_activated = true;
+    m_sBar->setPanelText(1, m_state.uiText[46]);
+    processEvents();
+    if (m_unloaded || !FindIPod())
+        return;
+    m_sBar->setPanelText(4, m_state.FreeSpaceText);
+    processEvents();
+    m_sBar->setPanelText(1, m_state.uiText[64]);
+    processEvents();
+    if (m_unloaded)
+        return;
+    LoadIPodDatabase();
+    processEvents();
+    if (m_unloaded)
+        return;
+    m_sBar->setPanelText(1, m_state.uiText[45]);
+    setWindowTitle(m_state.BuildCaption + QStringLiteral(" ~ ") + m_state.library.IPodName);
+    processEvents();
+    if (m_unloaded)
+        return;
+    m_sBar->setPanelText(2, songsText(m_state.library.SongCount));
+    m_sBar->setPanelText(3, m_state.uiText[39] + QStringLiteral(" 0"));
+    m_sBar->setPanelText(4, m_state.FreeSpaceText);
+    setMenusEnabled(true);
+    m_tmrDiskSize->start();
+    m_picTab1->XPSearch()->setEnabled(true);
+    m_picTab1->choosePlaylist(0);
+    m_picTab1->cmbPlaylists()->setEnabled(true);
+    processEvents();
+}
+
+bool frmStart::FindIPod()
+{
+    const std::optional<FoundIPod> found = m_finder->FindIPod();
+    if (!found) {
+        close();
+        return false;
+    }
+    if (m_unloaded)
+        return false;
+    m_state.IPodDrive = found->root;
+    m_databaseFile = found->databaseFile;
+    m_Timer1->start();
+    m_state.library.IPodName = QStringLiteral("iPod");
+    if (m_hooks.LoadSettings)
+        m_hooks.LoadSettings();
+    m_state.FreeSpaceText =
+        DriveFreeSpaceText(outputFolderText(), m_services.freeSpace, m_state.uiText, localeSigns());
+    return true;
+}
+
+void frmStart::LoadIPodDatabase()
+{
+    m_loading = true;
+    m_picTab1->libraryChanged();
+    RateLimitedYield yield(processEvents);
+    mdliTunesDBLoad::LoadDatabase(m_databaseFile, m_state.library, m_state.uiText, m_progress.get(),
+                                  yield.asFunction());
+    m_picTab1->libraryChanged();
+    m_loading = false;
+    m_picTab1->appendPlaylistNames();
+    activateWindow();
+    setFocus();
+}
+
+void frmStart::presencePoll()
+{
+    // A poll that finds the iPod gone while its database is still being read
+    // waits for the next tick: emptying the tables under the reader would
+    // corrupt them.
+    if (m_loading || m_unloaded)
+        return;
+    setCursor(Qt::BusyCursor);
+    if (IPodPath::fileExists(m_databaseFile)) {
+        unsetCursor();
+        return;
+    }
+    m_Timer1->stop();
+    m_picTab1->clearForUnplug();
+    if (m_hooks.clearOutputFolder)
+        m_hooks.clearOutputFolder();
+    m_sBar->setPanelText(2, songsText(0));
+    m_sBar->setPanelText(3, m_state.uiText[39] + QStringLiteral(" 0"));
+    m_sBar->setPanelText(1, m_state.uiText[44]);
+    setWindowTitle(m_state.BuildCaption);
+    if (!FindIPod())
+        return;
+    m_sBar->setPanelText(1, m_state.uiText[64]);
+    setWindowTitle(QStringLiteral("Zopra - iPod found loading songs..."));
+    processEvents();
+    if (m_unloaded)
+        return;
+    LoadIPodDatabase();
+    if (m_unloaded)
+        return;
+    m_sBar->setPanelText(1, m_state.uiText[45]);
+    m_sBar->setPanelText(2, songsText(m_state.library.SongCount));
+    m_sBar->setPanelText(3, m_state.uiText[39] + QStringLiteral(" 0"));
+    setWindowTitle(m_state.BuildCaption + QStringLiteral(" ~ ") + m_state.library.IPodName);
+    unsetCursor();
+}
+
+void frmStart::freeSpaceTick()
+{
+    m_state.FreeSpaceText =
+        DriveFreeSpaceText(outputFolderText(), m_services.freeSpace, m_state.uiText, localeSigns());
+    m_sBar->setPanelText(4, m_state.FreeSpaceText);
+}
+
+void frmStart::UpdateSelectionSummary()
+{
+    m_picTab1->UpdateSelectionSummary();
+}
+
+void frmStart::StartCopy()
+{
+    m_tmrDiskSize->stop();
+    if (m_hooks.startCopy)
+        m_hooks.startCopy();
+}
+
+QString frmStart::outputFolderText() const
+{
+    return m_hooks.outputFolderText ? m_hooks.outputFolderText() : m_state.OutputFolder;
+}
+
+QString frmStart::songsText(qsizetype count) const
+{
+    return m_state.uiText[42] + u' ' + QString::number(count);
+}
+
+void frmStart::closeEvent(QCloseEvent* event)
+{
+    if (!m_unloaded) {
+        m_unloaded = true;
+        m_Timer1->stop();
+        m_tmrDiskSize->stop();
+        if (m_hooks.SaveSettings)
+            m_hooks.SaveSettings();
+        processEvents();
+    }
+    // The program ends when its last window is closed; other running copies
+    // are left alone.
+    event->accept();
+}
+
+bool frmStart::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_A && key->modifiers() == Qt::ControlModifier) {
+            m_picTab1->mnuSelectall()->trigger();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

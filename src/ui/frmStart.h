@@ -1,0 +1,110 @@
+#pragma once
+
+#include "ui/MainWindowHooks.h"
+#include "ui/MainWindowServices.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+struct AppState;
+class IPodFinder;
+class NoIPodDialogPrompt;
+class ProgressBarSink;
+class QAction;
+class QMenu;
+class QProgressBar;
+class QTabWidget;
+class QTimer;
+class SongListPage;
+class StatusPanels;
+
+// The main window: it finds the iPod, lists its songs and keeps watching
+// that the iPod is still there. Closing it ends the program.
+class frmStart : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    frmStart(AppState& state, const MainWindowServices& services, QWidget* parent = nullptr);
+    ~frmStart() override;
+
+    // Hooks must be in place before Load.
+    void setHooks(MainWindowHooks hooks) { m_hooks = std::move(hooks); }
+    // Everything that happens before the window is first shown.
+    void Load();
+    void ApplyLanguage();
+    void UpdateSelectionSummary();
+    void LoadIPodDatabase();
+    void PlaceProgressBar();
+
+    bool isActivated() const { return m_activated; }
+    bool isUnloaded() const { return m_unloaded; }
+
+    SongListPage* songListPage() const { return m_picTab1; }
+    StatusPanels* statusPanels() const { return m_sBar; }
+    QTabWidget* Tab1() const { return m_Tab1; }
+    // The second tab's page; the options page goes into its layout.
+    QWidget* picTab2() const { return m_picTab2; }
+    QProgressBar* pBar() const { return m_pBar; }
+    QTimer* tmrDiskSize() const { return m_tmrDiskSize; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildFrame();
+    void buildMenus();
+    void Resize();
+    void Activate();
+    bool FindIPod();
+    void presencePoll();
+    void freeSpaceTick();
+    void StartCopy();
+    void chooseLanguage(const QString& key);
+    void showLanguageChecks(const QString& key);
+    void setMenusEnabled(bool enabled);
+    QString outputFolderText() const;
+    QString songsText(qsizetype count) const;
+
+    AppState& m_state;
+    MainWindowServices m_services;
+    MainWindowHooks m_hooks;
+    std::unique_ptr<NoIPodDialogPrompt> m_ownPrompt;
+    std::unique_ptr<IPodFinder> m_finder;
+    std::unique_ptr<ProgressBarSink> m_progress;
+    QString m_databaseFile;
+    bool m_activated = false;
+    bool m_unloaded = false;
+    bool m_loading = false;
+    bool m_shownOnce = false;
+
+    QTabWidget* m_Tab1 = nullptr;
+    SongListPage* m_picTab1 = nullptr;
+    QWidget* m_picTab2 = nullptr;
+    StatusPanels* m_sBar = nullptr;
+    QProgressBar* m_pBar = nullptr;
+    QTimer* m_Timer1 = nullptr;
+    QTimer* m_tmrDiskSize = nullptr;
+    QTimer* m_tmrProgBarRedraw = nullptr;
+
+    QMenu* m_mnuFile = nullptr;
+    QMenu* m_mnuTools = nullptr;
+    QMenu* m_mnuLanguage = nullptr;
+    QMenu* m_mnuHelp = nullptr;
+    QAction* m_mnuExit = nullptr;
+    QAction* m_mnuStartCopy = nullptr;
+    QAction* m_mnuZopraCopy = nullptr;
+    QAction* m_mnuCheckUpdates = nullptr;
+    QAction* m_mnuEnglish = nullptr;
+    QAction* m_mnuGerman = nullptr;
+    QAction* m_mnuSpanish = nullptr;
+    QAction* m_mnuHelpDoc = nullptr;
+    QAction* m_mnuZopraLink = nullptr;
+    QAction* m_mnuVerlino = nullptr;
+    QAction* m_mnudonate = nullptr;
+    QAction* m_mnuAbout = nullptr;
+};

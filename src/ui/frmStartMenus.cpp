@@ -1,0 +1,172 @@
+#include "ui/frmStart.h"
+
+#include "settings/AppState.h"
+#include "settings/LanguageChoice.h"
+#include "ui/SongListModel.h"
+#include "ui/SongListPage.h"
+#include "ui/StatusPanels.h"
+#include "web/LinkTargets.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+QAction* addItem(QMenu* menu, const char* name, const QString& caption)
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+// A caption that heads a group of items and cannot be chosen.
+void addHeading(QMenu* menu, const QString& caption)
+{
+    QAction* heading = menu->addAction(caption);
+    heading->setEnabled(false);
+}
+
+QMenu* addMenu(QMenuBar* bar, const char* name, const char* caption)
+{
+    QMenu* menu = bar->addMenu(QString::fromLatin1(caption));
+    menu->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+struct LanguageLayout
+{
+    const char* key;
+    int playlistBoxLeft; // twips
+    int secondTabWidth;  // pixels
+};
+
+constexpr LanguageLayout kLayouts[] = {
+    {"english", 960, 119},
+    {"german", 1800, 119},
+    {"spanish", 2300, 165},
+};
+
+constexpr int kFirstTabWidth = 60;
+
+} // namespace
+
+void frmStart::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+    m_mnuFile = addMenu(bar, "mnuFile", "&File");
+    m_mnuExit = addItem(m_mnuFile, "mnuExit", QStringLiteral("Exit"));
+
+    m_mnuTools = addMenu(bar, "mnuTools", "&Tools");
+    m_mnuStartCopy = addItem(m_mnuTools, "mnuStartCopy", QStringLiteral("Start Copy"));
+    m_mnuStartCopy->setEnabled(false);
+    m_mnuTools->addSeparator();
+    m_mnuZopraCopy = addItem(m_mnuTools, "mnuZopraCopy", QStringLiteral("Copy Zopra > iPod"));
+    m_mnuCheckUpdates = addItem(m_mnuTools, "mnuCheckUpdates", QStringLiteral("Check for Updates"));
+
+    m_mnuLanguage = addMenu(bar, "mnuLanguage", "&Language");
+    m_mnuEnglish = addItem(m_mnuLanguage, "mnuEnglish", QStringLiteral("English"));
+    m_mnuGerman = addItem(m_mnuLanguage, "mnuGerman", QStringLiteral("Deutsch"));
+    m_mnuSpanish = addItem(m_mnuLanguage, "mnuSpanish", QStringLiteral("Español"));
+    for (QAction* item : {m_mnuEnglish, m_mnuGerman, m_mnuSpanish})
+        item->setCheckable(true);
+
+    m_mnuHelp = addMenu(bar, "mnuHelp", "&Help");
+    addHeading(m_mnuHelp, QStringLiteral("Online Help"));
+    m_mnuHelpDoc = addItem(m_mnuHelp, "mnuHelpDoc", QStringLiteral("Help"));
+    m_mnuHelpDoc->setEnabled(false);
+    addHeading(m_mnuHelp, QStringLiteral("Web Links"));
+    m_mnuZopraLink = addItem(m_mnuHelp, "mnuZopraLink", QStringLiteral("Zopra on the Web"));
+    m_mnuVerlino = addItem(m_mnuHelp, "mnuVerlino", m_services.links.partnerSiteName());
+    m_mnuHelp->addSeparator();
+    m_mnudonate = addItem(m_mnuHelp, "mnudonate", QStringLiteral("Make a Donation"));
+    m_mnuHelp->addSeparator();
+    m_mnuAbout = addItem(m_mnuHelp, "mnuAbout", QStringLiteral("About"));
+
+    // The popup menu belongs to the song list page; it never shows in the bar.
+    setMenusEnabled(false);
+
+    connect(m_mnuExit, &QAction::triggered, this, &QWidget::close);
+    connect(m_mnuStartCopy, &QAction::triggered, this, &frmStart::StartCopy);
+    connect(m_mnuEnglish, &QAction::triggered, this, [this] { chooseLanguage(QStringLiteral("english")); });
+    connect(m_mnuGerman, &QAction::triggered, this, [this] { chooseLanguage(QStringLiteral("german")); });
+    connect(m_mnuSpanish, &QAction::triggered, this, [this] { chooseLanguage(QStringLiteral("spanish")); });
+}
+
+void frmStart::setMenusEnabled(bool enabled)
+{
+    for (QMenu* menu : {m_mnuFile, m_mnuTools, m_mnuLanguage, m_mnuHelp})
+        menu->menuAction()->setEnabled(enabled);
+}
+
+void frmStart::showLanguageChecks(const QString& key)
+{
+    if (!UiText::isLanguageKey(key))
+        return;
+    m_mnuEnglish->setChecked(key == u"english");
+    m_mnuGerman->setChecked(key == u"german");
+    m_mnuSpanish->setChecked(key == u"spanish");
+}
+
+void frmStart::chooseLanguage(const QString& key)
+{
+    showLanguageChecks(key);
+    m_state.uiText.SetLanguage(key);
+    ApplyLanguage();
+    LanguageChoice::remember(m_services.settings, key);
+    m_picTab1->update();
+    update();
+}
+
+void frmStart::ApplyLanguage()
+{
+    const UiText& text = m_state.uiText;
+    m_picTab1->mnuTick()->setText(text[70]);
+    m_picTab1->mnuUntick()->setText(text[71]);
+    m_picTab1->mnuSelectall()->setText(text[72]);
+    m_picTab1->mnudeselectall()->setText(text[73]);
+    m_picTab1->mnuPlayTrack()->setText(text[99]);
+    m_mnuFile->setTitle(text[77]);
+    m_mnuExit->setText(text[79]);
+    m_mnuExit->setData(text[79]);
+    m_mnuTools->setTitle(text[82]);
+    m_mnuStartCopy->setText(text[43]);
+    m_mnuZopraCopy->setText(text[84]);
+    m_mnuCheckUpdates->setText(text[83]);
+    m_mnuLanguage->setTitle(text[81]);
+    m_mnuAbout->setText(text[80]);
+    m_mnuHelp->setTitle(text[78]);
+    m_mnuHelpDoc->setText(text[78]);
+    m_mnuHelpDoc->setData(text[78]);
+
+    m_Tab1->setTabText(1, text[33]);
+
+    m_sBar->setPanelText(2, text[42] + QStringLiteral(" 0"));
+    m_sBar->setPanelText(3, text[39] + QStringLiteral(" 0"));
+    m_sBar->setPanelText(4, m_state.FreeSpaceText);
+
+    m_picTab1->Label2()->setText(text[34]);
+
+    const QString language = text[0].toLower();
+    for (const LanguageLayout& layout : kLayouts) {
+        if (language != QLatin1String(layout.key))
+            continue;
+        m_picTab1->setPlaylistBoxLeft(layout.playlistBoxLeft);
+        m_Tab1->setStyleSheet(QStringLiteral("QTabBar::tab:first { min-width: %1px; } "
+                                             "QTabBar::tab:last { min-width: %2px; }")
+                                  .arg(kFirstTabWidth)
+                                  .arg(layout.secondTabWidth));
+    }
+
+    m_picTab1->model()->setHeaders({text[69], text[88], text[89], text[90], text[91], text[85], text[92], text[93],
+                                    text[94]});
+    m_picTab1->Label3()->setText(text[37]);
+    m_picTab1->cmdCopy()->setText(text[43]);
+
+    if (m_hooks.applyOptionsLanguage)
+        m_hooks.applyOptionsLanguage();
+}
