@@ -1,0 +1,13 @@
+#pragma once
+
+class QWidget;
+
+// The look every Zopra dialog shares: background RGB(240, 240, 224), font
+// Verdana 8.25, a fixed size given in twips, no minimise or maximise button.
+namespace DialogLook {
+
+void apply(QWidget* dialog, int widthTwips, int heightTwips);
+// Places a control in twips, as the windows are designed.
+void place(QWidget* control, int leftTwips, int topTwips, int widthTwips, int heightTwips);
+
+} // namespace DialogLook

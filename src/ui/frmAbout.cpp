@@ -1,0 +1,101 @@
+#include "ui/frmAbout.h"
+
+#include "ui/DialogLook.h"
+#include "web/ShellOpener.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kWidth = 4215;
+constexpr int kHeight = 2205;
+constexpr int kMargin = 90;
+constexpr int kButtonHeight = 300;
+
+} // namespace
+
+frmAbout::frmAbout(ShellOpener& shell, QString webSite, const QString& buildCaption, QWidget* parent)
+    : QDialog(parent)
+    , m_shell(shell)
+    , m_webSite(std::move(webSite))
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    DialogLook::apply(this, kWidth, kHeight);
+    setWindowTitle(QStringLiteral("About"));
+
+    auto* website = new QPushButton(QStringLiteral("Visit the Zopra Web Site"), this);
+    website->setObjectName(QStringLiteral("XPBWebsite"));
+    website->setAutoDefault(false);
+    auto* done = new QPushButton(QStringLiteral("Done"), this);
+    done->setObjectName(QStringLiteral("XPBDone"));
+    done->setAutoDefault(false);
+    const int buttonTop = kHeight - kMargin - kButtonHeight;
+    DialogLook::place(website, kMargin, buttonTop, 3015, kButtonHeight);
+    DialogLook::place(done, kWidth - kMargin - 855, buttonTop, 855, kButtonHeight);
+
+    connect(website, &QPushButton::clicked, this, [this] { m_shell.ShellOpen(m_webSite, QStringLiteral("1")); });
+    connect(done, &QPushButton::clicked, this, &QDialog::accept);
+
+    m_picture = drawPicture(size(), buildCaption, font());
+}
+
+void frmAbout::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_picture);
+}
+
+QPixmap frmAbout::drawPicture(QSize size, const QString& buildCaption, const QFont& font)
+{
+    QPixmap picture(size);
+    picture.fill(QColor(240, 240, 224));
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    // A soft band across the top, fading into the window colour.
+    QLinearGradient band(0, 0, 0, size.height() * 0.6);
+    band.setColorAt(0, QColor(70, 110, 160));
+    band.setColorAt(1, QColor(240, 240, 224));
+    painter.fillRect(QRectF(0, 0, size.width(), size.height() * 0.6), band);
+
+    // A small music player: body, screen and wheel.
+    const qreal unit = size.height() / 10.0;
+    const QRectF body(unit * 0.8, unit * 0.8, unit * 3.6, unit * 5.6);
+    painter.setPen(QPen(QColor(90, 90, 90), 1.2));
+    painter.setBrush(QColor(250, 250, 250));
+    painter.drawRoundedRect(body, unit * 0.6, unit * 0.6);
+    painter.setBrush(QColor(170, 200, 230));
+    painter.drawRect(body.adjusted(unit * 0.4, unit * 0.4, -unit * 0.4, -unit * 3.2));
+    const QPointF wheelCentre(body.center().x(), body.bottom() - unit * 1.55);
+    painter.setBrush(QColor(225, 225, 225));
+    painter.drawEllipse(wheelCentre, unit * 1.15, unit * 1.15);
+    painter.setBrush(QColor(250, 250, 250));
+    painter.drawEllipse(wheelCentre, unit * 0.45, unit * 0.45);
+
+    // An arrow from the player towards the name: songs going to the computer.
+    painter.setPen(QPen(QColor(0, 128, 0), unit * 0.35, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(body.right() + unit * 0.5, body.center().y()),
+                     QPointF(body.right() + unit * 1.6, body.center().y()));
+    QPainterPath head;
+    head.moveTo(body.right() + unit * 2.1, body.center().y());
+    head.lineTo(body.right() + unit * 1.5, body.center().y() - unit * 0.5);
+    head.lineTo(body.right() + unit * 1.5, body.center().y() + unit * 0.5);
+    head.closeSubpath();
+    painter.fillPath(head, QColor(0, 128, 0));
+
+    const qreal textLeft = body.right() + unit * 2.6;
+    QFont title = font;
+    title.setBold(true);
+    title.setPointSizeF(font.pointSizeF() * 2.6);
+    painter.setFont(title);
+    painter.setPen(QColor(30, 40, 60));
+    painter.drawText(QRectF(textLeft, unit * 1.2, size.width() - textLeft, unit * 3), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("Zopra"));
+    painter.setFont(font);
+    painter.drawText(QRectF(textLeft, unit * 4.2, size.width() - textLeft, unit * 1.5), Qt::AlignLeft | Qt::AlignVCenter,
+                     buildCaption);
+    return picture;
+}

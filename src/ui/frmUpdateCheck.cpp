@@ -1,0 +1,87 @@
+#include "ui/frmUpdateCheck.h"
+
+#include "settings/UiText.h"
+#include "ui/DialogLook.h"
+#include "ui/Twips.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kWidth = 4680;
+constexpr int kHeight = 1170;
+constexpr int kMargin = 120;
+constexpr int kLabelTop = 90;
+constexpr int kLabelWidth = 4215;
+constexpr int kLabelHeight = 495;
+constexpr int kButtonWidth = 1215;
+constexpr int kButtonHeight = 300;
+constexpr int kGap = 105;
+
+} // namespace
+
+frmUpdateCheck::frmUpdateCheck(const UiText& uiText, const QString& buildCaption, QWidget* parent)
+    : QDialog(parent)
+    , m_uiText(uiText)
+    , m_label(new QLabel(this))
+    , m_yes(new QPushButton(uiText[61], this))
+    , m_no(new QPushButton(uiText[28], this))
+{
+    setObjectName(QStringLiteral("frmUpdateCheck"));
+    DialogLook::apply(this, kWidth, kHeight);
+    setWindowTitle(buildCaption + QStringLiteral(" - ") + uiText[21]);
+    m_label->setObjectName(QStringLiteral("Label1"));
+    m_label->setWordWrap(true);
+    m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_yes->setObjectName(QStringLiteral("cmdYes"));
+    m_no->setObjectName(QStringLiteral("cmdNo"));
+    m_yes->setAutoDefault(false);
+    m_no->setAutoDefault(false);
+    connect(m_yes, &QPushButton::clicked, this, [this] { answer(QStringLiteral("yes")); });
+    connect(m_no, &QPushButton::clicked, this, [this] { answer(QStringLiteral("no")); });
+    prepare(Question::CheckAtStart);
+}
+
+void frmUpdateCheck::prepare(Question question)
+{
+    m_label->setText(m_uiText[question == Question::CheckAtStart ? 60 : 49]);
+
+    // The longer German and Spanish questions would be cut off in the designed
+    // height, so the label grows to its text and the buttons move down.
+    DialogLook::place(m_label, kMargin, kLabelTop, kLabelWidth, kLabelHeight);
+    const int labelHeight = std::max(m_label->height(), m_label->heightForWidth(m_label->width()));
+    m_label->resize(m_label->width(), labelHeight);
+    const int buttonTop = m_label->y() + labelHeight + Twips::toPixels(kGap, this);
+    const int buttonHeight = Twips::toPixels(kButtonHeight, this);
+    DialogLook::place(m_yes, kMargin, 0, kButtonWidth, kButtonHeight);
+    DialogLook::place(m_no, kWidth - kMargin - kButtonWidth, 0, kButtonWidth, kButtonHeight);
+    m_yes->move(m_yes->x(), buttonTop);
+    m_no->move(m_no->x(), buttonTop);
+    setFixedHeight(std::max(Twips::toPixels(kHeight, this), buttonTop + buttonHeight + Twips::toPixels(kGap, this)));
+}
+
+QString frmUpdateCheck::askCheckAtStart()
+{
+    return ask(Question::CheckAtStart);
+}
+
+QString frmUpdateCheck::offerNewBuild()
+{
+    return ask(Question::NewBuild);
+}
+
+QString frmUpdateCheck::ask(Question question)
+{
+    prepare(question);
+    exec();
+    return Action;
+}
+
+void frmUpdateCheck::answer(const QString& action)
+{
+    Action = action;
+    accept();
+}

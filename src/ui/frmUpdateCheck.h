@@ -1,0 +1,44 @@
+#pragma once
+
+#include "web/UpdatePrompt.h"
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class UiText;
+
+// The update question window: the first-run question whether to check at
+// every start, and the offer of a newer build, both answered Yes or No.
+// Caption and buttons keep the language they were built in; the question is
+// written anew for each showing. Action keeps the last answer for the rest of
+// the run, so closing the window gives the earlier answer again.
+class frmUpdateCheck : public QDialog, public UpdatePrompt
+{
+    Q_OBJECT
+
+public:
+    enum class Question {
+        CheckAtStart, // entry 60
+        NewBuild,     // entry 49
+    };
+
+    frmUpdateCheck(const UiText& uiText, const QString& buildCaption, QWidget* parent = nullptr);
+
+    // Writes the question into Label1 and makes room for it.
+    void prepare(Question question);
+
+    QString askCheckAtStart() override;
+    QString offerNewBuild() override;
+
+    QString Action;
+
+private:
+    QString ask(Question question);
+    void answer(const QString& action);
+
+    const UiText& m_uiText;
+    QLabel* m_label;
+    QPushButton* m_yes;
+    QPushButton* m_no;
+};

@@ -1,0 +1,189 @@
+#include "ui/frmAbout.h"
+#include "ui/frmLanguage.h"
+#include "ui/frmUpdateCheck.h"
+
+#include "QtPrinters.h"
+#include "RecordingShellOpener.h"
+#include "settings/UiText.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kBuildCaption = QStringLiteral("Zopra - Build:42");
+
+// A control lies wholly inside its window, so none of its text is cut off
+// by the window's edge.
+void expectInside(const QWidget* control, const QWidget* window)
+{
+    EXPECT_TRUE(window->rect().contains(control->geometry()))
+        << control->objectName().toStdString() << " outside " << window->objectName().toStdString();
+}
+
+void expectWindowLook(const QWidget* window)
+{
+    EXPECT_EQ(window->palette().color(QPalette::Window), QColor(240, 240, 224));
+    EXPECT_EQ(window->font().family(), QStringLiteral("Verdana"));
+    EXPECT_DOUBLE_EQ(window->font().pointSizeF(), 8.25);
+}
+
+struct LanguageButton
+{
+    const char* objectName;
+    const char* caption;
+    const char* action;
+};
+
+class LanguageChooser : public ::testing::TestWithParam<LanguageButton>
+{};
+
+TEST_P(LanguageChooser, ButtonSetsActionAndHidesTheChooser)
+{
+    frmLanguage chooser(kBuildCaption);
+    chooser.show();
+    auto* button = chooser.findChild<QPushButton*>(QString::fromLatin1(GetParam().objectName));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), QString::fromUtf8(GetParam().caption));
+    expectInside(button, &chooser);
+
+    QTest::mouseClick(button, Qt::LeftButton);
+
+    QTRY_VERIFY(!chooser.isVisible());
+    EXPECT_EQ(chooser.Action, QString::fromLatin1(GetParam().action));
+    EXPECT_EQ(chooser.result(), QDialog::Accepted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, LanguageChooser,
+                         ::testing::Values(LanguageButton{"XPBEng", "English", "english"},
+                                           LanguageButton{"XPBGER", "Deutsch", "german"},
+                                           LanguageButton{"XPBSPA", "Español", "spanish"}),
+                         [](const auto& info) { return std::string(info.param.objectName); });
+
+TEST(LanguageChooserWindow, ClosingLeavesActionEmpty)
+{
+    frmLanguage chooser(kBuildCaption);
+    chooser.show();
+    EXPECT_EQ(chooser.windowTitle(), kBuildCaption);
+    expectWindowLook(&chooser);
+
+    chooser.close();
+
+    QTRY_VERIFY(!chooser.isVisible());
+    EXPECT_EQ(chooser.Action, QString());
+}
+
+class UpdateQuestion : public ::testing::TestWithParam<const char*>
+{
+protected:
+    void SetUp() override { m_text.SetLanguage(QString::fromLatin1(GetParam())); }
+    QPushButton* button(frmUpdateCheck& window, const char* name)
+    {
+        return window.findChild<QPushButton*>(QString::fromLatin1(name));
+    }
+
+    UiText m_text;
+};
+
+TEST_P(UpdateQuestion, TakesItsTextsFromTheTable)
+{
+    frmUpdateCheck window(m_text, kBuildCaption);
+    window.show();
+
+    EXPECT_EQ(window.windowTitle(), kBuildCaption + QStringLiteral(" - ") + m_text[21]);
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Label1"))->text(), m_text[60]);
+    EXPECT_EQ(button(window, "cmdYes")->text(), m_text[61]);
+    EXPECT_EQ(button(window, "cmdNo")->text(), m_text[28]);
+    expectWindowLook(&window);
+
+    window.prepare(frmUpdateCheck::Question::NewBuild);
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Label1"))->text(), m_text[49]);
+}
+
+TEST_P(UpdateQuestion, QuestionIsNeverCutOff)
+{
+    frmUpdateCheck window(m_text, kBuildCaption);
+    window.show();
+    for (const auto question : {frmUpdateCheck::Question::CheckAtStart, frmUpdateCheck::Question::NewBuild}) {
+        window.prepare(question);
+        const QLabel* label = window.findChild<QLabel*>(QStringLiteral("Label1"));
+        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->text().toStdString();
+        expectInside(label, &window);
+        for (const char* name : {"cmdYes", "cmdNo"}) {
+            expectInside(button(window, name), &window);
+            EXPECT_GE(button(window, name)->y(), label->geometry().bottom());
+        }
+    }
+}
+
+TEST_P(UpdateQuestion, ButtonsSetActionAndClosingKeepsTheLastAnswer)
+{
+    frmUpdateCheck window(m_text, kBuildCaption);
+    const struct
+    {
+        const char* click; // nullptr: the close box
+        const char* action;
+    } steps[] = {{nullptr, ""}, {"cmdYes", "yes"}, {nullptr, "yes"}, {"cmdNo", "no"}, {nullptr, "no"}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.click ? step.click : "close");
+        window.show();
+        QTRY_VERIFY(window.isVisible());
+        if (step.click)
+            QTest::mouseClick(button(window, step.click), Qt::LeftButton);
+        else
+            window.close();
+        QTRY_VERIFY(!window.isVisible());
+        EXPECT_EQ(window.Action, QString::fromLatin1(step.action));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, UpdateQuestion, ::testing::Values("english", "german", "spanish"));
+
+class AboutWindow : public ::testing::Test
+{
+protected:
+    QPushButton* button(const char* name) { return m_about.findChild<QPushButton*>(QString::fromLatin1(name)); }
+
+    RecordingShellOpener m_shell;
+    frmAbout m_about{m_shell, QStringLiteral("www.zopra.test"), kBuildCaption};
+};
+
+TEST_F(AboutWindow, WebSiteButtonOpensTheSiteAndStaysOpen)
+{
+    m_about.show();
+    EXPECT_EQ(m_about.windowTitle(), QStringLiteral("About"));
+    EXPECT_EQ(button("XPBWebsite")->text(), QStringLiteral("Visit the Zopra Web Site"));
+    expectWindowLook(&m_about);
+
+    QTest::mouseClick(button("XPBWebsite"), Qt::LeftButton);
+
+    EXPECT_EQ(m_shell.targets, QStringList{QStringLiteral("www.zopra.test")});
+    EXPECT_EQ(m_shell.parameters, QStringList{QStringLiteral("1")});
+    EXPECT_TRUE(m_about.isVisible());
+}
+
+TEST_F(AboutWindow, DoneCloses)
+{
+    m_about.show();
+    EXPECT_EQ(button("XPBDone")->text(), QStringLiteral("Done"));
+    for (const char* name : {"XPBWebsite", "XPBDone"})
+        expectInside(button(name), &m_about);
+
+    QTest::mouseClick(button("XPBDone"), Qt::LeftButton);
+
+    QTRY_VERIFY(!m_about.isVisible());
+    EXPECT_TRUE(m_shell.targets.isEmpty());
+}
+
+TEST_F(AboutWindow, PaintsItsOwnPicture)
+{
+    m_about.show();
+    const QImage shot = m_about.grab().toImage();
+    // The picture's band at the top differs from the plain window colour.
+    EXPECT_NE(shot.pixelColor(2, 2), QColor(240, 240, 224));
+}
+
+} // namespace
