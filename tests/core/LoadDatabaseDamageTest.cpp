@@ -1,0 +1,294 @@
+#include "library/ITunesDbRecords.h"
+#include "library/ITunesDbWriter.h"
+#include "library/mdliTunesDBLoad.h"
+#include "settings/UiText.h"
+
+#include "QtPrinters.h"
+#include "SampleDatabase.h"
+
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+using mdliTunesDBLoad::LoadDatabase;
+using mdliTunesDBLoad::LoadDatabaseFromBytes;
+using namespace ITunesDbRecords;
+
+namespace {
+
+// Where each record of a written database starts and what it is.
+struct RecordPlace
+{
+    qsizetype offset;
+    QByteArray tag;
+    qint32 headerLength;
+};
+
+class Damage : public ::testing::Test
+{
+protected:
+    Damage()
+    {
+        uiText.SetLanguage(QStringLiteral("english"));
+        ITunesDbWriter::Database db = SampleDatabase::standard();
+        db.tracks[1].extras = {urlMhod(15, "http://example.org/a.xml"), blobMhod(17, QByteArray(20, '\x05'))};
+        QList<qsizetype> offsets;
+        bytes = ITunesDbWriter::write(db, &offsets);
+        for (qsizetype offset : offsets) {
+            places.append({offset, bytes.mid(offset, 4),
+                           qFromLittleEndian<qint32>(bytes.constData() + offset + 4)});
+        }
+        LoadDatabaseFromBytes(bytes, whole, uiText);
+    }
+
+    // The place of the n-th record with this tag.
+    RecordPlace nth(const char* tag, int n) const
+    {
+        for (const RecordPlace& place : places) {
+            if (place.tag == tag && n-- == 0)
+                return place;
+        }
+        ADD_FAILURE() << "no record " << tag;
+        return {};
+    }
+
+    Library loadBytes(const QByteArray& damaged)
+    {
+        Library library;
+        LoadDatabaseFromBytes(damaged, library, uiText);
+        return library;
+    }
+
+    static QByteArray patched(QByteArray bytes, qsizetype offset, qint32 value)
+    {
+        qToLittleEndian(value, bytes.data() + offset);
+        return bytes;
+    }
+
+    UiText uiText;
+    QByteArray bytes;
+    QList<RecordPlace> places;
+    Library whole;
+};
+
+void expectSameSong(const SongRecord& got, const SongRecord& want)
+{
+    EXPECT_EQ(got.TrackId, want.TrackId);
+    EXPECT_EQ(got.FileSize, want.FileSize);
+    EXPECT_EQ(got.Title, want.Title);
+    EXPECT_EQ(got.Artist, want.Artist);
+    EXPECT_EQ(got.Album, want.Album);
+    EXPECT_EQ(got.Genre, want.Genre);
+    EXPECT_EQ(got.SourcePath, want.SourcePath);
+}
+
+TEST_F(Damage, ACutAnywhereKeepsExactlyTheRecordsBeforeIt)
+{
+    for (qsizetype cut = 0; cut <= bytes.size(); ++cut) {
+        SCOPED_TRACE(cut);
+        const Library got = loadBytes(bytes.left(cut));
+        // A record is read when its header (a string record: all of it)
+        // lies before the cut.
+        qsizetype songs = 0;
+        qsizetype playlists = 0;
+        qint32 dataset = 0;
+        for (const RecordPlace& place : places) {
+            const qsizetype length = place.tag == "mhod"
+                                         ? qFromLittleEndian<qint32>(bytes.constData() + place.offset + 8)
+                                         : place.headerLength;
+            if (place.offset + length > cut)
+                break;
+            if (place.tag == "mhsd")
+                dataset = qFromLittleEndian<qint32>(bytes.constData() + place.offset + 12);
+            songs += place.tag == "mhit" ? 1 : 0;
+            playlists += place.tag == "mhyp" && dataset != 3 ? 1 : 0;
+        }
+        ASSERT_EQ(got.SongCount, songs);
+        ASSERT_EQ(got.PlaylistCount(), playlists);
+        // Every song but the last one read is whole; the last has the texts
+        // read before the cut, each whole or missing.
+        for (qsizetype i = 0; i < songs; ++i) {
+            const SongRecord& want = whole.SongTable[i];
+            const SongRecord& have = got.SongTable[i];
+            if (i + 1 < songs) {
+                expectSameSong(have, want);
+                continue;
+            }
+            EXPECT_EQ(have.TrackId, want.TrackId);
+            for (const auto& [a, b] : {std::pair{have.Title, want.Title}, std::pair{have.Artist, want.Artist},
+                                        std::pair{have.Album, want.Album}, std::pair{have.Genre, want.Genre},
+                                        std::pair{have.SourcePath, want.SourcePath}})
+                EXPECT_TRUE(a.isEmpty() || a == b) << a.toStdString();
+        }
+        for (qsizetype p = 0; p < playlists; ++p) {
+            const clsList& have = got.PlaylistTable[p].Songs;
+            const clsList& want = whole.PlaylistTable[p].Songs;
+            ASSERT_LE(have.ListCount(), want.ListCount());
+            for (qsizetype e = 0; e < have.ListCount(); ++e)
+                EXPECT_EQ(have.List(e), want.List(e));
+            if (p + 1 < playlists)
+                EXPECT_EQ(got.PlaylistTable[p].PlayListName, whole.PlaylistTable[p].PlayListName);
+        }
+    }
+}
+
+struct LengthCase
+{
+    const char* name;
+    const char* tag;
+    int nth;
+    int fieldOffset; // 4: header length, 8: total length
+    qint32 value;
+    bool stopsThere;
+};
+
+class DamagedLengths : public Damage, public ::testing::WithParamInterface<LengthCase>
+{};
+
+TEST_P(DamagedLengths, EndTheWalkAtTheRecordOrChangeNothing)
+{
+    const LengthCase& c = GetParam();
+    const RecordPlace place = nth(c.tag, c.nth);
+    const Library got = loadBytes(patched(bytes, place.offset + c.fieldOffset, c.value));
+    qsizetype songsBefore = 0;
+    qsizetype playlistsBefore = 0;
+    qint32 dataset = 0;
+    for (const RecordPlace& other : places) {
+        if (other.offset >= place.offset)
+            break;
+        if (other.tag == "mhsd")
+            dataset = qFromLittleEndian<qint32>(bytes.constData() + other.offset + 12);
+        songsBefore += other.tag == "mhit" ? 1 : 0;
+        playlistsBefore += other.tag == "mhyp" && dataset != 3 ? 1 : 0;
+    }
+    if (!c.stopsThere) {
+        EXPECT_EQ(got.SongCount, whole.SongCount);
+        EXPECT_EQ(got.PlaylistCount(), whole.PlaylistCount());
+        for (qsizetype i = 0; i < whole.SongCount; ++i)
+            expectSameSong(got.SongTable[i], whole.SongTable[i]);
+        return;
+    }
+    EXPECT_EQ(got.SongCount, songsBefore);
+    EXPECT_EQ(got.PlaylistCount(), playlistsBefore);
+    for (qsizetype i = 0; i + 1 < songsBefore; ++i)
+        expectSameSong(got.SongTable[i], whole.SongTable[i]);
+}
+
+constexpr qint32 kHuge = std::numeric_limits<qint32>::max();
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DamagedLengths,
+    ::testing::Values(LengthCase{"DatabaseHeaderZero", "mhbd", 0, 4, 0, true},
+                      LengthCase{"DatasetHeaderNegative", "mhsd", 0, 4, -96, true},
+                      LengthCase{"TrackHeaderZero", "mhit", 2, 4, 0, true},
+                      LengthCase{"TrackHeaderNegative", "mhit", 1, 4, -1, true},
+                      LengthCase{"TrackHeaderHuge", "mhit", 3, 4, kHuge, true},
+                      LengthCase{"TrackTotalIsNotUsed", "mhit", 1, 8, -5, false},
+                      LengthCase{"StringTotalZero", "mhod", 4, 8, 0, true},
+                      LengthCase{"StringTotalNegative", "mhod", 7, 8, -40, true},
+                      LengthCase{"StringTotalHuge", "mhod", 9, 8, kHuge, true},
+                      LengthCase{"StringHeaderIsNotUsed", "mhod", 3, 4, 0, false},
+                      LengthCase{"ListCountIsNotUsed", "mhlt", 0, 8, -1, false},
+                      LengthCase{"PlaylistHeaderZero", "mhyp", 1, 4, 0, true},
+                      LengthCase{"ItemHeaderHuge", "mhip", 2, 4, kHuge - 3, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct TextLengthCase
+{
+    const char* name;
+    qint32 textLength;
+};
+
+class DamagedTextLengths : public Damage, public ::testing::WithParamInterface<TextLengthCase>
+{};
+
+TEST_P(DamagedTextLengths, LoseOnlyThatText)
+{
+    // The first string record is the first track's title.
+    const RecordPlace title = nth("mhod", 0);
+    ASSERT_EQ(qFromLittleEndian<qint32>(bytes.constData() + title.offset + 12), 1);
+    const Library got = loadBytes(patched(bytes, title.offset + 28, GetParam().textLength));
+    ASSERT_EQ(got.SongCount, whole.SongCount);
+    EXPECT_TRUE(got.SongTable[0].Title.isEmpty());
+    EXPECT_EQ(got.SongTable[0].Artist, whole.SongTable[0].Artist);
+    for (qsizetype i = 1; i < whole.SongCount; ++i)
+        expectSameSong(got.SongTable[i], whole.SongTable[i]);
+    EXPECT_EQ(got.PlaylistCount(), whole.PlaylistCount());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DamagedTextLengths,
+                         ::testing::Values(TextLengthCase{"Negative", -2}, TextLengthCase{"PastItsRecord", 1000},
+                                           TextLengthCase{"OneTooMany", 2 * 11 + 1},
+                                           TextLengthCase{"Huge", kHuge}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Damage, OddTextLengthDropsTheHalfCodeUnit)
+{
+    const RecordPlace title = nth("mhod", 0);
+    const Library got = loadBytes(patched(bytes, title.offset + 28, 2 * 11 - 1));
+    ASSERT_EQ(got.SongCount, whole.SongCount);
+    EXPECT_EQ(got.SongTable[0].Title, whole.SongTable[0].Title.left(10));
+}
+
+struct TinyCase
+{
+    const char* name;
+    QByteArray bytes;
+};
+
+class NotADatabase : public ::testing::TestWithParam<TinyCase>
+{};
+
+TEST_P(NotADatabase, ListsNothingFromBytesOrFile)
+{
+    UiText uiText;
+    uiText.SetLanguage(QStringLiteral("english"));
+    Library library;
+    LoadDatabaseFromBytes(GetParam().bytes, library, uiText);
+    EXPECT_EQ(library.SongCount, 0);
+    EXPECT_EQ(library.PlaylistCount(), 0);
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("iTunesDB"));
+    ASSERT_TRUE(SampleDatabase::writeFile(path, GetParam().bytes));
+    EXPECT_TRUE(LoadDatabase(path, library, uiText));
+    EXPECT_EQ(library.SongCount, 0);
+    EXPECT_EQ(library.PlaylistCount(), 0);
+}
+
+QByteArray capitalTag()
+{
+    QByteArray bytes = ITunesDbWriter::write(SampleDatabase::standard());
+    bytes.replace(0, 4, "MHBD");
+    return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NotADatabase,
+    ::testing::Values(TinyCase{"Empty", QByteArray()}, TinyCase{"ThreeBytes", QByteArray("mhb")},
+                      TinyCase{"TagOnly", QByteArray("mhbd")}, TinyCase{"ShortHeader", QByteArray("mhbd\x0c\0\0", 7)},
+                      TinyCase{"CapitalTag", capitalTag()},
+                      TinyCase{"OtherFile", QByteArray("ID3\x04\0\0\0\0\0\0 music", 16)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FieldsPastTheEnd, ReadAsZero)
+{
+    // A last track record whose header stops at 24 bytes, at the end of the
+    // file: its id is there, its size and numbers are not.
+    DbRecord track = DbRecord::header("mhit", 24).set32(16, 321);
+    const QByteArray bytes = mhbd(0x68, {mhsd(1, {mhlt({track})})}).serialize();
+    UiText uiText;
+    Library library;
+    LoadDatabaseFromBytes(bytes, library, uiText);
+    ASSERT_EQ(library.SongCount, 1);
+    EXPECT_EQ(library.SongTable[0].TrackId, 321);
+    EXPECT_EQ(library.SongTable[0].FileSize, 0);
+    EXPECT_EQ(library.SongTable[0].Year, QString());
+    EXPECT_EQ(library.SongTable[0].BitRate, QStringLiteral("0 Kbps"));
+}
+
+} // namespace
