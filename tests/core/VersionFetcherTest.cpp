@@ -1,6 +1,11 @@
 #include "web/VersionFetcher.h"
 
+#include "FakeSettingsStore.h"
+#include "RecordingShellOpener.h"
+#include "ScriptedUpdatePrompt.h"
 #include "TestCoreApplication.h"
+#include "web/LinkTargets.h"
+#include "web/UpdateCheck.h"
 
 #include <QHostAddress>
 #include <QTcpServer>
@@ -31,8 +36,10 @@ public:
     }
 
     bool listening() const { return m_listening; }
-    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/zopraversion.php").arg(m_server.serverPort())); }
+    QString address() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
+    QUrl url() const { return QUrl(address() + QStringLiteral("/zopraversion.php")); }
     int requests() const { return m_requests; }
+    QByteArray lastRequestLine() const { return m_lastRequestLine; }
     void close() { m_server.close(); }
 
 private:
@@ -50,6 +57,7 @@ private:
         if (!m_received[socket].contains("\r\n\r\n"))
             return;
         ++m_requests;
+        m_lastRequestLine = m_received[socket].left(m_received[socket].indexOf("\r\n"));
         if (m_silent)
             return;
         socket->write("HTTP/1.1 " + m_status + "\r\nContent-Type: text/html\r\nConnection: close\r\nContent-Length: "
@@ -63,6 +71,7 @@ private:
     bool m_silent;
     bool m_listening = false;
     int m_requests = 0;
+    QByteArray m_lastRequestLine;
     std::vector<std::unique_ptr<QTcpSocket>> m_sockets;
     std::map<QTcpSocket*, QByteArray> m_received;
 };
@@ -112,6 +121,34 @@ TEST_F(VersionFetcherTest, RefusedConnectionGivesZero)
     const QUrl url = server.url();
     server.close();
     EXPECT_EQ(VersionFetcher(url, 5s).latestBuild(), 0.0);
+}
+
+TEST_F(VersionFetcherTest, AddressThatCannotBeLoadedGivesZero)
+{
+    for (const char* address : {"", "nosuchscheme://127.0.0.1/zopraversion.php", "http://[::zz]/"}) {
+        SCOPED_TRACE(address);
+        EXPECT_EQ(VersionFetcher(QUrl(QString::fromLatin1(address)), 5s).latestBuild(), 0.0);
+    }
+}
+
+TEST_F(VersionFetcherTest, StartupCheckAgainstALocalUpdateServerOffersTheDownloadPage)
+{
+    LocalPageServer server("200 OK", "<pre>" + QByteArray::number(ZOPRA_BUILD_NUMBER + 1) + "</pre>");
+    ASSERT_TRUE(server.listening());
+    LinkTargets links;
+    links.setUpdateServer(server.address());
+    FakeSettingsStore store;
+    store.setValue(QStringLiteral("settings"), QStringLiteral("ChkUpdates"), QStringLiteral("1"));
+    VersionFetcher fetcher(QUrl(links.versionPage()), 5s);
+    ScriptedUpdatePrompt prompt;
+    prompt.offerAnswer = QStringLiteral("yes");
+    RecordingShellOpener shell;
+
+    const auto outcome = UpdateCheck(store, fetcher, prompt, shell, links, ZOPRA_BUILD_NUMBER).runAtStartup();
+
+    EXPECT_EQ(server.lastRequestLine(), QByteArray("GET /zopraversion.php HTTP/1.1"));
+    EXPECT_EQ(shell.targets, QStringList{links.downloadPage()});
+    EXPECT_EQ(outcome, UpdateCheck::Outcome::EndProgram);
 }
 
 } // namespace
