@@ -1,0 +1,172 @@
+#include "transfer/OutputPath.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTextBoundaryFinder>
+
+#include <initializer_list>
+
+namespace OutputPath {
+
+namespace {
+
+bool isSeparator(QChar c)
+{
+    return c == u'\\' || c == u'/';
+}
+
+// Each token in turn, so a column value holding a later token has it
+// replaced too.
+struct TokenValue
+{
+    const char* token;
+    QString value;
+};
+
+QString replaceInOrder(QString text, std::initializer_list<TokenValue> steps)
+{
+    for (const TokenValue& step : steps)
+        text.replace(QLatin1String(step.token), step.value);
+    return text;
+}
+
+// Blanks beside a folder separator go, and runs of blanks become one.
+// Repeating until nothing changes gives what one pass per character gives.
+void squeezeBlanks(QString& text)
+{
+    QString before;
+    do {
+        before = text;
+        text.replace(QStringLiteral("\\ "), QStringLiteral("\\"));
+        text.replace(QStringLiteral(" \\"), QStringLiteral("\\"));
+        text.replace(QStringLiteral("  "), QStringLiteral(" "));
+    } while (text != before);
+}
+
+QString fitComponents(const QString& relative, const QString& extension)
+{
+    QStringList parts = relative.split(u'\\');
+    const int extensionBytes = int(QFile::encodeName(extension).size());
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const bool isFileName = i == parts.size() - 1;
+        parts[i] = fitName(parts[i], kMaxComponentBytes - (isFileName ? extensionBytes : 0));
+    }
+    return parts.join(u'\\');
+}
+
+} // namespace
+
+QString trimBlanks(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first) == u' ')
+        ++first;
+    while (last > first && text.at(last - 1) == u' ')
+        --last;
+    return text.mid(first, last - first);
+}
+
+void ensureValidFileString(QString& filename, bool isPath)
+{
+    filename.remove(u'?');
+    if (!isPath)
+        filename.remove(u'/');
+    filename.remove(u'*');
+    if (!isPath) {
+        filename.remove(u'.');
+        filename.remove(u':');
+    }
+    for (QChar c : {u'<', u'>', u'|', u'"'})
+        filename.remove(c);
+    for (QChar& c : filename) {
+        if (c.unicode() < 32)
+            c = u'_';
+    }
+}
+
+QString prepareOutputFolder(const QString& folderBoxText)
+{
+    QString folder = trimBlanks(folderBoxText);
+    if (folder.isEmpty() || !isSeparator(folder.back()))
+        folder += u'\\';
+    ensureValidFileString(folder, true);
+    return folder;
+}
+
+QString sourceExtension(const QString& sourcePath)
+{
+    const qsizetype dot = sourcePath.lastIndexOf(u'.');
+    return dot < 0 ? QString() : sourcePath.mid(dot, 10);
+}
+
+BuiltPath buildFilePath(const SongRow& row, const QString& pattern, const QString& outputFolder,
+                        const QString& unknownText, const QString& extension)
+{
+    QString relative;
+    QString folderForLog;
+    if (row.Artist.isEmpty() && row.Album.isEmpty()) {
+        relative = unknownText + u'\\' + row.Title;
+    } else {
+        const QString artist = trimBlanks(row.Artist);
+        const QString album = trimBlanks(row.Album);
+        const QString genre = trimBlanks(row.Genre);
+        const QString track = trimBlanks(row.Track);
+        const QString year = trimBlanks(row.Year);
+        relative = replaceInOrder(pattern, {{"%a", artist}, {"%b", album}, {"%t", trimBlanks(row.Title)},
+                                            {"%g", genre}, {"%n", track}, {"%y", year}});
+        folderForLog = replaceInOrder(pattern, {{"%a", artist}, {"%t", QString()}, {"%b", album},
+                                                {"%g", genre}, {"%n", track}, {"%y", year}});
+        squeezeBlanks(relative);
+    }
+    ensureValidFileString(relative, false);
+    return {outputFolder + fitComponents(relative, extension), outputFolder + folderForLog};
+}
+
+QString fitName(const QString& name, int maxBytes)
+{
+    if (QFile::encodeName(name).size() <= maxBytes)
+        return name;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, name);
+    qsizetype fits = 0;
+    for (qsizetype at = graphemes.toNextBoundary(); at > 0; at = graphemes.toNextBoundary()) {
+        if (QFile::encodeName(name.left(at)).size() > maxBytes)
+            break;
+        fits = at;
+    }
+    return name.left(fits);
+}
+
+QString toFileSystemPath(const QString& path)
+{
+    return QDir::toNativeSeparators(QString(path).replace(u'\\', u'/'));
+}
+
+QString parentOf(const QString& path)
+{
+    for (qsizetype i = path.size() - 1; i >= 0; --i) {
+        if (isSeparator(path.at(i)))
+            return path.left(i);
+    }
+    return {};
+}
+
+QString fileNameOf(const QString& path)
+{
+    for (qsizetype i = path.size() - 1; i >= 0; --i) {
+        if (isSeparator(path.at(i)))
+            return path.mid(i + 1);
+    }
+    return path;
+}
+
+bool isInsideFolder(const QString& path, const QString& folder)
+{
+    const QString cleanPath = QDir::cleanPath(QString(path).replace(u'\\', u'/'));
+    QString cleanFolder = QDir::cleanPath(QString(folder).replace(u'\\', u'/'));
+    if (!cleanFolder.endsWith(u'/'))
+        cleanFolder += u'/';
+    return cleanPath.size() > cleanFolder.size() && cleanPath.startsWith(cleanFolder);
+}
+
+} // namespace OutputPath

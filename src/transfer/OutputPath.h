@@ -1,0 +1,61 @@
+#pragma once
+
+#include "library/SongRow.h"
+
+#include <QString>
+
+// The rules that turn a song row into its destination path. Paths are built
+// with "\" as the folder separator, as the pattern and the iPod write them;
+// toFileSystemPath turns them native where the file system is touched.
+namespace OutputPath {
+
+// A file name is cut to this many bytes of the file system's encoding.
+inline constexpr int kMaxComponentBytes = 255;
+
+struct BuiltPath
+{
+    QString filePath;     // output folder and relative path, no extension
+    QString FolderForLog; // output folder and the pattern without its title
+};
+
+// The text without leading and trailing blanks (other white space stays).
+QString trimBlanks(const QString& text);
+
+// Removes what a file name cannot hold: "?", "*", "<", ">", "|", double
+// quotes, and "/" in a name (a path keeps it: it is this platform's separator);
+// a name also loses "." and ":". Control characters become "_"; every other
+// character stays.
+void ensureValidFileString(QString& filename, bool isPath);
+
+// The output folder of a run from the folder box's text: blanks trimmed, a
+// closing separator added, cleaned as a path.
+QString prepareOutputFolder(const QString& folderBoxText);
+
+// The Source Path from its last "." on, at most ten characters; empty when
+// the path has no dot (the song then has no destination).
+QString sourceExtension(const QString& sourcePath);
+
+// The destination of one row without its extension. `pattern` is used as
+// given (the transfer lowers it first); `unknownText` names the folder of
+// songs without artist and album. Each folder level and the file name
+// (with `extension`) are cut to kMaxComponentBytes.
+BuiltPath buildFilePath(const SongRow& row, const QString& pattern, const QString& outputFolder,
+                        const QString& unknownText, const QString& extension);
+
+// Cuts a name at a character boundary so that it takes at most `maxBytes`
+// bytes on the file system.
+QString fitName(const QString& name, int maxBytes);
+
+// "\" and "/" become the platform's separator.
+QString toFileSystemPath(const QString& path);
+
+// The path up to its last folder separator ("\" or "/"), without it.
+QString parentOf(const QString& path);
+
+// The part after the last folder separator.
+QString fileNameOf(const QString& path);
+
+// True when `path` lies strictly below `folder` once both are resolved.
+bool isInsideFolder(const QString& path, const QString& folder);
+
+} // namespace OutputPath

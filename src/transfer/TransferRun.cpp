@@ -1,0 +1,307 @@
+#include "transfer/TransferRun.h"
+
+#include "device/IPodPath.h"
+#include "settings/UiText.h"
+#include "transfer/ExistingFilePrompt.h"
+#include "transfer/FileCopier.h"
+#include "transfer/FolderMaker.h"
+#include "transfer/OutputPath.h"
+#include "transfer/TransferMessages.h"
+#include "transfer/TransferProgress.h"
+
+#include <QFile>
+#include <QTime>
+
+#include <system_error>
+
+namespace {
+
+// Statement numbers of the activate handler, shown in failure messages.
+constexpr int kFolderStatement = 250;
+
+QString nowText()
+{
+    return QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+}
+
+QString systemMessage(std::errc code)
+{
+    return QString::fromStdString(std::make_error_code(code).message());
+}
+
+// Renaming over a file ignores its read-only mark, so the mark is honoured
+// here: such a file is refused as the platform refuses to write it.
+bool isReadOnly(const QString& fileSystemPath)
+{
+    return !(QFile::permissions(fileSystemPath) & QFileDevice::WriteOwner);
+}
+
+} // namespace
+
+// How one song is copied: the statements its failures name and the numbers
+// of its log lines (source found / missing, folder found / missing). A copy
+// over an existing file has a statement that removes it; the overwrite policy
+// logs no folder line.
+struct TransferCopyStep
+{
+    int removeStatement;
+    int copyStatement;
+    const char* sourceFound;
+    const char* sourceMissing;
+    const char* folderFound;
+    const char* folderMissing;
+};
+
+namespace {
+
+constexpr TransferCopyStep kFreeDestination{0, 394, "11", "12", "13", "14"};
+constexpr TransferCopyStep kOverwritePolicy{282, 294, "01", "02", nullptr, nullptr};
+constexpr TransferCopyStep kAnswerYes{306, 328, "03", "04", "05", "06"};
+constexpr TransferCopyStep kAnswerYesAll{336, 358, "07", "08", "09", "10"};
+
+} // namespace
+
+TransferRun::TransferRun(TransferRequest request, const UiText& uiText, DebugLog log, TransferHooks hooks)
+    : m_request(std::move(request)), m_uiText(uiText), m_log(std::move(log)), m_hooks(std::move(hooks))
+{
+    m_request.pattern = m_request.pattern.toLower();
+}
+
+TransferResult TransferRun::run()
+{
+    m_result = {};
+    m_policy = ConflictPolicy::Ask;
+    log(QStringLiteral("** Starting Copy Routine ***"));
+    startPlaylist();
+    yield();
+
+    const QString rawFolder = OutputPath::trimBlanks(m_request.outputFolderText);
+    if (rawFolder.isEmpty()) {
+        if (m_hooks.messages)
+            m_hooks.messages->showNotice(m_uiText[63]);
+        m_result.end = TransferResult::End::NoOutputFolder;
+        return m_result;
+    }
+    log(QStringLiteral("Output folder (raw): ") + rawFolder);
+    m_outputFolder = OutputPath::prepareOutputFolder(m_request.outputFolderText);
+    while (m_request.IPodDrive.endsWith(u'\\') || m_request.IPodDrive.endsWith(u'/'))
+        m_request.IPodDrive.chop(1);
+    log(QStringLiteral("Output folder (processed): ") + m_outputFolder);
+
+    for (const SongRow& row : std::as_const(m_request.rows))
+        m_result.total += row.ticked ? 1 : 0;
+    if (m_hooks.progress)
+        m_hooks.progress->showBar(0, m_result.total);
+    const QString startTime = nowText();
+    log(QStringLiteral("*** Starting Copy Routine ***"));
+    log(QStringLiteral("============================="));
+
+    walkRows();
+    if (m_result.end != TransferResult::End::Cancelled)
+        finish(startTime);
+    return m_result;
+}
+
+// The playlist goes into the run's output folder, beside the songs; without
+// an output folder the run stops right after, so nothing is created then.
+void TransferRun::startPlaylist()
+{
+    log(QStringLiteral("Build PlayLists: STARTING"));
+    if (m_request.exportPlaylist) {
+        if (!OutputPath::trimBlanks(m_request.outputFolderText).isEmpty()) {
+            m_playlist = PlaylistExport(PlaylistExport::playlistPath(
+                OutputPath::prepareOutputFolder(m_request.outputFolderText), m_request.playlistBoxText));
+            reportAll(m_playlist.start());
+        }
+        log(QStringLiteral("Build PlayLists: Built"));
+    } else {
+        log(QStringLiteral("Build PlayLists: Not Selected"));
+    }
+    log(QStringLiteral("Build PlayLists: FINISHED"));
+}
+
+void TransferRun::walkRows()
+{
+    int n = 0;
+    for (const SongRow& row : std::as_const(m_request.rows)) {
+        if (!row.ticked)
+            continue;
+        ++n;
+        if (!handleRow(row, n))
+            return;
+    }
+}
+
+// False when Cancel ends the run before this row.
+bool TransferRun::handleRow(const SongRow& row, int n)
+{
+    const QString extension = OutputPath::sourceExtension(row.SourcePath);
+    if (extension.isEmpty()) {
+        ++m_result.skipped;
+        return true;
+    }
+    if (m_hooks.cancelRequested && m_hooks.cancelRequested()) {
+        m_result.end = TransferResult::End::Cancelled;
+        return false;
+    }
+
+    Song song;
+    song.CurrentTitle = row.Title;
+    OutputPath::ensureValidFileString(song.CurrentTitle, false);
+    const OutputPath::BuiltPath built =
+        OutputPath::buildFilePath(row, m_request.pattern, m_outputFolder, m_uiText[66], extension);
+    song.FolderForLog = built.FolderForLog;
+    song.destination = built.filePath + extension;
+    song.sourceText = m_request.IPodDrive + row.SourcePath;
+    song.sourceFile = IPodPath::resolve(m_request.IPodDrive, row.SourcePath);
+    log(QStringLiteral("FilePath(output1): ") + built.filePath);
+
+    const bool inside = OutputPath::isInsideFolder(song.destination, m_outputFolder);
+    if (!inside)
+        report({systemMessage(std::errc::permission_denied), TransferRoutine::Activate, kFolderStatement});
+    else if (!FolderMaker::folderExists(OutputPath::parentOf(built.filePath)))
+        reportAll(FolderMaker::makeFolderPath(built.filePath));
+
+    if (m_hooks.progress) {
+        m_hooks.progress->showStage(QStringLiteral("Copying %1 of %2").arg(n).arg(m_result.total));
+        m_hooks.progress->showCurrentFile(row.Artist + QStringLiteral(" - ") + row.Title);
+    }
+    log(QStringLiteral("FinalPath(4): ") + song.sourceText + QStringLiteral(" : ") + song.destination);
+    yield();
+
+    if (!inside)
+        ++m_result.failed;
+    else if (IPodPath::fileExists(OutputPath::toFileSystemPath(song.destination)))
+        settleExisting(song);
+    else
+        copySong(song, kFreeDestination);
+
+    yield();
+    yield();
+    if (m_hooks.progress)
+        m_hooks.progress->showBar(n, m_result.total);
+    return true;
+}
+
+void TransferRun::settleExisting(const Song& song)
+{
+    if (m_hooks.unattendedOptions) {
+        const UnattendedOptions options = m_hooks.unattendedOptions();
+        if (options.unattended && options.choice != ConflictPolicy::Ask)
+            m_policy = options.choice;
+    }
+    if (m_policy == ConflictPolicy::Overwrite) {
+        copySong(song, kOverwritePolicy);
+        return;
+    }
+    if (m_policy == ConflictPolicy::Skip) {
+        ++m_result.skipped;
+        return;
+    }
+
+    const ExistingFileAnswer answer = m_hooks.prompt
+        ? m_hooks.prompt->askExisting(OutputPath::fileNameOf(song.destination))
+        : ExistingFileAnswer::No;
+    yield();
+    switch (answer) {
+    case ExistingFileAnswer::Yes:
+        copySong(song, kAnswerYes);
+        break;
+    case ExistingFileAnswer::YesAll:
+        m_policy = ConflictPolicy::Overwrite;
+        copySong(song, kAnswerYesAll);
+        break;
+    case ExistingFileAnswer::NoAll:
+        m_policy = ConflictPolicy::Skip;
+        ++m_result.skipped;
+        break;
+    case ExistingFileAnswer::No:
+        ++m_result.skipped;
+        break;
+    }
+}
+
+void TransferRun::copySong(const Song& song, const TransferCopyStep& step)
+{
+    const QString destination = OutputPath::toFileSystemPath(song.destination);
+    const bool refused = step.removeStatement != 0 && isReadOnly(destination);
+    if (refused)
+        report({systemMessage(std::errc::permission_denied), TransferRoutine::Activate, step.removeStatement});
+    logSteps(song, step);
+    if (refused) {
+        ++m_result.failed;
+        return;
+    }
+
+    const std::optional<QString> error = song.sourceFile.isEmpty()
+        ? std::make_optional(systemMessage(std::errc::permission_denied))
+        : FileCopier(m_hooks.yield).copy(song.sourceFile, destination);
+    if (error) {
+        ++m_result.failed;
+        report({*error, TransferRoutine::Activate, step.copyStatement});
+        return;
+    }
+    ++m_result.copied;
+    if (const auto failure = m_playlist.ExportPlaylist(song.CurrentTitle, song.destination))
+        report(*failure);
+}
+
+void TransferRun::finish(const QString& startTime)
+{
+    if (!m_hooks.progress)
+        return;
+    m_hooks.progress->showCurrentFile(m_uiText[54] + u' ' + startTime + QStringLiteral(" - ") + m_uiText[10]
+                                      + QStringLiteral(": ") + nowText());
+    m_hooks.progress->showBar(10, 10);
+    m_hooks.progress->showStage(m_result.failed > 0 ? m_uiText[11] : m_uiText[53]);
+}
+
+void TransferRun::log(const QString& text)
+{
+    if (const auto failure = m_log.write(text))
+        report(*failure);
+}
+
+// The source test only chooses the line: the copy is tried either way.
+void TransferRun::logSteps(const Song& song, const TransferCopyStep& step)
+{
+    if (IPodPath::fileExists(song.sourceFile))
+        log(QLatin1String(step.sourceFound) + QStringLiteral(" Source file exist on iPod = [") + song.sourceText + u']');
+    else
+        log(QLatin1String(step.sourceMissing) + QStringLiteral(" *** Source file does not exist on iPod = [")
+            + song.sourceText + u']');
+    if (!step.folderFound)
+        return;
+    if (FolderMaker::folderExists(song.FolderForLog))
+        log(QLatin1String(step.folderFound) + QStringLiteral(" Destination folder exists = [") + song.FolderForLog
+            + u']');
+    else
+        log(QLatin1String(step.folderMissing) + QStringLiteral(" *** Destination folder does not exist = [")
+            + song.FolderForLog + u']');
+}
+
+// Unattended runs collect failures for the end instead of stopping on them.
+void TransferRun::report(const TransferFailure& failure)
+{
+    if (unattended())
+        m_result.collectedFailures.append(failure.message());
+    else if (m_hooks.messages)
+        m_hooks.messages->showFailure(failure.message());
+}
+
+void TransferRun::reportAll(const QList<TransferFailure>& failures)
+{
+    for (const TransferFailure& failure : failures)
+        report(failure);
+}
+
+void TransferRun::yield()
+{
+    if (m_hooks.yield)
+        m_hooks.yield();
+}
+
+bool TransferRun::unattended() const
+{
+    return m_hooks.unattendedOptions && m_hooks.unattendedOptions().unattended;
+}

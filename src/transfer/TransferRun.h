@@ -1,0 +1,101 @@
+#pragma once
+
+#include "library/SongRow.h"
+#include "library/YieldFn.h"
+#include "transfer/ConflictPolicy.h"
+#include "transfer/DebugLog.h"
+#include "transfer/PlaylistExport.h"
+#include "transfer/TransferFailure.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class ExistingFilePrompt;
+struct TransferCopyStep;
+class TransferMessages;
+class TransferProgress;
+class UiText;
+
+// What a run is given: the song list's rows as they stand when it starts and
+// the options page's values.
+struct TransferRequest
+{
+    QList<SongRow> rows;
+    QString outputFolderText; // txtBrowsePath
+    QString pattern;          // txtOutPutFormat; lowered by the run
+    bool exportPlaylist = false;
+    QString playlistBoxText;  // cmbPlaylists
+    QString IPodDrive;
+};
+
+// What the windows (or the terminal) do for the run. Every member may be
+// left empty: no progress shown, an unanswered prompt leaves the file, a
+// failure nobody shows is still counted.
+struct TransferHooks
+{
+    TransferProgress* progress = nullptr;
+    ExistingFilePrompt* prompt = nullptr;
+    TransferMessages* messages = nullptr;
+    std::function<UnattendedOptions()> unattendedOptions;
+    YieldFn yield;
+    std::function<bool()> cancelRequested;
+};
+
+struct TransferResult
+{
+    enum class End { Done, Cancelled, NoOutputFolder };
+
+    End end = End::Done;
+    int total = 0;   // ticked rows
+    int copied = 0;
+    int skipped = 0; // existing files left, rows without an extension
+    int failed = 0;  // songs whose copy failed or was refused
+    QStringList collectedFailures; // unattended failures, shown at the end
+};
+
+// One transfer: walks the ticked rows in order, builds each destination,
+// copies, settles existing files, writes the playlist and the log.
+class TransferRun
+{
+public:
+    TransferRun(TransferRequest request, const UiText& uiText, DebugLog log, TransferHooks hooks);
+
+    TransferResult run();
+
+    QString OutputFolder() const { return m_outputFolder; }
+
+private:
+    struct Song
+    {
+        QString sourceText;  // IPodDrive and the Source Path, as logged
+        QString sourceFile;  // on the file system; empty when refused
+        QString destination; // "\" separated
+        QString FolderForLog;
+        QString CurrentTitle;
+    };
+    void startPlaylist();
+    void walkRows();
+    bool handleRow(const SongRow& row, int n);
+    void settleExisting(const Song& song);
+    void copySong(const Song& song, const TransferCopyStep& step);
+    void finish(const QString& startTime);
+
+    void log(const QString& text);
+    void logSteps(const Song& song, const TransferCopyStep& step);
+    void report(const TransferFailure& failure);
+    void reportAll(const QList<TransferFailure>& failures);
+    void yield();
+    bool unattended() const;
+
+    TransferRequest m_request;
+    const UiText& m_uiText;
+    DebugLog m_log;
+    TransferHooks m_hooks;
+    PlaylistExport m_playlist;
+    ConflictPolicy m_policy = ConflictPolicy::Ask;
+    QString m_outputFolder;
+    TransferResult m_result;
+};

@@ -1,0 +1,393 @@
+#include "QtPrinters.h"
+#include "RecordingTransferMessages.h"
+#include "RecordingTransferProgress.h"
+#include "ScriptedExistingFilePrompt.h"
+#include "TransferSandbox.h"
+#include "settings/UiText.h"
+#include "transfer/TransferRun.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kMusic = QStringLiteral("\\iPod_Control\\Music\\F00\\");
+
+class TransferRunTest : public ::testing::Test
+{
+protected:
+    TransferRunTest()
+    {
+        m_uiText.SetLanguage(QStringLiteral("english"));
+        m_request.outputFolderText = m_box.outputFolder();
+        m_request.pattern = QStringLiteral("%a\\%b\\%t");
+        m_request.IPodDrive = m_box.ipodRoot();
+        m_hooks.progress = &m_progress;
+        m_hooks.prompt = &m_prompt;
+        m_hooks.messages = &m_messages;
+    }
+
+    SongRow& add(const QString& file, const QString& title, const QString& artist = QStringLiteral("Artist"),
+                 const QString& album = QStringLiteral("Album"))
+    {
+        m_request.rows.append(m_box.addSong(kMusic + file, title, artist, album, file.toUtf8() + " new"));
+        return m_request.rows.back();
+    }
+
+    TransferResult run()
+    {
+        TransferRun transfer(m_request, m_uiText, DebugLog(m_box.programFolder()), m_hooks);
+        return transfer.run();
+    }
+
+    QString out(const QString& rest) const { return m_box.outputFolder() + QStringLiteral("\\") + rest; }
+    QString ipod(const QString& file) const { return m_box.ipodRoot() + kMusic + file; }
+
+    TransferSandbox m_box;
+    UiText m_uiText;
+    TransferRequest m_request;
+    TransferHooks m_hooks;
+    RecordingTransferProgress m_progress;
+    ScriptedExistingFilePrompt m_prompt;
+    RecordingTransferMessages m_messages;
+};
+
+TEST_F(TransferRunTest, FreeDestinationsAreCopiedListedAndLogged)
+{
+    m_box.enableLog();
+    m_request.exportPlaylist = true;
+    m_request.playlistBoxText = QStringLiteral("Bob's iPod [All Songs]");
+    add(QStringLiteral("AAAA.mp3"), QStringLiteral("Vol. 2: Live"));
+    add(QStringLiteral("BBBB.m4a"), QStringLiteral("Second"), QStringLiteral("Other"), QStringLiteral("Disc"));
+
+    const TransferResult result = run();
+
+    EXPECT_EQ(result.end, TransferResult::End::Done);
+    EXPECT_EQ(result.copied, 2);
+    EXPECT_EQ(m_box.outputFiles(), QStringList({QStringLiteral("Artist/Album/Vol 2 Live.mp3"),
+                                                QStringLiteral("Bob's iPod [All Songs].m3u"),
+                                                QStringLiteral("Other/Disc/Second.m4a")}));
+    EXPECT_EQ(m_box.readOutput(QStringLiteral("Artist/Album/Vol 2 Live.mp3")), QByteArray("AAAA.mp3 new"));
+    EXPECT_EQ(QFileInfo(m_box.outputFolder() + QStringLiteral("/Other/Disc/Second.m4a")).lastModified(),
+              TransferSandbox::kSourceTime);
+
+    const QByteArray expectedPlaylist = "#EXTM3U\r\n#EXTINF:0,Vol 2 Live\r\n"
+        + QDir::toNativeSeparators(m_box.outputFolder() + QStringLiteral("/Artist/Album/Vol 2 Live.mp3")).toUtf8()
+        + "\r\n#EXTINF:0,Second\r\n"
+        + QDir::toNativeSeparators(m_box.outputFolder() + QStringLiteral("/Other/Disc/Second.m4a")).toUtf8() + "\r\n";
+    EXPECT_EQ(m_box.readOutput(QStringLiteral("Bob's iPod [All Songs].m3u")), expectedPlaylist);
+
+    EXPECT_EQ(m_box.logLines(),
+              QStringList({QStringLiteral("** Starting Copy Routine ***"), QStringLiteral("Build PlayLists: STARTING"),
+                           QStringLiteral("Build PlayLists: Built"), QStringLiteral("Build PlayLists: FINISHED"),
+                           QStringLiteral("Output folder (raw): ") + m_box.outputFolder(),
+                           QStringLiteral("Output folder (processed): ") + out(QString()),
+                           QStringLiteral("*** Starting Copy Routine ***"), QStringLiteral("============================="),
+                           QStringLiteral("FilePath(output1): ") + out(QStringLiteral("Artist\\Album\\Vol 2 Live")),
+                           QStringLiteral("FinalPath(4): ") + ipod(QStringLiteral("AAAA.mp3")) + QStringLiteral(" : ")
+                               + out(QStringLiteral("Artist\\Album\\Vol 2 Live.mp3")),
+                           QStringLiteral("11 Source file exist on iPod = [") + ipod(QStringLiteral("AAAA.mp3")) + u']',
+                           QStringLiteral("13 Destination folder exists = [") + out(QStringLiteral("Artist\\Album\\]")),
+                           QStringLiteral("FilePath(output1): ") + out(QStringLiteral("Other\\Disc\\Second")),
+                           QStringLiteral("FinalPath(4): ") + ipod(QStringLiteral("BBBB.m4a")) + QStringLiteral(" : ")
+                               + out(QStringLiteral("Other\\Disc\\Second.m4a")),
+                           QStringLiteral("11 Source file exist on iPod = [") + ipod(QStringLiteral("BBBB.m4a")) + u']',
+                           QStringLiteral("13 Destination folder exists = [") + out(QStringLiteral("Other\\Disc\\]"))}));
+
+    EXPECT_EQ(m_progress.stages,
+              QStringList({QStringLiteral("Copying 1 of 2"), QStringLiteral("Copying 2 of 2"), m_uiText[53]}));
+    ASSERT_EQ(m_progress.currentFiles.size(), 3);
+    EXPECT_EQ(m_progress.currentFiles[0], QStringLiteral("Artist - Vol. 2: Live"));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Transfer Started:  \\d\\d:\\d\\d:\\d\\d - Completed: \\d\\d:\\d\\d:\\d\\d$"))
+                    .match(m_progress.currentFiles[2])
+                    .hasMatch())
+        << m_progress.currentFiles[2].toStdString();
+    EXPECT_EQ(m_progress.bars.back(), std::make_pair(qint64(10), qint64(10)));
+    EXPECT_TRUE(m_messages.failures.isEmpty());
+}
+
+TEST_F(TransferRunTest, WithoutDebugTxtNothingIsLoggedOrCreated)
+{
+    add(QStringLiteral("AAAA.mp3"), QStringLiteral("One"));
+    run();
+    EXPECT_FALSE(QFileInfo::exists(m_box.programFolder() + QStringLiteral("/debug.txt")));
+    EXPECT_EQ(m_box.outputFiles(), QStringList({QStringLiteral("Artist/Album/One.mp3")}));
+}
+
+TEST_F(TransferRunTest, SongsWithoutArtistAndAlbumGoUnderUnknownAndTheFolderLineNamesTheOutputFolder)
+{
+    m_box.enableLog();
+    add(QStringLiteral("AAAA.mp3"), QStringLiteral("Loose"), QString(), QString());
+    run();
+    EXPECT_EQ(m_box.outputFiles(), QStringList({QStringLiteral("Unknown/Loose.mp3")}));
+    EXPECT_EQ(m_box.logLines().back(), QStringLiteral("13 Destination folder exists = [") + out(QStringLiteral("]")));
+}
+
+TEST_F(TransferRunTest, UpperCasePatternIsLoweredWithItsLiteralText)
+{
+    m_request.pattern = QStringLiteral("%A\\Disc %B\\%T");
+    add(QStringLiteral("AAAA.mp3"), QStringLiteral("One"));
+    run();
+    EXPECT_EQ(m_box.outputFiles(), QStringList({QStringLiteral("Artist/disc Album/One.mp3")}));
+}
+
+TEST_F(TransferRunTest, RowWithoutADotAdvancesTheCountButIsPassedOver)
+{
+    add(QStringLiteral("AAAA.mp3"), QStringLiteral("One"));
+    add(QStringLiteral("NODOT"), QStringLiteral("Two"));
+    add(QStringLiteral("CCCC.mp3"), QStringLiteral("Three"));
+    SongRow unticked = m_box.addSong(kMusic + QStringLiteral("DDDD.mp3"), QStringLiteral("Four"),
+                                     QStringLiteral("Artist"), QStringLiteral("Album"), "x");
+    unticked.ticked = false;
+    m_request.rows.insert(1, unticked);
+
+    const TransferResult result = run();
+
+    EXPECT_EQ(m_progress.stages,
+              QStringList({QStringLiteral("Copying 1 of 3"), QStringLiteral("Copying 3 of 3"), m_uiText[53]}));
+    EXPECT_EQ(m_box.outputFiles(),
+              QStringList({QStringLiteral("Artist/Album/One.mp3"), QStringLiteral("Artist/Album/Three.mp3")}));
+    EXPECT_EQ(result.total, 3);
+    EXPECT_EQ(result.skipped, 1);
+}
+
+TEST_F(TransferRunTest, BlankOutputFolderStopsAfterTheFirstFourLogLines)
+{
+    m_box.enableLog();
+    m_request.outputFolderText = QStringLiteral("   ");
+    m_request.exportPlaylist = true;
+    add(QStringLiteral("AAAA.mp3"), QStringLiteral("One"));
+
+    const TransferResult result = run();
+
+    EXPECT_EQ(result.end, TransferResult::End::NoOutputFolder);
+    EXPECT_EQ(m_messages.notices, QStringList({QStringLiteral("You must specify a folder!!!")}));
+    EXPECT_EQ(m_box.logLines(),
+              QStringList({QStringLiteral("** Starting Copy Routine ***"), QStringLiteral("Build PlayLists: STARTING"),
+                           QStringLiteral("Build PlayLists: Built"), QStringLiteral("Build PlayLists: FINISHED")}));
+    EXPECT_FALSE(QFileInfo::exists(m_box.outputFolder()));
+    EXPECT_TRUE(m_progress.stages.isEmpty());
+}
+
+TEST_F(TransferRunTest, MissingSourceFailsWithoutPlaylistEntryAndKeepsTheOldFile)
+{
+    m_box.enableLog();
+    m_request.exportPlaylist = true;
+    add(QStringLiteral("GONE.mp3"), QStringLiteral("Gone"));
+    add(QStringLiteral("FREE.mp3"), QStringLiteral("Lost"));
+    QFile::remove(ipod(QStringLiteral("GONE.mp3")).replace(u'\\', u'/'));
+    QFile::remove(ipod(QStringLiteral("FREE.mp3")).replace(u'\\', u'/'));
+    m_box.writeOutput(QStringLiteral("Artist/Album/Gone.mp3"), "old");
+    m_prompt = ScriptedExistingFilePrompt({ExistingFileAnswer::Yes});
+
+    const TransferResult result = run();
+
+    EXPECT_EQ(result.failed, 2);
+    EXPECT_EQ(m_messages.failures,
+              QStringList({QStringLiteral("No such file or directory\r\nin Zopra.frmCopy.Form_Activate at line 328"),
+                           QStringLiteral("No such file or directory\r\nin Zopra.frmCopy.Form_Activate at line 394")}));
+    EXPECT_EQ(m_box.readOutput(QStringLiteral("Artist/Album/Gone.mp3")), QByteArray("old"));
+    EXPECT_EQ(m_box.outputFiles(), QStringList({QStringLiteral("Artist/Album/Gone.mp3"), QStringLiteral("ExportPlaylist.m3u")}));
+    EXPECT_EQ(m_box.readOutput(QStringLiteral("ExportPlaylist.m3u")), QByteArray("#EXTM3U\r\n"));
+    EXPECT_TRUE(m_box.logLines().contains(QStringLiteral("12 *** Source file does not exist on iPod = [")
+                                          + ipod(QStringLiteral("FREE.mp3")) + u']'));
+    EXPECT_TRUE(m_box.logLines().contains(QStringLiteral("04 *** Source file does not exist on iPod = [")
+                                          + ipod(QStringLiteral("GONE.mp3")) + u']'));
+    EXPECT_EQ(m_progress.stages.back(), QStringLiteral("Error(s) occurred while extracting..."));
+}
+
+TEST_F(TransferRunTest, ReadOnlyExistingFileIsRefusedWithThePlatformMessage)
+{
+    m_request.exportPlaylist = true;
+    add(QStringLiteral("AAAA.mp3"), QStringLiteral("Locked"));
+    m_box.writeOutput(QStringLiteral("Artist/Album/Locked.mp3"), "old");
+    const QString locked = m_box.outputFolder() + QStringLiteral("/Artist/Album/Locked.mp3");
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    m_prompt = ScriptedExistingFilePrompt({ExistingFileAnswer::Yes});
+
+    const TransferResult result = run();
+
+    EXPECT_EQ(result.failed, 1);
+    EXPECT_EQ(m_messages.failures,
+              QStringList({QStringLiteral("Permission denied\r\nin Zopra.frmCopy.Form_Activate at line 306")}));
+    EXPECT_EQ(m_box.readOutput(QStringLiteral("Artist/Album/Locked.mp3")), QByteArray("old"));
+    EXPECT_EQ(m_box.readOutput(QStringLiteral("ExportPlaylist.m3u")), QByteArray("#EXTM3U\r\n"));
+    EXPECT_EQ(m_progress.stages.back(), m_uiText[11]);
+}
+
+TEST_F(TransferRunTest, SourcePathClimbingOutOfTheIPodIsRefused)
+{
+    m_request.rows.append(m_box.addSong(QStringLiteral("\\..\\ipod\\iPod_Control\\x.mp3"), QStringLiteral("Sneaky"),
+                                        QStringLiteral("A"), QStringLiteral("B"), "secret"));
+    const TransferResult result = run();
+    EXPECT_EQ(result.failed, 1);
+    EXPECT_EQ(m_messages.failures,
+              QStringList({QStringLiteral("Permission denied\r\nin Zopra.frmCopy.Form_Activate at line 394")}));
+    EXPECT_TRUE(m_box.outputFiles().isEmpty());
+}
+
+TEST_F(TransferRunTest, UnattendedRunCollectsFailuresInsteadOfShowingThem)
+{
+    m_hooks.unattendedOptions = [] { return UnattendedOptions{true, ConflictPolicy::Skip}; };
+    add(QStringLiteral("GONE.mp3"), QStringLiteral("Gone"));
+    add(QStringLiteral("AAAA.mp3"), QStringLiteral("Here"));
+    QFile::remove(ipod(QStringLiteral("GONE.mp3")).replace(u'\\', u'/'));
+
+    const TransferResult result = run();
+
+    EXPECT_TRUE(m_messages.failures.isEmpty());
+    EXPECT_EQ(result.collectedFailures,
+              QStringList({QStringLiteral("No such file or directory\r\nin Zopra.frmCopy.Form_Activate at line 394")}));
+    EXPECT_EQ(result.copied, 1);
+    EXPECT_EQ(m_progress.stages.back(), m_uiText[11]);
+}
+
+TEST_F(TransferRunTest, YesToAllHoldsForOneRunOnly)
+{
+    add(QStringLiteral("AAAA.mp3"), QStringLiteral("One"));
+    add(QStringLiteral("BBBB.mp3"), QStringLiteral("Two"));
+    m_box.writeOutput(QStringLiteral("Artist/Album/One.mp3"), "old");
+    m_box.writeOutput(QStringLiteral("Artist/Album/Two.mp3"), "old");
+    m_prompt = ScriptedExistingFilePrompt({ExistingFileAnswer::YesAll, ExistingFileAnswer::NoAll});
+
+    TransferRun transfer(m_request, m_uiText, DebugLog(m_box.programFolder()), m_hooks);
+    transfer.run();
+    EXPECT_EQ(m_prompt.asked, QStringList({QStringLiteral("One.mp3")}));
+    EXPECT_EQ(m_box.readOutput(QStringLiteral("Artist/Album/Two.mp3")), QByteArray("BBBB.mp3 new"));
+
+    m_box.writeOutput(QStringLiteral("Artist/Album/One.mp3"), "old");
+    m_box.writeOutput(QStringLiteral("Artist/Album/Two.mp3"), "old");
+    transfer.run();
+    EXPECT_EQ(m_prompt.asked, QStringList({QStringLiteral("One.mp3"), QStringLiteral("One.mp3")}));
+    EXPECT_EQ(m_box.readOutput(QStringLiteral("Artist/Album/One.mp3")), QByteArray("old"));
+    EXPECT_EQ(m_box.readOutput(QStringLiteral("Artist/Album/Two.mp3")), QByteArray("old"));
+}
+
+// Several conflicts in one run, under each answer and policy.
+struct ConflictCase
+{
+    const char* name;
+    QList<ExistingFileAnswer> answers;
+    QList<UnattendedOptions> unattended; // one per existing file; the last repeats
+    std::vector<bool> overwritten;       // per conflicting song, in order
+    int asked;
+    QStringList numberedLines;           // the numbers of the log lines 01 to 10 in order
+};
+
+class ConflictTest : public TransferRunTest, public ::testing::WithParamInterface<ConflictCase> {};
+
+TEST_P(ConflictTest, EachSongFollowsItsAnswerOrThePolicy)
+{
+    const ConflictCase& c = GetParam();
+    m_box.enableLog();
+    m_request.exportPlaylist = true;
+    const QStringList titles = {QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three")};
+    add(QStringLiteral("FREE.mp3"), QStringLiteral("Free"));
+    for (const QString& title : titles) {
+        add(title + QStringLiteral(".mp3"), title);
+        m_box.writeOutput(QStringLiteral("Artist/Album/") + title + QStringLiteral(".mp3"), "old");
+    }
+    m_prompt = ScriptedExistingFilePrompt(c.answers);
+    QList<UnattendedOptions> options = c.unattended;
+    m_hooks.unattendedOptions = [options]() mutable {
+        return options.size() > 1 ? options.takeFirst() : options.value(0);
+    };
+
+    const TransferResult result = run();
+
+    QByteArray expectedPlaylist = "#EXTM3U\r\n#EXTINF:0,Free\r\n"
+        + QDir::toNativeSeparators(m_box.outputFolder() + QStringLiteral("/Artist/Album/Free.mp3")).toUtf8() + "\r\n";
+    int overwrittenCount = 0;
+    for (int i = 0; i < titles.size(); ++i) {
+        const QString file = QStringLiteral("Artist/Album/") + titles[i] + QStringLiteral(".mp3");
+        EXPECT_EQ(m_box.readOutput(file), c.overwritten[i] ? titles[i].toUtf8() + ".mp3 new" : QByteArray("old"))
+            << titles[i].toStdString();
+        if (c.overwritten[i]) {
+            ++overwrittenCount;
+            expectedPlaylist += "#EXTINF:0," + titles[i].toUtf8() + "\r\n"
+                + QDir::toNativeSeparators(m_box.outputFolder() + u'/' + file).toUtf8() + "\r\n";
+        }
+    }
+    EXPECT_EQ(m_box.readOutput(QStringLiteral("Artist/Album/Free.mp3")), QByteArray("FREE.mp3 new"));
+    EXPECT_EQ(m_prompt.asked.size(), c.asked);
+    EXPECT_EQ(m_box.readOutput(QStringLiteral("ExportPlaylist.m3u")), expectedPlaylist);
+    EXPECT_EQ(result.copied, 1 + overwrittenCount);
+    EXPECT_EQ(result.skipped, 3 - overwrittenCount);
+
+    QStringList numbers;
+    for (const QString& line : m_box.logLines()) {
+        const QString number = line.left(2);
+        if (line.size() > 2 && line[2] == u' ' && number.toInt() >= 1 && number.toInt() <= 10)
+            numbers.append(number);
+    }
+    EXPECT_EQ(numbers, c.numberedLines);
+}
+
+const UnattendedOptions kAttended{false, ConflictPolicy::Overwrite};
+const UnattendedOptions kOverwrite{true, ConflictPolicy::Overwrite};
+const UnattendedOptions kSkip{true, ConflictPolicy::Skip};
+const UnattendedOptions kNeither{true, ConflictPolicy::Ask};
+using A = ExistingFileAnswer;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConflictTest,
+    ::testing::Values(
+        ConflictCase{"YesNoYes", {A::Yes, A::No, A::Yes}, {kAttended}, {true, false, true}, 3,
+                     {"03", "05", "03", "05"}},
+        ConflictCase{"YesToAllFirst", {A::YesAll}, {kAttended}, {true, true, true}, 1, {"07", "09", "01", "01"}},
+        ConflictCase{"NoThenNoToAll", {A::No, A::NoAll}, {kAttended}, {false, false, false}, 2, {}},
+        ConflictCase{"YesThenYesToAll", {A::Yes, A::YesAll}, {kAttended}, {true, true, true}, 2,
+                     {"03", "05", "07", "09", "01"}},
+        ConflictCase{"UnattendedOverwrite", {}, {kOverwrite}, {true, true, true}, 0, {"01", "01", "01"}},
+        ConflictCase{"UnattendedSkip", {}, {kSkip}, {false, false, false}, 0, {}},
+        ConflictCase{"UnattendedWithoutChoiceAsks", {A::Yes, A::No, A::No}, {kNeither}, {true, false, false}, 3,
+                     {"03", "05"}},
+        ConflictCase{"UnattendedOverridesAnEarlierYesToAll", {A::YesAll}, {kAttended, kSkip},
+                     {true, false, false}, 1, {"07", "09"}},
+        ConflictCase{"UnattendedOverridesAnEarlierNoToAll", {A::NoAll}, {kAttended, kOverwrite},
+                     {false, true, true}, 1, {"01", "01"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Cancel is seen before each song that has an extension; the song in hand
+// is always finished.
+struct CancelCase
+{
+    const char* name;
+    const char* cancelAtStage; // nullptr: before the run starts
+    int copied;
+    bool completionShown;
+};
+
+class CancelTest : public TransferRunTest, public ::testing::WithParamInterface<CancelCase> {};
+
+TEST_P(CancelTest, StopsAtTheNextSong)
+{
+    bool cancelled = GetParam().cancelAtStage == nullptr;
+    m_hooks.cancelRequested = [&cancelled] { return cancelled; };
+    m_progress.onStage = [&](const QString& text) {
+        if (GetParam().cancelAtStage && text == QLatin1String(GetParam().cancelAtStage))
+            cancelled = true;
+    };
+    add(QStringLiteral("AAAA.mp3"), QStringLiteral("One"));
+    add(QStringLiteral("BBBB.mp3"), QStringLiteral("Two"));
+    add(QStringLiteral("CCCC.mp3"), QStringLiteral("Three"));
+
+    const TransferResult result = run();
+
+    EXPECT_EQ(result.copied, GetParam().copied);
+    EXPECT_EQ(m_box.outputFiles().size(), GetParam().copied);
+    EXPECT_EQ(result.end, GetParam().completionShown ? TransferResult::End::Done : TransferResult::End::Cancelled);
+    EXPECT_EQ(m_progress.stages.contains(m_uiText[53]), GetParam().completionShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CancelTest,
+                         ::testing::Values(CancelCase{"BeforeTheFirstSong", nullptr, 0, false},
+                                           CancelCase{"MidRun", "Copying 2 of 3", 2, false},
+                                           CancelCase{"DuringTheLastSong", "Copying 3 of 3", 3, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "transfer/TransferProgress.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <utility>
+
+// Keeps every text and bar value the run shows, in order. `onStage` lets a
+// test act when a stage text appears (Cancel at "Copying 2 of 3").
+class RecordingTransferProgress : public TransferProgress
+{
+public:
+    void showStage(const QString& text) override
+    {
+        stages.append(text);
+        if (onStage)
+            onStage(text);
+    }
+    void showCurrentFile(const QString& text) override { currentFiles.append(text); }
+    void showBar(qint64 value, qint64 maximum) override { bars.append({value, maximum}); }
+
+    QStringList stages;
+    QStringList currentFiles;
+    QList<std::pair<qint64, qint64>> bars;
+    std::function<void(const QString&)> onStage;
+};
