@@ -1,5 +1,9 @@
 #include "settings/QSettingsStore.h"
 
+#include <QStringList>
+
+#include <algorithm>
+
 namespace {
 
 QString folded(const QString& section, const QString& key)
@@ -21,13 +25,30 @@ QSettingsStore::QSettingsStore(const QString& iniFilePath)
 
 QString QSettingsStore::value(const QString& section, const QString& key, const QString& defaultValue) const
 {
-    const QVariant stored = m_settings.value(folded(section, key));
-    return stored.isValid() ? stored.toString() : defaultValue;
+    const QString name = folded(section, key);
+    QVariant stored = m_settings.value(name);
+    if (!stored.isValid()) {
+        // A file edited by hand may spell a name in capitals.
+        const QStringList names = m_settings.allKeys();
+        const auto match = std::find_if(names.cbegin(), names.cend(),
+                                        [&](const QString& n) { return n.compare(name, Qt::CaseInsensitive) == 0; });
+        if (match == names.cend())
+            return defaultValue;
+        stored = m_settings.value(*match);
+    }
+    // An unquoted value with commas reads back as a list; the text is what was meant.
+    if (stored.typeId() == QMetaType::QStringList)
+        return stored.toStringList().join(u',');
+    return stored.toString();
 }
 
 void QSettingsStore::setValue(const QString& section, const QString& key, const QString& value)
 {
-    m_settings.setValue(folded(section, key), value);
+    const QString name = folded(section, key);
+    for (const QString& other : m_settings.allKeys())
+        if (other != name && other.compare(name, Qt::CaseInsensitive) == 0)
+            m_settings.remove(other);
+    m_settings.setValue(name, value);
     // Written at once (QSettings saves through a temporary file and a rename),
     // so a crash later in the run loses nothing already chosen.
     m_settings.sync();

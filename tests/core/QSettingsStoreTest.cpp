@@ -88,6 +88,33 @@ TEST_F(QSettingsStoreTest, SavingLeavesOnlyTheSettingsFileBehind)
               QStringLiteral("4"));
 }
 
+TEST_F(QSettingsStoreTest, FileEditedByHandIsReadWhateverItsSpelling)
+{
+    QFile file(iniPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Settings]\nLanguage=german\nOutput%20Folder=/music/a, b\n");
+    file.close();
+
+    QSettingsStore store(iniPath());
+    EXPECT_EQ(store.value(QStringLiteral("settings"), QStringLiteral("language"), QString()), QStringLiteral("german"));
+    EXPECT_EQ(store.value(QStringLiteral("Settings"), QStringLiteral("Output Folder"), QString()),
+              QStringLiteral("/music/a,b"));
+
+    // A later write leaves one value, in lower case.
+    store.setValue(QStringLiteral("settings"), QStringLiteral("Language"), QStringLiteral("english"));
+    EXPECT_EQ(QSettingsStore(iniPath()).value(QStringLiteral("SETTINGS"), QStringLiteral("LANGUAGE"), QString()),
+              QStringLiteral("english"));
+    EXPECT_FALSE(fileText().contains(QStringLiteral("Language")));
+}
+
+TEST_F(QSettingsStoreTest, CommasInAValueSurviveARoundTrip)
+{
+    QSettingsStore(iniPath()).setValue(QStringLiteral("Settings"), QStringLiteral("Output Folder"),
+                                       QStringLiteral("/music/a, b,c"));
+    EXPECT_EQ(QSettingsStore(iniPath()).value(QStringLiteral("Settings"), QStringLiteral("Output Folder"), QString()),
+              QStringLiteral("/music/a, b,c"));
+}
+
 TEST(QSettingsStoreLocation, UserStoreIsTheZopraIniFile)
 {
     const QString file = QDir::fromNativeSeparators(QSettingsStore().fileName());
