@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+// One command of zopra-cli. main() keeps a table of them; a command writes
+// its result to `out`, a one-line reason to `err`, and returns the exit code.
+class CliCommand
+{
+public:
+    static constexpr int kSuccess = 0;
+    static constexpr int kFailure = 2;
+
+    virtual ~CliCommand() = default;
+    virtual QString name() const = 0;
+    // The arguments after the name, for the usage text ("ROOT N").
+    virtual QString usage() const = 0;
+    virtual int run(const QStringList& args, QTextStream& out, QTextStream& err) = 0;
+};

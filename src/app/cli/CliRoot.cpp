@@ -1,0 +1,38 @@
+#include "CliRoot.h"
+
+#include "device/IPodPath.h"
+#include "library/mdliTunesDBLoad.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+bool CliRoot::resolve(const QString& argument, QString* error)
+{
+    const QFileInfo info(argument);
+    if (info.isDir()) {
+        m_iPodRoot = info.absoluteFilePath();
+        m_databasePath = IPodPath::databaseFile(m_iPodRoot);
+        if (m_databasePath.isEmpty()) {
+            *error = QStringLiteral("no iPod database under %1").arg(QDir::toNativeSeparators(argument));
+            return false;
+        }
+        return true;
+    }
+    if (!info.exists()) {
+        *error = QStringLiteral("no such file or folder: %1").arg(QDir::toNativeSeparators(argument));
+        return false;
+    }
+    m_databasePath = info.absoluteFilePath();
+    // iPod_Control/iTunes/iTunesDB: the root is two folders above the file's.
+    QDir root = info.absoluteDir();
+    m_iPodRoot = root.cdUp() && root.cdUp() ? root.absolutePath() : info.absolutePath();
+    return true;
+}
+
+bool CliRoot::load(const UiText& uiText, Library& library, QString* error) const
+{
+    if (mdliTunesDBLoad::LoadDatabase(m_databasePath, library, uiText))
+        return true;
+    *error = QStringLiteral("cannot read %1").arg(QDir::toNativeSeparators(m_databasePath));
+    return false;
+}

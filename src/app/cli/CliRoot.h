@@ -1,0 +1,30 @@
+#pragma once
+
+#include "library/Library.h"
+
+#include <QString>
+
+class UiText;
+
+// What a ROOT argument names: an iPod root folder (its iPod_Control found
+// without regard to case) or a database file (iTunesDB or iTunesCDB).
+class CliRoot
+{
+public:
+    // False, with a reason naming the path in `error`, when the path does
+    // not exist or a folder holds no iPod database.
+    bool resolve(const QString& argument, QString* error);
+
+    QString databasePath() const { return m_databasePath; }
+    // The folder the database's song paths start from: the root folder, or
+    // for a database file the folder above its iPod_Control.
+    QString iPodRoot() const { return m_iPodRoot; }
+
+    // Reads the database into `library`; false, with a reason, when the file
+    // cannot be read.
+    bool load(const UiText& uiText, Library& library, QString* error) const;
+
+private:
+    QString m_databasePath;
+    QString m_iPodRoot;
+};

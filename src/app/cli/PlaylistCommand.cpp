@@ -1,0 +1,33 @@
+#include "PlaylistCommand.h"
+
+#include "CliArgs.h"
+#include "CliRoot.h"
+#include "TabbedLines.h"
+#include "library/SongIndex.h"
+
+#include <QDir>
+
+int PlaylistCommand::run(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    CliArgs parsed;
+    CliRoot root;
+    Library library;
+    QString error;
+    if (!parsed.parse(args, 2, &error) || !root.resolve(parsed.positional()[0], &error)
+        || !root.load(parsed.uiText(), library, &error)) {
+        err << "zopra-cli " << name() << ": " << error << '\n';
+        return kFailure;
+    }
+    bool ok = false;
+    const qsizetype number = parsed.positional()[1].toLongLong(&ok);
+    if (!ok || number < 0 || number >= library.PlaylistCount()) {
+        err << "zopra-cli " << name() << ": no playlist " << parsed.positional()[1] << " in "
+            << QDir::toNativeSeparators(root.databasePath()) << " (it has " << library.PlaylistCount() << ")\n";
+        return kFailure;
+    }
+    const SongIndex index(library.SongTable);
+    out << TabbedLines::songHeader();
+    for (qsizetype row : index.songsOf(library.PlaylistTable[number]))
+        out << TabbedLines::songLine(library.SongTable[row]);
+    return kSuccess;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "CliCommand.h"
+
+// "playlist ROOT N": the songs of playlist N (as "playlists" numbers them)
+// in the order the song list shows them: entry order, every match.
+class PlaylistCommand : public CliCommand
+{
+public:
+    QString name() const override { return QStringLiteral("playlist"); }
+    QString usage() const override { return QStringLiteral("ROOT N"); }
+    int run(const QStringList& args, QTextStream& out, QTextStream& err) override;
+};

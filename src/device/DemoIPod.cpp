@@ -1,0 +1,151 @@
+#include "device/DemoIPod.h"
+
+#include "library/ITunesDbWriter.h"
+
+#include <QDir>
+#include <QSaveFile>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace DemoIPod {
+
+namespace {
+
+constexpr int kSampleRate = 8000;
+constexpr int kSongCount = 40;
+
+struct Album
+{
+    const char16_t* artist;
+    const char16_t* album;
+    const char16_t* genre;
+    int year;
+    const char16_t* titles[5];
+};
+
+// Non-ASCII names on purpose: the list shows them as they are stored.
+const Album kAlbums[] = {
+    {u"The Lanterns", u"Harbour Lights", u"Rock", 1998,
+     {u"Low Tide", u"Signal Fires", u"Driftwood", u"Night Ferry", u"Saltwater"}},
+    {u"The Lanterns", u"Inland", u"Rock", 2003,
+     {u"Crossroads", u"Dust Road", u"Don\u2019t Look Back", u"Wheatfields", u"Homeward"}},
+    {u"Zo\u00eb Marchetti", u"Caf\u00e9 Lumi\u00e8re", u"Jazz", 2011,
+     {u"Pr\u00e9lude", u"Rue de la Paix", u"Blue Caf\u00e9", u"L\u2019\u00e9t\u00e9", u"Minuit"}},
+    {u"Zo\u00eb Marchetti", u"Late Sets", u"Jazz", 2015,
+     {u"After Hours", u"Smoke Rings", u"Velvet", u"Last Call", u"Encore"}},
+    {u"Bj\u00f6rn & the Fjords", u"Nordlys", u"Folk", 2007,
+     {u"Sn\u00f8", u"Aurora", u"Fjellet", u"\u00c5ker", u"Vinter"}},
+    {u"Bj\u00f6rn & the Fjords", u"Sommar", u"Folk", 2009,
+     {u"Midsommar", u"Ljus", u"Str\u00f6mmen", u"Sj\u00f6n", u"Hemma"}},
+    {u"DJ Kaito", u"Neon \u6771\u4eac", u"Electronic", 2019,
+     {u"Shibuya", u"Night Drive", u"Circuit", u"Pulse", u"Afterglow"}},
+    {u"Ana Lu\u00edsa", u"Saudade", u"World", 2001,
+     {u"Mar\u00e9", u"Cora\u00e7\u00e3o", u"Lisboa", u"Fado Azul", u"Can\u00e7\u00e3o"}},
+};
+
+// A one-second tone as a 16-bit mono WAV file.
+QByteArray toneWav(double frequency)
+{
+    const int samples = kSampleRate;
+    QByteArray wav(44 + samples * 2, '\0');
+    char* p = wav.data();
+    auto put32 = [p](int offset, quint32 value) { qToLittleEndian(value, p + offset); };
+    auto put16 = [p](int offset, quint16 value) { qToLittleEndian(value, p + offset); };
+    std::copy_n("RIFF", 4, p);
+    put32(4, static_cast<quint32>(wav.size() - 8));
+    std::copy_n("WAVEfmt ", 8, p + 8);
+    put32(16, 16);
+    put16(20, 1); // PCM
+    put16(22, 1); // mono
+    put32(24, kSampleRate);
+    put32(28, kSampleRate * 2);
+    put16(32, 2);
+    put16(34, 16);
+    std::copy_n("data", 4, p + 36);
+    put32(40, static_cast<quint32>(samples * 2));
+    for (int i = 0; i < samples; ++i) {
+        // Fade in and out so the tone does not click.
+        const double envelope = std::min({1.0, i / 400.0, (samples - i) / 400.0});
+        const double value = 0.3 * envelope * std::sin(2 * std::numbers::pi * frequency * i / kSampleRate);
+        put16(44 + i * 2, static_cast<quint16>(static_cast<qint16>(value * 32767)));
+    }
+    return wav;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    if (error)
+        *error = QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+    return false;
+}
+
+} // namespace
+
+bool write(const QString& root, QString* error)
+{
+    const QDir base(root);
+    for (const char* folder : {"iPod_Control/iTunes", "iPod_Control/Music/F00", "iPod_Control/Music/F01",
+                               "iPod_Control/Music/F02", "iPod_Control/Music/F03"}) {
+        if (!base.mkpath(QString::fromLatin1(folder))) {
+            if (error)
+                *error = QStringLiteral("cannot create %1").arg(QDir::toNativeSeparators(base.filePath(QString::fromLatin1(folder))));
+            return false;
+        }
+    }
+
+    ITunesDbWriter::Database db;
+    QList<qint32> all;
+    QList<qint32> jazzAndFolk;
+    QList<qint32> openers;
+    QList<qint32> episodes;
+    for (int n = 0; n < kSongCount; ++n) {
+        const bool episode = n >= kSongCount - 2;
+        const Album& album = kAlbums[n / 5 % std::size(kAlbums)];
+        const qint32 id = 1001 + n;
+        const QString file = QStringLiteral("F%1/ZP%2.wav").arg(n % 4, 2, 10, QLatin1Char('0')).arg(n, 2, 10, QLatin1Char('0'));
+        const QByteArray wav = toneWav(220.0 * std::pow(2.0, (n % 24) / 12.0));
+        if (!writeFile(base.filePath(QStringLiteral("iPod_Control/Music/") + file), wav, error))
+            return false;
+
+        ITunesDbWriter::Track track;
+        track.fields = {id, static_cast<qint32>(wav.size()), episode ? 0 : n % 5 + 1, episode ? 2024 : album.year,
+                        kSampleRate * 16 / 1000};
+        const QString location = QStringLiteral(":iPod_Control:Music:") + QString(file).replace(u'/', u':');
+        if (episode) {
+            track.texts = {ITunesDbWriter::text(1, QStringLiteral("Episode %1: Tuning In").arg(n - kSongCount + 3)),
+                           ITunesDbWriter::text(4, QStringLiteral("Radio Zopra")),
+                           ITunesDbWriter::text(3, QStringLiteral("The Zopra Hour")),
+                           ITunesDbWriter::text(5, QStringLiteral("Podcast")), ITunesDbWriter::text(2, location),
+                           ITunesDbWriter::text(14, QStringLiteral("A short tone, one second long."))};
+            track.extras = {ITunesDbRecords::urlMhod(15, "http://localhost/zopra-hour.xml")};
+            episodes.append(id);
+        } else {
+            track.texts = {ITunesDbWriter::text(1, QString::fromUtf16(album.titles[n % 5])),
+                           ITunesDbWriter::text(4, QString::fromUtf16(album.artist)),
+                           ITunesDbWriter::text(3, QString::fromUtf16(album.album)),
+                           ITunesDbWriter::text(5, QString::fromUtf16(album.genre)), ITunesDbWriter::text(2, location),
+                           ITunesDbWriter::text(6, QStringLiteral("WAV audio file"))};
+            if (QString::fromUtf16(album.genre) == u"Jazz" || QString::fromUtf16(album.genre) == u"Folk")
+                jazzAndFolk.append(id);
+            if (n % 5 == 0)
+                openers.append(id);
+        }
+        all.append(id);
+        db.tracks.append(track);
+    }
+    QList<qint32> reversed(all.rbegin(), all.rend());
+    db.playlists = {{QStringLiteral("Demo iPod"), all, {}},
+                    {QStringLiteral("Jazz & Folk"), jazzAndFolk, {}},
+                    {QStringLiteral("Album Openers"), openers, {}},
+                    {QStringLiteral("Zo\u00eb\u2019s Backwards Mix"), reversed, {}}};
+    db.podcasts = {{QStringLiteral("The Zopra Hour"), episodes}};
+    return writeFile(base.filePath(QStringLiteral("iPod_Control/iTunes/iTunesDB")), ITunesDbWriter::write(db), error);
+}
+
+} // namespace DemoIPod
