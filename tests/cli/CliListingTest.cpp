@@ -1,0 +1,263 @@
+#include "device/IPodPath.h"
+#include "library/ITunesDbWriter.h"
+#include "library/mdliTunesDBLoad.h"
+#include "settings/UiText.h"
+
+#include "QtPrinters.h"
+#include "SampleDatabase.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CliRun
+{
+    int exitCode = -1;
+    QStringList lines; // stdout, split at line ends
+    QString errors;
+};
+
+CliRun runCli(const QStringList& args)
+{
+    QProcess process;
+    process.start(QStringLiteral(ZOPRA_CLI_PATH), args);
+    CliRun run;
+    if (!process.waitForFinished(60000))
+        return run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.lines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n');
+    if (run.lines.last().isEmpty())
+        run.lines.removeLast();
+    run.errors = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+const QString kSongHeader =
+    QStringLiteral("TrackId\tTitle\tArtist\tAlbum\tGenre\tFileSize\tYear\tTrack\tBitRate\tSourcePath\tDescription");
+
+QString songLine(const SongRecord& s)
+{
+    QStringList cells{QString::number(s.TrackId), s.Title, s.Artist, s.Album, s.Genre, QString::number(s.FileSize),
+                      s.Year, s.Track, s.BitRate, s.SourcePath, s.Description};
+    for (QString& cell : cells)
+        cell.replace(u'\t', u' ').replace(u'\r', u' ').replace(u'\n', u' ');
+    return cells.join(u'\t');
+}
+
+class Cli : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        database = SampleDatabase::standard();
+        // A value holding a tab and a line break, and one with numbers the
+        // list shows specially.
+        database.tracks[0].texts.append(ITunesDbWriter::text(14, QStringLiteral("Live\tat the\r\nHall")));
+        database.tracks[1].fields = {12, 2048, 3, 0, 128};
+        // The iPod's folders as a FAT volume may list them.
+        itunes = dir.filePath(QStringLiteral("ipod_control/itunes"));
+        ASSERT_TRUE(QDir().mkpath(itunes));
+        dbPath = itunes + QStringLiteral("/iTunesDB");
+        ASSERT_TRUE(SampleDatabase::writeFile(dbPath, ITunesDbWriter::write(database)));
+        uiText.SetLanguage(QStringLiteral("english"));
+        ASSERT_TRUE(mdliTunesDBLoad::LoadDatabase(dbPath, library, uiText));
+    }
+
+    QTemporaryDir dir;
+    ITunesDbWriter::Database database;
+    QString itunes;
+    QString dbPath;
+    UiText uiText;
+    Library library;
+};
+
+TEST_F(Cli, SongsListsEveryRecordFromARootOrAFile)
+{
+    for (const QString& root : {dir.path(), dbPath}) {
+        const CliRun run = runCli({QStringLiteral("songs"), root});
+        ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        ASSERT_EQ(run.lines.size(), library.SongCount + 1);
+        EXPECT_EQ(run.lines[0], kSongHeader);
+        for (qsizetype i = 0; i < library.SongCount; ++i)
+            EXPECT_EQ(run.lines[i + 1], songLine(library.SongTable[i]));
+        EXPECT_EQ(run.lines[1].split(u'\t').last(), QStringLiteral("Live at the  Hall"));
+        EXPECT_EQ(run.lines[2], QStringLiteral("12\tSecond Wind\tAnna\tDawn\tPop\t2048\t\t03\t128 Kbps\t"
+                                               "\\iPod_Control\\Music\\F01\\BBBB.mp3\t"));
+        EXPECT_TRUE(run.lines[3].contains(QStringLiteral("Café Noir\tÉmile")));
+    }
+}
+
+struct LanguageCase
+{
+    const char* language;
+    const char16_t* master;
+};
+
+class CliLanguages : public Cli, public ::testing::WithParamInterface<LanguageCase>
+{};
+
+TEST_P(CliLanguages, PlaylistsShowTheMasterLabelOfTheLanguage)
+{
+    QStringList args{QStringLiteral("playlists"), dir.path()};
+    if (GetParam().language)
+        args << QStringLiteral("--lang") << QString::fromLatin1(GetParam().language);
+    const CliRun run = runCli(args);
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_EQ(run.lines, (QStringList{QStringLiteral("Index\tName\tEntries"),
+                                      QStringLiteral("0\t") + QString::fromUtf16(GetParam().master) +
+                                          QStringLiteral("\t4"),
+                                      QStringLiteral("1\tFavourites\t3"), QStringLiteral("2\tTwice\t2")}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CliLanguages,
+                         ::testing::Values(LanguageCase{nullptr, u"Bob's iPod [All Songs]"},
+                                           LanguageCase{"english", u"Bob's iPod [All Songs]"},
+                                           LanguageCase{"german", u"Bob's iPod [Alle Lieder]"},
+                                           LanguageCase{"spanish", u"Bob's iPod [Todas las Canciones]"}));
+
+TEST_F(Cli, PlaylistListsEntriesInOrderWithEveryMatch)
+{
+    struct Case
+    {
+        const char* number;
+        QList<qsizetype> songs;
+    };
+    for (const Case& c : {Case{"1", {2, 0}}, Case{"2", {1, 1}}, Case{"0", {0, 1, 2, 3}}}) {
+        const CliRun run = runCli({QStringLiteral("playlist"), dbPath, QString::fromLatin1(c.number)});
+        ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        QStringList expected{kSongHeader};
+        for (qsizetype i : c.songs)
+            expected.append(songLine(library.SongTable[i]));
+        EXPECT_EQ(run.lines, expected) << "playlist " << c.number;
+    }
+}
+
+TEST_F(Cli, ANonDatabaseFileListsNothing)
+{
+    const QString other = dir.filePath(QStringLiteral("notes.txt"));
+    ASSERT_TRUE(SampleDatabase::writeFile(other, "MHBD and more"));
+    CliRun run = runCli({QStringLiteral("songs"), other});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.lines, QStringList{kSongHeader});
+    run = runCli({QStringLiteral("playlists"), other});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.lines, QStringList{QStringLiteral("Index\tName\tEntries")});
+}
+
+TEST_F(Cli, TheCompressedDatabaseIsReadWhenItIsNotEmpty)
+{
+    ITunesDbWriter::Database other;
+    other.tracks = {SampleDatabase::track(501, QStringLiteral("From the compressed file"))};
+    other.playlists = {{QStringLiteral("Nano"), {501}, {}}};
+    ASSERT_TRUE(SampleDatabase::writeFile(itunes + QStringLiteral("/iTunesCDB"), ITunesDbWriter::writeCompressed(other)));
+    ASSERT_TRUE(SampleDatabase::writeFile(dbPath, QByteArray()));
+    const CliRun run = runCli({QStringLiteral("songs"), dir.path()});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    ASSERT_EQ(run.lines.size(), 2);
+    EXPECT_TRUE(run.lines[1].startsWith(QStringLiteral("501\tFrom the compressed file\t")));
+}
+
+struct ErrorCase
+{
+    const char* name;
+    QStringList args; // "@DB" is the database, "@ROOT" the root, "@DIR" an empty folder
+    const char* named; // what the error line must mention
+};
+
+class CliErrors : public Cli, public ::testing::WithParamInterface<ErrorCase>
+{};
+
+TEST_P(CliErrors, GiveOneLineOnStandardErrorAndExitCode2)
+{
+    const QString empty = dir.filePath(QStringLiteral("empty"));
+    ASSERT_TRUE(QDir().mkpath(empty));
+    QStringList args;
+    for (QString arg : GetParam().args)
+        args.append(arg.replace(QStringLiteral("@DB"), dbPath)
+                        .replace(QStringLiteral("@ROOT"), dir.path())
+                        .replace(QStringLiteral("@DIR"), empty));
+    const CliRun run = runCli(args);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.lines.isEmpty()) << run.lines.join(u'|').toStdString();
+    EXPECT_EQ(run.errors.count(u'\n'), 1) << run.errors.toStdString();
+    const QString named = QString::fromLatin1(GetParam().named)
+                              .replace(QStringLiteral("@DB"), dbPath)
+                              .replace(QStringLiteral("@DIR"), empty)
+                              .replace(QStringLiteral("@ROOT"), dir.path());
+    EXPECT_TRUE(run.errors.contains(named)) << run.errors.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CliErrors,
+    ::testing::Values(
+        ErrorCase{"MissingPath", {"songs", "@ROOT/nothing-here"}, "@ROOT/nothing-here"},
+        ErrorCase{"FolderWithoutDatabase", {"playlists", "@DIR"}, "@DIR"},
+        ErrorCase{"PlaylistOutOfRange", {"playlist", "@DB", "3"}, "@DB"},
+        ErrorCase{"PlaylistNotANumber", {"playlist", "@ROOT", "first"}, "first"},
+        ErrorCase{"UnknownLanguage", {"songs", "@DB", "--lang", "latin"}, "latin"},
+        ErrorCase{"LanguageMissing", {"songs", "@DB", "--lang"}, "--lang"},
+        ErrorCase{"TooManyArguments", {"songs", "@DB", "extra"}, "argument"},
+        ErrorCase{"NoRoot", {"playlists"}, "argument"},
+        ErrorCase{"UnknownCommand", {"dance", "@DB"}, "dance"},
+        ErrorCase{"NoCommand", {}, "usage"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CliDemo, MakeDemoWritesAnIPodThatSongsLists)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString root = dir.filePath(QStringLiteral("demo"));
+    CliRun run = runCli({QStringLiteral("make-demo"), root});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+
+    run = runCli({QStringLiteral("songs"), root});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    ASSERT_GE(run.lines.size(), 36);
+    QSet<QString> artists, albums, genres;
+    bool nonAscii = false;
+    for (qsizetype i = 1; i < run.lines.size(); ++i) {
+        const QStringList cells = run.lines[i].split(u'\t');
+        ASSERT_EQ(cells.size(), 11) << run.lines[i].toStdString();
+        artists.insert(cells[2]);
+        albums.insert(cells[3]);
+        genres.insert(cells[4]);
+        for (QChar c : run.lines[i])
+            nonAscii = nonAscii || c.unicode() > 0x7F;
+        // Every song's file is where the database says, with its size, and
+        // starts as a playable WAV file.
+        const QString file = IPodPath::resolve(root, cells[9]);
+        ASSERT_TRUE(IPodPath::fileExists(file)) << cells[9].toStdString();
+        EXPECT_EQ(QFileInfo(file).size(), cells[5].toLongLong());
+        QFile wav(file);
+        ASSERT_TRUE(wav.open(QIODevice::ReadOnly));
+        const QByteArray head = wav.read(12);
+        EXPECT_TRUE(head.startsWith("RIFF") && head.endsWith("WAVE"));
+    }
+    EXPECT_GE(artists.size(), 3);
+    EXPECT_GE(albums.size(), 3);
+    EXPECT_GE(genres.size(), 3);
+    EXPECT_TRUE(nonAscii);
+
+    run = runCli({QStringLiteral("playlists"), root});
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.lines.size(), 1 + 4);
+
+    // The podcast list is there too, in a dataset of type 3.
+    QFile db(IPodPath::databaseFile(root));
+    ASSERT_TRUE(db.open(QIODevice::ReadOnly));
+    const QByteArray bytes = db.readAll();
+    bool podcasts = false;
+    for (qsizetype at = bytes.indexOf("mhsd"); at >= 0 && !podcasts; at = bytes.indexOf("mhsd", at + 4))
+        podcasts = qFromLittleEndian<qint32>(bytes.constData() + at + 12) == 3;
+    EXPECT_TRUE(podcasts);
+}
+
+} // namespace
