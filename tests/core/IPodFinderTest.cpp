@@ -1,0 +1,150 @@
+#include "device/IPodFinder.h"
+#include "device/QtDriveList.h"
+
+#include "FakeDriveList.h"
+#include "QtPrinters.h"
+#include "ScriptedNoIPodPrompt.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class IPodFinderTest : public ::testing::Test
+{
+protected:
+    QString drive(const QString& name)
+    {
+        const QString root = m_dir.path() + u'/' + name;
+        QDir().mkpath(root);
+        return root;
+    }
+
+    static QString attach(const QString& root, const QString& spelling = QStringLiteral("iPod_Control/iTunes"))
+    {
+        QDir().mkpath(root + u'/' + spelling);
+        const QString path = root + u'/' + spelling + QStringLiteral("/iTunesDB");
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write("mhbd");
+        return path;
+    }
+
+    QTemporaryDir m_dir;
+    FakeDriveList m_drives;
+    ScriptedNoIPodPrompt m_prompt;
+};
+
+TEST_F(IPodFinderTest, TheFirstDriveInListOrderHoldingADatabaseWins)
+{
+    const QString empty = drive(QStringLiteral("a"));
+    const QString later = drive(QStringLiteral("b"));
+    const QString earlier = drive(QStringLiteral("c"));
+    attach(later);
+    const QString database = attach(earlier, QStringLiteral("IPOD_CONTROL/itunes"));
+    m_drives.roots = {empty, earlier, later};
+
+    IPodFinder finder(m_drives, m_prompt);
+    const std::optional<FoundIPod> found = finder.FindIPod();
+
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->root, earlier);
+    EXPECT_EQ(found->databaseFile, database);
+    EXPECT_EQ(m_prompt.asks, 0);
+}
+
+TEST_F(IPodFinderTest, RetryReadsTheDriveListAgainAndSearchesFromTheFirstDrive)
+{
+    const QString first = drive(QStringLiteral("a"));
+    const QString attachedLater = drive(QStringLiteral("b"));
+    m_drives.roots = {first};
+    IPodFinder finder(m_drives, m_prompt);
+    m_prompt.answers = {NoIPodPrompt::Answer::Retry, NoIPodPrompt::Answer::Retry};
+    m_prompt.onAsk = [&](int ask) {
+        if (ask == 2) {
+            attach(attachedLater);
+            m_drives.roots = {first, attachedLater};
+        }
+    };
+
+    const std::optional<FoundIPod> found = finder.FindIPod();
+
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->root, attachedLater);
+    EXPECT_EQ(m_prompt.asks, 2);
+    EXPECT_EQ(m_drives.reads, 3);
+}
+
+TEST_F(IPodFinderTest, QuitEndsTheSearchWithoutAResult)
+{
+    m_drives.roots = {drive(QStringLiteral("a")), drive(QStringLiteral("b"))};
+    m_prompt.answers = {NoIPodPrompt::Answer::Retry, NoIPodPrompt::Answer::Quit};
+    IPodFinder finder(m_drives, m_prompt);
+
+    EXPECT_FALSE(finder.FindIPod());
+    EXPECT_EQ(m_prompt.asks, 2);
+}
+
+TEST_F(IPodFinderTest, AnEmptyDriveListAsksInsteadOfGivingUp)
+{
+    IPodFinder finder(m_drives, m_prompt);
+    EXPECT_FALSE(finder.FindIPod());
+    EXPECT_EQ(m_prompt.asks, 1);
+}
+
+TEST_F(IPodFinderTest, TheEventLoopGetsTwoTurnsPerDriveTried)
+{
+    const QString empty = drive(QStringLiteral("a"));
+    const QString ipod = drive(QStringLiteral("b"));
+    attach(ipod);
+    m_drives.roots = {empty, ipod};
+    int turns = 0;
+    IPodFinder finder(m_drives, m_prompt, [&turns] { ++turns; });
+
+    ASSERT_TRUE(finder.FindIPod());
+    EXPECT_EQ(turns, 4);
+}
+
+struct RootCase
+{
+    const char* given;
+    const char* root;
+};
+
+class DriveRootTest : public ::testing::TestWithParam<RootCase>
+{
+};
+
+TEST_P(DriveRootTest, RootsLoseTheirTrailingSeparator)
+{
+    EXPECT_EQ(QtDriveList::driveRoot(QString::fromUtf8(GetParam().given)), QString::fromUtf8(GetParam().root));
+}
+
+INSTANTIATE_TEST_SUITE_P(Roots, DriveRootTest,
+                         ::testing::Values(RootCase{"/", ""}, RootCase{"/media/ipod/", "/media/ipod"},
+                                           RootCase{"/media/ipod", "/media/ipod"},
+                                           RootCase{"/media//ipod/./", "/media/ipod"}));
+
+TEST(QtDriveListTest, GivenRootsComeFirstInTheirOrderThenTheMountedVolumesSorted)
+{
+    QTemporaryDir dir;
+    const QString second = dir.path() + QStringLiteral("/zz/");
+    const QString first = dir.path() + QStringLiteral("/aa");
+    const QtDriveList list({second, first});
+
+    const QStringList drives = list.drives();
+
+    ASSERT_GE(drives.size(), 3);
+    EXPECT_EQ(drives[0], dir.path() + QStringLiteral("/zz"));
+    EXPECT_EQ(drives[1], first);
+    const QStringList mounted = drives.mid(2);
+    QStringList sorted = mounted;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(mounted, sorted);
+    EXPECT_TRUE(mounted.contains(QString())) << "the file-system root is listed as the empty root";
+}
+
+} // namespace

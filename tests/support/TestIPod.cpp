@@ -1,0 +1,48 @@
+#include "TestIPod.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace TestIPod {
+
+QString write(const QString& root, const ITunesDbWriter::Database& database, bool withSongFiles)
+{
+    const QString folder = root + QStringLiteral("/iPod_Control/iTunes");
+    if (!QDir().mkpath(folder))
+        return {};
+    const QString path = folder + QStringLiteral("/iTunesDB");
+    QFile file(path);
+    const QByteArray bytes = ITunesDbWriter::write(database);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return {};
+    if (withSongFiles) {
+        for (const ITunesDbWriter::Track& track : database.tracks) {
+            for (const ITunesDbWriter::Text& text : track.texts) {
+                if (text.type != 2 || text.text.isEmpty())
+                    continue;
+                QString relative = text.text;
+                relative.replace(u':', u'/');
+                const QString songPath = root + relative;
+                QDir().mkpath(QFileInfo(songPath).path());
+                QFile song(songPath);
+                if (!song.open(QIODevice::WriteOnly))
+                    return {};
+                song.write(QByteArray(16, 'x'));
+            }
+        }
+    }
+    return path;
+}
+
+ITunesDbWriter::Track song(qint32 id, const QString& title, const QString& artist, const QString& album,
+                           const QString& genre, const QString& location, qint32 fileSize, qint32 year)
+{
+    ITunesDbWriter::Track track;
+    track.fields = {id, fileSize, static_cast<qint32>(id % 20), year, 192};
+    track.texts = {ITunesDbWriter::text(1, title), ITunesDbWriter::text(4, artist), ITunesDbWriter::text(3, album),
+                   ITunesDbWriter::text(5, genre), ITunesDbWriter::text(2, location)};
+    return track;
+}
+
+} // namespace TestIPod

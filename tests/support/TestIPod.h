@@ -1,0 +1,20 @@
+#pragma once
+
+#include "library/ITunesDbWriter.h"
+
+#include <QString>
+
+// An iPod laid out in a folder: the database under iPod_Control/iTunes and,
+// when asked, a small file for every song where its location points.
+namespace TestIPod {
+
+// The database file written; empty when writing failed.
+QString write(const QString& root, const ITunesDbWriter::Database& database, bool withSongFiles = false);
+
+// A track with texts for the four searched fields and a location such as
+// ":iPod_Control:Music:F00:A.mp3".
+ITunesDbWriter::Track song(qint32 id, const QString& title, const QString& artist, const QString& album,
+                           const QString& genre, const QString& location, qint32 fileSize = 1000,
+                           qint32 year = 2001);
+
+} // namespace TestIPod
