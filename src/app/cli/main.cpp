@@ -1,4 +1,5 @@
 #include "CliCommand.h"
+#include "CopyCommand.h"
 #include "MakeDemoCommand.h"
 #include "PlaylistCommand.h"
 #include "PlaylistsCommand.h"
@@ -20,6 +21,7 @@ int main(int argc, char* argv[])
     commands.push_back(std::make_unique<PlaylistsCommand>());
     commands.push_back(std::make_unique<PlaylistCommand>());
     commands.push_back(std::make_unique<MakeDemoCommand>());
+    commands.push_back(std::make_unique<CopyCommand>());
 
     QTextStream out(stdout);
     QTextStream err(stderr);

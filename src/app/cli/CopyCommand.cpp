@@ -1,0 +1,210 @@
+#include "CopyCommand.h"
+
+#include "CliArgs.h"
+#include "CliRoot.h"
+#include "CliTerminal.h"
+#include "TerminalTransferHost.h"
+#include "library/SongIndex.h"
+#include "settings/ProgramFolder.h"
+#include "transfer/OutputPath.h"
+#include "transfer/TransferRun.h"
+
+#include <QFileInfo>
+#include <QSet>
+
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+struct CopyOptions
+{
+    QString out;
+    QString pattern = QStringLiteral("%a\\%b\\%t");
+    std::optional<qsizetype> playlist;
+    std::optional<QString> search;
+    std::optional<QSet<qint32>> only;
+    QString existing;
+    bool m3u = false;
+    QStringList rest; // ROOT and --lang, for CliArgs
+};
+
+// Takes this command's options out of `args`; false with a reason for a bad
+// value.
+bool parseOptions(const QStringList& args, CopyOptions& options, QString* error)
+{
+    static const QStringList kValued = {QStringLiteral("--out"), QStringLiteral("--pattern"),
+                                        QStringLiteral("--playlist"), QStringLiteral("--search"),
+                                        QStringLiteral("--only"), QStringLiteral("--existing")};
+    bool outGiven = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        QString option = args[i];
+        QString value;
+        const qsizetype equals = option.indexOf(u'=');
+        if (option.startsWith(u"--") && equals > 0) {
+            value = option.mid(equals + 1);
+            option = option.left(equals);
+            if (!kValued.contains(option)) {
+                options.rest.append(args[i]);
+                continue;
+            }
+        } else if (kValued.contains(option)) {
+            if (i + 1 >= args.size()) {
+                *error = QStringLiteral("%1 needs a value").arg(option);
+                return false;
+            }
+            value = args[++i];
+        } else if (option == u"--m3u") {
+            options.m3u = true;
+            continue;
+        } else {
+            options.rest.append(option);
+            continue;
+        }
+
+        if (option == u"--out") {
+            options.out = value;
+            outGiven = true;
+        } else if (option == u"--pattern") {
+            options.pattern = value;
+        } else if (option == u"--playlist") {
+            bool ok = false;
+            options.playlist = value.toLongLong(&ok);
+            if (!ok || *options.playlist < 0) {
+                *error = QStringLiteral("--playlist needs a playlist number, not %1").arg(value);
+                return false;
+            }
+        } else if (option == u"--search") {
+            options.search = value;
+        } else if (option == u"--only") {
+            QSet<qint32> ids;
+            for (const QString& id : value.split(u',', Qt::SkipEmptyParts)) {
+                bool ok = false;
+                ids.insert(id.trimmed().toInt(&ok));
+                if (!ok) {
+                    *error = QStringLiteral("--only needs track ids separated by commas, not %1").arg(value);
+                    return false;
+                }
+            }
+            options.only = ids;
+        } else if (option == u"--existing") {
+            if (value != u"ask" && value != u"overwrite" && value != u"skip") {
+                *error = QStringLiteral("--existing is ask, overwrite or skip, not %1").arg(value);
+                return false;
+            }
+            options.existing = value;
+        }
+    }
+    if (!outGiven || OutputPath::trimBlanks(options.out).isEmpty()) {
+        *error = QStringLiteral("--out needs the output folder");
+        return false;
+    }
+    if (options.playlist && options.search) {
+        *error = QStringLiteral("--playlist and --search cannot be combined");
+        return false;
+    }
+    return true;
+}
+
+// Only the columns the transfer reads.
+SongRow rowFor(const SongRecord& song)
+{
+    SongRow row;
+    row.Title = song.Title;
+    row.Artist = song.Artist;
+    row.Album = song.Album;
+    row.Genre = song.Genre;
+    row.Year = song.Year;
+    row.Track = song.Track;
+    row.BitRate = song.BitRate;
+    row.SourcePath = song.SourcePath;
+    row.Bytes = QString::number(song.FileSize);
+    return row;
+}
+
+// The rows the song list would show: a playlist in entry order, or every
+// song whose title, artist, album or genre holds the search text.
+QList<qsizetype> listedSongs(const Library& library, const CopyOptions& options)
+{
+    if (options.search) {
+        const QString text = options.search->toLower();
+        QList<qsizetype> found;
+        for (qsizetype i = 0; i < library.SongCount; ++i) {
+            const SongRecord& song = library.SongTable[i];
+            if (song.Title.toLower().contains(text) || song.Artist.toLower().contains(text)
+                || song.Album.toLower().contains(text) || song.Genre.toLower().contains(text))
+                found.append(i);
+        }
+        return found;
+    }
+    return SongIndex(library.SongTable).songsOf(library.PlaylistTable[options.playlist.value_or(0)]);
+}
+
+UnattendedOptions unattendedFor(const QString& existing)
+{
+    if (existing == u"overwrite")
+        return {true, ConflictPolicy::Overwrite};
+    if (existing == u"skip")
+        return {true, ConflictPolicy::Skip};
+    return {};
+}
+
+} // namespace
+
+int CopyCommand::run(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    CopyOptions options;
+    CliArgs parsed;
+    CliRoot root;
+    Library library;
+    QString error;
+    if (!parseOptions(args, options, &error) || !parsed.parse(options.rest, 1, &error)
+        || !root.resolve(parsed.positional()[0], &error) || !root.load(parsed.uiText(), library, &error)) {
+        err << "zopra-cli " << name() << ": " << error << '\n';
+        return kFailure;
+    }
+    if (library.PlaylistCount() == 0 || options.playlist.value_or(0) >= library.PlaylistCount()) {
+        err << "zopra-cli " << name() << ": no playlist " << options.playlist.value_or(0) << " (the database has "
+            << library.PlaylistCount() << ")\n";
+        return kFailure;
+    }
+
+    TransferRequest request;
+    QSet<qint32> unlisted = options.only.value_or(QSet<qint32>());
+    for (qsizetype index : listedSongs(library, options)) {
+        const SongRecord& song = library.SongTable[index];
+        SongRow row = rowFor(song);
+        row.ticked = !options.only || options.only->contains(song.TrackId);
+        unlisted.remove(song.TrackId);
+        request.rows.append(row);
+    }
+    if (!unlisted.isEmpty()) {
+        err << "zopra-cli " << name() << ": track id " << *unlisted.cbegin() << " is not in the chosen list\n";
+        return kFailure;
+    }
+    // The playlist lists absolute paths, so a relative folder is resolved here.
+    request.outputFolderText = QFileInfo(OutputPath::trimBlanks(options.out)).absoluteFilePath();
+    request.pattern = options.pattern;
+    request.exportPlaylist = options.m3u;
+    request.playlistBoxText = library.PlaylistTable[options.playlist.value_or(0)].PlayListName;
+    request.IPodDrive = root.iPodRoot();
+
+    QTextStream input(stdin);
+    const bool interactive = CliTerminal::isTerminal(stdin);
+    const QString existing = options.existing.isEmpty() ? (interactive ? QStringLiteral("ask") : QStringLiteral("skip"))
+                                                        : options.existing;
+    TerminalTransferHost host(parsed.uiText(), input, err, CliTerminal::isTerminal(stderr));
+    TransferHooks hooks;
+    hooks.progress = &host;
+    hooks.prompt = &host;
+    hooks.messages = &host;
+    hooks.unattendedOptions = [existing] { return unattendedFor(existing); };
+
+    TransferRun transfer(request, parsed.uiText(), DebugLog(ProgramFolder::current()), hooks);
+    const TransferResult result = transfer.run();
+    host.endProgress();
+    for (const QString& failure : result.collectedFailures)
+        host.showFailure(failure);
+    out << "copied " << result.copied << ", skipped " << result.skipped << ", failed " << result.failed << '\n';
+    return result.failed > 0 ? kCopyFailed : kSuccess;
+}

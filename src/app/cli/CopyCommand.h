@@ -1,0 +1,22 @@
+#pragma once
+
+#include "CliCommand.h"
+
+// "copy ROOT --out DIR ...": ticks every song of the chosen list (the master
+// playlist unless --playlist or --search says otherwise; only the given
+// track ids with --only) and runs the transfer the window runs, with the
+// same destinations, playlist file and debug log. Exit code 0 when nothing
+// failed, 1 when any copy failed, 2 for bad arguments.
+class CopyCommand : public CliCommand
+{
+public:
+    static constexpr int kCopyFailed = 1;
+
+    QString name() const override { return QStringLiteral("copy"); }
+    QString usage() const override
+    {
+        return QStringLiteral("ROOT --out DIR [--pattern P] [--playlist N | --search TEXT] [--only ID,ID...] "
+                              "[--existing ask|overwrite|skip] [--m3u]");
+    }
+    int run(const QStringList& args, QTextStream& out, QTextStream& err) override;
+};

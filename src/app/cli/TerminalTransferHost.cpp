@@ -1,0 +1,81 @@
+#include "TerminalTransferHost.h"
+
+#include "settings/UiText.h"
+
+TerminalTransferHost::TerminalTransferHost(const UiText& uiText, QTextStream& input, QTextStream& err,
+                                           bool showProgress)
+    : m_uiText(uiText), m_input(input), m_err(err), m_showProgress(showProgress)
+{
+}
+
+void TerminalTransferHost::showStage(const QString& text)
+{
+    m_stage = text;
+    m_currentFile.clear();
+}
+
+void TerminalTransferHost::showCurrentFile(const QString& text)
+{
+    m_currentFile = text;
+    drawProgress();
+}
+
+// Answers: y(es), a(ll) for Yes to All, n(o), N or none for No to All.
+ExistingFileAnswer TerminalTransferHost::askExisting(const QString& fileName)
+{
+    clearProgress();
+    QString question = m_uiText[48];
+    while (question.endsWith(u'"'))
+        question.chop(1);
+    for (;;) {
+        m_err << question << "\n  " << fileName << "\n  [y] " << m_uiText[61] << "  [a] " << m_uiText[62] << "  [n] "
+              << m_uiText[28] << "  [N] " << m_uiText[30] << ": " << Qt::flush;
+        const QString line = m_input.readLine();
+        if (line.isNull())
+            return ExistingFileAnswer::No;
+        const QString answer = line.trimmed();
+        if (answer == u"N" || answer.compare(u"none", Qt::CaseInsensitive) == 0
+            || answer.compare(u"noall", Qt::CaseInsensitive) == 0)
+            return ExistingFileAnswer::NoAll;
+        if (answer.compare(u"y", Qt::CaseInsensitive) == 0 || answer.compare(u"yes", Qt::CaseInsensitive) == 0)
+            return ExistingFileAnswer::Yes;
+        if (answer.compare(u"a", Qt::CaseInsensitive) == 0 || answer.compare(u"all", Qt::CaseInsensitive) == 0
+            || answer.compare(u"yesall", Qt::CaseInsensitive) == 0)
+            return ExistingFileAnswer::YesAll;
+        if (answer == u"n" || answer.compare(u"no", Qt::CaseInsensitive) == 0)
+            return ExistingFileAnswer::No;
+    }
+}
+
+void TerminalTransferHost::showFailure(const QString& message)
+{
+    clearProgress();
+    m_err << QString(message).replace(QStringLiteral("\r\n"), QStringLiteral(" ")) << '\n' << Qt::flush;
+}
+
+void TerminalTransferHost::showNotice(const QString& text)
+{
+    showFailure(text);
+}
+
+void TerminalTransferHost::endProgress()
+{
+    clearProgress();
+}
+
+void TerminalTransferHost::drawProgress()
+{
+    if (!m_showProgress)
+        return;
+    // "\r" and erase-to-end keep the line in place while it changes.
+    m_err << "\r\x1b[K" << m_stage << ": " << m_currentFile << Qt::flush;
+    m_progressShown = true;
+}
+
+void TerminalTransferHost::clearProgress()
+{
+    if (!m_progressShown)
+        return;
+    m_err << "\r\x1b[K" << Qt::flush;
+    m_progressShown = false;
+}

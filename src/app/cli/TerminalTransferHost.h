@@ -1,0 +1,44 @@
+#pragma once
+
+#include "transfer/ExistingFilePrompt.h"
+#include "transfer/TransferMessages.h"
+#include "transfer/TransferProgress.h"
+
+#include <QStringList>
+#include <QTextStream>
+
+class UiText;
+
+// What the transfer window does, done on the terminal: a progress line on
+// standard error (only when it is a terminal), the existing-file question
+// with its four answers read from standard input, and failures as lines on
+// standard error.
+class TerminalTransferHost : public TransferProgress, public ExistingFilePrompt, public TransferMessages
+{
+public:
+    TerminalTransferHost(const UiText& uiText, QTextStream& input, QTextStream& err, bool showProgress);
+
+    void showStage(const QString& text) override;
+    void showCurrentFile(const QString& text) override;
+    void showBar(qint64, qint64) override {}
+
+    ExistingFileAnswer askExisting(const QString& fileName) override;
+
+    void showFailure(const QString& message) override;
+    void showNotice(const QString& text) override;
+
+    // Ends the progress line so that later output starts on its own line.
+    void endProgress();
+
+private:
+    void drawProgress();
+    void clearProgress();
+
+    const UiText& m_uiText;
+    QTextStream& m_input;
+    QTextStream& m_err;
+    bool m_showProgress;
+    bool m_progressShown = false;
+    QString m_stage;
+    QString m_currentFile;
+};
