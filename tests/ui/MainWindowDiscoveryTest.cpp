@@ -1,0 +1,170 @@
+#include "MainWindowFixture.h"
+
+#include <QFile>
+#include <QMenu>
+#include <QPushButton>
+
+namespace {
+
+ITunesDbWriter::Database database(const QString& name, int songs)
+{
+    ITunesDbWriter::Database db;
+    ITunesDbWriter::Playlist master{name, {}, {}};
+    for (int i = 1; i <= songs; ++i) {
+        db.tracks.append(TestIPod::song(i, QStringLiteral("Song %1").arg(i), QStringLiteral("Artist"),
+                                        QStringLiteral("Album"), QStringLiteral("Rock"),
+                                        QStringLiteral(":iPod_Control:Music:F00:S%1.mp3").arg(i)));
+        master.trackIds.append(i);
+    }
+    db.playlists = {master, {QStringLiteral("Short"), {1}, {}}};
+    return db;
+}
+
+class MainWindowDiscoveryTest : public MainWindowFixture
+{
+};
+
+TEST_F(MainWindowDiscoveryTest, WithNoIPodRetryThenQuitEndsWithoutLoading)
+{
+    m_drives.roots = {drive(QStringLiteral("a")), drive(QStringLiteral("b"))};
+    m_prompt.answers = {NoIPodPrompt::Answer::Retry, NoIPodPrompt::Answer::Quit};
+    bool saved = false;
+    m_hooks.SaveSettings = [&saved] { saved = true; };
+
+    start();
+
+    QTRY_VERIFY(m_window->isUnloaded());
+    EXPECT_EQ(m_prompt.asks, 2);
+    EXPECT_EQ(m_drives.reads, 2) << "read when the window was made and again on Retry";
+    EXPECT_FALSE(m_window->isVisible());
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(m_state.library.PlaylistCount(), 0);
+    EXPECT_EQ(page()->cmbPlaylists()->count(), 0);
+    EXPECT_FALSE(m_window->findChild<QMenu*>(QStringLiteral("mnuFile"))->menuAction()->isEnabled());
+    EXPECT_EQ(m_window->windowTitle(), m_state.BuildCaption);
+}
+
+TEST_F(MainWindowDiscoveryTest, TheEarlierOfTwoDrivesHoldingADatabaseIsLoaded)
+{
+    const QString empty = drive(QStringLiteral("a"));
+    const QString earlier = drive(QStringLiteral("b"));
+    const QString later = drive(QStringLiteral("c"));
+    ASSERT_FALSE(TestIPod::write(earlier, database(QStringLiteral("Earlier"), 3)).isEmpty());
+    ASSERT_FALSE(TestIPod::write(later, database(QStringLiteral("Later"), 5)).isEmpty());
+    m_drives.roots = {empty, earlier, later};
+    int settingsLoads = 0;
+    m_hooks.LoadSettings = [&settingsLoads] { ++settingsLoads; };
+
+    startLoaded();
+
+    EXPECT_EQ(m_prompt.asks, 0);
+    EXPECT_EQ(m_state.IPodDrive, earlier);
+    EXPECT_EQ(m_window->windowTitle(), m_state.BuildCaption + QStringLiteral(" ~ Earlier"));
+    EXPECT_EQ(m_state.BuildCaption, QStringLiteral("Zopra - Build:") + QString::number(ZOPRA_BUILD_NUMBER));
+    EXPECT_EQ(panel(1), QStringLiteral("Status: Ok"));
+    EXPECT_EQ(panel(2), QStringLiteral("Songs: 3"));
+    EXPECT_EQ(panel(3), QStringLiteral("Selected: 0"));
+    EXPECT_EQ(panel(4), QStringLiteral("5.00 GB Free"));
+    EXPECT_EQ(page()->cmbPlaylists()->currentIndex(), 0);
+    EXPECT_EQ(model()->rowCount(), 3);
+    EXPECT_EQ(settingsLoads, 1);
+    EXPECT_TRUE(timer("Timer1")->isActive());
+    EXPECT_TRUE(timer("tmrDiskSize")->isActive());
+    for (const char* menu : {"mnuFile", "mnuTools", "mnuLanguage", "mnuHelp"})
+        EXPECT_TRUE(m_window->findChild<QMenu*>(QString::fromLatin1(menu))->menuAction()->isEnabled()) << menu;
+}
+
+class MainWindowUnplugTest : public MainWindowDiscoveryTest
+{
+protected:
+    void SetUp() override
+    {
+        m_first = drive(QStringLiteral("a"));
+        m_second = drive(QStringLiteral("b"));
+        m_database = TestIPod::write(m_first, database(QStringLiteral("Bob"), 4));
+        ASSERT_FALSE(m_database.isEmpty());
+        m_drives.roots = {m_first, m_second};
+        m_hooks.clearOutputFolder = [this] { ++m_folderClears; };
+        startLoaded();
+        page()->mnuSelectall()->trigger();
+        ASSERT_EQ(panel(3), QStringLiteral("Selected:4"));
+    }
+
+    void unplug()
+    {
+        ASSERT_TRUE(QFile::rename(m_database, m_database + QStringLiteral(".away")));
+        timer("Timer1")->setInterval(20);
+    }
+
+    QString m_first;
+    QString m_second;
+    QString m_database;
+    int m_folderClears = 0;
+};
+
+TEST_F(MainWindowUnplugTest, UnpluggingEmptiesTheWindowBeforeSearchingAgain)
+{
+    struct Seen
+    {
+        int rows = -1;
+        int playlists = -1;
+        QString songs, selected, status, caption;
+        bool startCopy = true;
+        bool pollOn = true;
+    } seen;
+    m_prompt.onAsk = [&](int) {
+        seen = {model()->rowCount(), page()->cmbPlaylists()->count(), panel(2), panel(3), panel(1),
+                m_window->windowTitle(), page()->cmdCopy()->isEnabled(), timer("Timer1")->isActive()};
+    };
+    m_prompt.answers = {NoIPodPrompt::Answer::Quit};
+
+    unplug();
+
+    QTRY_VERIFY(m_window->isUnloaded());
+    EXPECT_EQ(seen.rows, 0);
+    EXPECT_EQ(seen.playlists, 0);
+    EXPECT_EQ(seen.songs, QStringLiteral("Songs: 0"));
+    EXPECT_EQ(seen.selected, QStringLiteral("Selected: 0"));
+    EXPECT_EQ(seen.status, QStringLiteral("Status: iPod Unplugged"));
+    EXPECT_EQ(seen.caption, m_state.BuildCaption);
+    EXPECT_FALSE(seen.startCopy);
+    EXPECT_FALSE(seen.pollOn);
+    EXPECT_EQ(m_folderClears, 1);
+}
+
+TEST_F(MainWindowUnplugTest, ReattachingUnderAnotherRootReloadsWithNoPlaylistChosen)
+{
+    m_prompt.answers = {NoIPodPrompt::Answer::Retry};
+    m_prompt.onAsk = [this](int) {
+        ASSERT_FALSE(TestIPod::write(m_second, database(QStringLiteral("Moved"), 6)).isEmpty());
+    };
+
+    unplug();
+
+    QTRY_COMPARE(m_state.IPodDrive, m_second);
+    QTRY_COMPARE(panel(1), QStringLiteral("Status: Ok"));
+    EXPECT_EQ(m_prompt.asks, 1);
+    EXPECT_EQ(panel(2), QStringLiteral("Songs: 6"));
+    EXPECT_EQ(panel(3), QStringLiteral("Selected: 0"));
+    EXPECT_EQ(m_window->windowTitle(), m_state.BuildCaption + QStringLiteral(" ~ Moved"));
+    EXPECT_EQ(page()->cmbPlaylists()->count(), 2);
+    EXPECT_EQ(page()->cmbPlaylists()->currentIndex(), -1);
+    EXPECT_EQ(model()->rowCount(), 0);
+    EXPECT_TRUE(timer("Timer1")->isActive());
+
+    page()->choosePlaylist(0);
+    EXPECT_EQ(model()->rowCount(), 6);
+}
+
+TEST_F(MainWindowUnplugTest, APollWithTheIPodPresentChangesNothing)
+{
+    int ticks = 0;
+    QObject::connect(timer("Timer1"), &QTimer::timeout, [&ticks] { ++ticks; });
+    timer("Timer1")->setInterval(10);
+    QTRY_VERIFY(ticks >= 3);
+    EXPECT_EQ(model()->rowCount(), 4);
+    EXPECT_EQ(panel(3), QStringLiteral("Selected:4"));
+    EXPECT_EQ(m_prompt.asks, 0);
+}
+
+} // namespace

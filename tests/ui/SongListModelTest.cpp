@@ -1,0 +1,165 @@
+#include "ui/SongIcons.h"
+#include "ui/SongListModel.h"
+
+#include "QtPrinters.h"
+
+#include <QAbstractItemModelTester>
+#include <QFont>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+SongRow row(const QString& title, const QString& artist, const QString& year = {})
+{
+    SongRow r;
+    r.Title = title;
+    r.Artist = artist;
+    r.Year = year;
+    r.SourcePath = QStringLiteral("\\iPod_Control\\Music\\F00\\") + title + QStringLiteral(".mp3");
+    return r;
+}
+
+QStringList column(const SongListModel& model, int column)
+{
+    QStringList texts;
+    for (int r = 0; r < model.rowCount(); ++r)
+        texts << model.index(r, column).data().toString();
+    return texts;
+}
+
+class SongListModelTest : public ::testing::Test
+{
+protected:
+    SongIcons m_icons;
+    SongListModel m_model{m_icons};
+    QAbstractItemModelTester m_tester{&m_model, QAbstractItemModelTester::FailureReportingMode::Fatal};
+};
+
+TEST_F(SongListModelTest, ClickingAColumnSortsByItsTextAndTheSameColumnAgainInvertsTheOrder)
+{
+    m_model.setRows({row(QStringLiteral("t1"), QStringLiteral("beta")), row(QStringLiteral("t2"), QStringLiteral("Alpha")),
+                     row(QStringLiteral("t3"), QStringLiteral("gamma"))});
+
+    m_model.ColumnClick(SongListModel::Artist);
+    EXPECT_EQ(column(m_model, SongListModel::Artist), (QStringList{"Alpha", "beta", "gamma"}));
+    m_model.ColumnClick(SongListModel::Artist);
+    EXPECT_EQ(column(m_model, SongListModel::Artist), (QStringList{"gamma", "beta", "Alpha"}));
+    m_model.ColumnClick(SongListModel::Artist);
+    EXPECT_EQ(column(m_model, SongListModel::Artist), (QStringList{"Alpha", "beta", "gamma"}));
+    m_model.ColumnClick(SongListModel::Title);
+    EXPECT_EQ(m_model.sortOrder(), Qt::AscendingOrder);
+    EXPECT_EQ(column(m_model, SongListModel::Title), (QStringList{"t1", "t2", "t3"}));
+}
+
+TEST_F(SongListModelTest, NumbersSortAsTexts)
+{
+    m_model.setRows({row(QStringLiteral("a"), {}, QStringLiteral("999")), row(QStringLiteral("b"), {}, QStringLiteral("1000")),
+                     row(QStringLiteral("c"), {}, QStringLiteral("20"))});
+    m_model.ColumnClick(SongListModel::Year);
+    EXPECT_EQ(column(m_model, SongListModel::Year), (QStringList{"1000", "20", "999"}));
+}
+
+TEST_F(SongListModelTest, RefilledRowsAppearInTheKeptSortOrder)
+{
+    m_model.setRows({row(QStringLiteral("x"), QStringLiteral("b"))});
+    m_model.ColumnClick(SongListModel::Artist);
+    m_model.ColumnClick(SongListModel::Artist);
+
+    m_model.setRows({row(QStringLiteral("1"), QStringLiteral("m")), row(QStringLiteral("2"), QStringLiteral("z")),
+                     row(QStringLiteral("3"), QStringLiteral("a"))});
+
+    EXPECT_EQ(column(m_model, SongListModel::Artist), (QStringList{"z", "m", "a"}));
+}
+
+TEST_F(SongListModelTest, EqualTextsKeepTheirOrderInBothDirections)
+{
+    m_model.setRows({row(QStringLiteral("1"), QStringLiteral("same")), row(QStringLiteral("2"), QStringLiteral("SAME")),
+                     row(QStringLiteral("3"), QStringLiteral("same"))});
+    m_model.ColumnClick(SongListModel::Artist);
+    EXPECT_EQ(column(m_model, SongListModel::Title), (QStringList{"1", "2", "3"}));
+    m_model.ColumnClick(SongListModel::Artist);
+    EXPECT_EQ(column(m_model, SongListModel::Title), (QStringList{"1", "2", "3"}));
+}
+
+TEST_F(SongListModelTest, ATickedRowIsBoldInEveryColumnAndUntickingClearsIt)
+{
+    QFont bold;
+    bold.setBold(true);
+    m_model.setBoldFont(bold);
+    m_model.setRows({row(QStringLiteral("a"), {}), row(QStringLiteral("b"), {}), row(QStringLiteral("c"), {})});
+
+    m_model.setTicked({0, 2}, true);
+    m_model.setTicked(2, false);
+
+    for (int r = 0; r < m_model.rowCount(); ++r) {
+        const bool ticked = r == 0;
+        EXPECT_EQ(m_model.index(r, 0).data(Qt::CheckStateRole).value<Qt::CheckState>(),
+                  ticked ? Qt::Checked : Qt::Unchecked);
+        for (int c = 0; c < SongListModel::ColumnCount; ++c)
+            EXPECT_EQ(m_model.index(r, c).data(Qt::FontRole).value<QFont>().bold(), ticked) << r << "," << c;
+    }
+}
+
+TEST_F(SongListModelTest, SortingKeepsTicksWithTheirRows)
+{
+    m_model.setRows({row(QStringLiteral("b"), {}), row(QStringLiteral("a"), {})});
+    m_model.setTicked(0, true);
+    m_model.ColumnClick(SongListModel::Title);
+    EXPECT_TRUE(m_model.row(1).ticked);
+    EXPECT_FALSE(m_model.row(0).ticked);
+}
+
+TEST_F(SongListModelTest, ColumnsAreAlignedByTheirContent)
+{
+    m_model.setRows({row(QStringLiteral("a"), {})});
+    const Qt::Alignment expected[] = {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft, Qt::AlignRight,
+                                      Qt::AlignHCenter, Qt::AlignHCenter, Qt::AlignRight, Qt::AlignLeft, Qt::AlignLeft};
+    for (int c = 0; c < SongListModel::ColumnCount; ++c) {
+        const auto alignment = m_model.index(0, c).data(Qt::TextAlignmentRole).value<Qt::Alignment>();
+        EXPECT_EQ(alignment & Qt::AlignHorizontal_Mask, expected[c]) << c;
+    }
+}
+
+TEST_F(SongListModelTest, TheTooltipIsTheDescriptionWhenThereIsOne)
+{
+    SongRow described = row(QStringLiteral("a"), {});
+    described.Description = QStringLiteral("Live at the hall");
+    m_model.setRows({described, row(QStringLiteral("b"), {})});
+    EXPECT_EQ(m_model.index(0, SongListModel::Artist).data(Qt::ToolTipRole).toString(), described.Description);
+    EXPECT_FALSE(m_model.index(1, SongListModel::Title).data(Qt::ToolTipRole).isValid());
+}
+
+struct IconCase
+{
+    const char* path;
+    int icon;
+};
+
+class SongIconIndexTest : public ::testing::TestWithParam<IconCase>
+{
+};
+
+TEST_P(SongIconIndexTest, TheLastThreeCharactersChooseThePicture)
+{
+    EXPECT_EQ(SongListModel::iconIndex(QString::fromUtf8(GetParam().path)), GetParam().icon);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Extensions, SongIconIndexTest,
+    ::testing::Values(IconCase{"\\a\\b.Mp3", SongIcons::Mp3}, IconCase{"\\a\\b.wav", SongIcons::Wav},
+                      IconCase{"\\a\\b.acc", SongIcons::Acc}, IconCase{"\\a\\b.m4p", SongIcons::Mp4},
+                      IconCase{"\\a\\b.M4A", SongIcons::Mp4}, IconCase{"\\a\\b.mp4", SongIcons::Mp4},
+                      IconCase{"\\a\\b.mov", SongIcons::Mov}, IconCase{"\\a\\b.ogg", SongIcons::Note},
+                      IconCase{"", SongIcons::Note}));
+
+TEST(SongIconsTest, EveryIndexHasAPictureAndUnknownOnesGetTheNote)
+{
+    const SongIcons icons;
+    for (int index : {SongIcons::Note, SongIcons::Acc, SongIcons::Mp3, SongIcons::Wav, SongIcons::Mp4, SongIcons::Mov})
+        EXPECT_FALSE(icons.icon(index).isNull()) << index;
+    EXPECT_EQ(icons.icon(7).cacheKey(), icons.icon(SongIcons::Note).cacheKey());
+    EXPECT_NE(icons.icon(SongIcons::Mp3).cacheKey(), icons.icon(SongIcons::Note).cacheKey());
+}
+
+} // namespace
