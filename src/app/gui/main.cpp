@@ -1,3 +1,4 @@
+#include "device/DemoIPod.h"
 #include "device/QtDriveList.h"
 #include "device/QtFreeSpaceService.h"
 #include "settings/AppState.h"
@@ -8,6 +9,10 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
+#include <QStandardPaths>
+
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {
@@ -21,13 +26,25 @@ int main(int argc, char* argv[])
                                         QStringLiteral("Look for the iPod in DIR before the mounted volumes."),
                                         QStringLiteral("DIR"));
     parser.addOption(ipodOption);
+    const QCommandLineOption demoOption(QStringLiteral("demo"),
+                                        QStringLiteral("Use a demo iPod kept in the per-user data folder."));
+    parser.addOption(demoOption);
     parser.addOption(LinkTargets::updateServerOption());
     parser.process(app);
 
     AppState state;
     LinkTargets links = LinkTargets::fromEnvironment();
     links.applyCommandLine(parser);
-    const QtDriveList drives(parser.values(ipodOption));
+    QStringList roots = parser.values(ipodOption);
+    if (parser.isSet(demoOption)) {
+        const QString demo =
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/demo-ipod");
+        QString error;
+        if (!QDir(demo + QStringLiteral("/iPod_Control")).exists() && !DemoIPod::write(demo, &error))
+            std::fprintf(stderr, "zopra: the demo iPod could not be written: %s\n", qPrintable(error));
+        roots.append(demo);
+    }
+    const QtDriveList drives(roots);
     QSettingsStore settings;
     DesktopShellOpener shell;
     const QtFreeSpaceService freeSpace;
