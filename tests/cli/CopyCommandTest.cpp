@@ -1,0 +1,277 @@
+#include "device/DemoIPod.h"
+#include "device/IPodPath.h"
+#include "library/SongIndex.h"
+#include "library/mdliTunesDBLoad.h"
+#include "settings/UiText.h"
+#include "transfer/OutputPath.h"
+
+#include "QtPrinters.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CopyRun
+{
+    int exitCode = -1;
+    QString out;
+    QString errors;
+};
+
+// Runs a copy of zopra-cli placed in its own folder, so that debug.txt there
+// switches its log on without touching the build folder.
+class CopyCommandTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("bin")));
+        m_cli = m_dir.filePath(QStringLiteral("bin/zopra-cli"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ZOPRA_CLI_PATH), m_cli));
+        QString error;
+        ASSERT_TRUE(DemoIPod::write(root(), &error)) << error.toStdString();
+        m_uiText.SetLanguage(QStringLiteral("english"));
+        ASSERT_TRUE(mdliTunesDBLoad::LoadDatabase(IPodPath::databaseFile(root()), m_library, m_uiText));
+    }
+
+    QString root() const { return m_dir.filePath(QStringLiteral("ipod")); }
+    QString out() const { return m_dir.filePath(QStringLiteral("out")); }
+
+    CopyRun copy(QStringList args, const QByteArray& input = {}) const
+    {
+        args.prepend(root());
+        args.prepend(QStringLiteral("copy"));
+        QProcess process;
+        process.start(m_cli, args);
+        process.write(input);
+        process.closeWriteChannel();
+        CopyRun run;
+        if (!process.waitForFinished(60000))
+            return run;
+        run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        run.out = QString::fromUtf8(process.readAllStandardOutput());
+        run.errors = QString::fromUtf8(process.readAllStandardError());
+        return run;
+    }
+
+    QList<const SongRecord*> playlistSongs(qsizetype playlist) const
+    {
+        QList<const SongRecord*> songs;
+        for (qsizetype index : SongIndex(m_library.SongTable).songsOf(m_library.PlaylistTable[playlist]))
+            songs.append(&m_library.SongTable[index]);
+        return songs;
+    }
+
+    // The destination under the default pattern, built from the record's
+    // fields; the demo's names hold nothing that cleaning would change
+    // except what ensureValidFileString removes.
+    QString destinationOf(const SongRecord& song) const
+    {
+        QStringList parts = {song.Artist, song.Album, song.Title};
+        for (QString& part : parts)
+            OutputPath::ensureValidFileString(part, false);
+        return out() + u'/' + parts.join(u'/') + OutputPath::sourceExtension(song.SourcePath);
+    }
+
+    QByteArray read(const QString& path) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    QByteArray sourceBytes(const SongRecord& song) const { return read(IPodPath::resolve(root(), song.SourcePath)); }
+
+    QStringList filesBelow(const QString& folder) const
+    {
+        QStringList files;
+        QDir dir(folder);
+        for (const QFileInfo& info : dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+            if (info.isDir())
+                files += filesBelow(info.filePath());
+            else
+                files.append(info.filePath());
+        }
+        return files;
+    }
+
+    QTemporaryDir m_dir;
+    QString m_cli;
+    UiText m_uiText;
+    Library m_library;
+};
+
+TEST_F(CopyCommandTest, CopiesTheMasterPlaylistFileByFileWithPlaylistAndLog)
+{
+    QFile log(m_dir.filePath(QStringLiteral("bin/debug.txt")));
+    ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+    log.close();
+
+    const CopyRun run = copy({QStringLiteral("--out"), out(), QStringLiteral("--m3u")});
+
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QList<const SongRecord*> songs = playlistSongs(0);
+    ASSERT_FALSE(songs.isEmpty());
+    EXPECT_EQ(run.out, QStringLiteral("copied %1, skipped 0, failed 0\n").arg(songs.size()));
+
+    const QString playlistFile = out() + u'/' + m_library.PlaylistTable[0].PlayListName + QStringLiteral(".m3u");
+    QByteArray expectedPlaylist = "#EXTM3U\r\n";
+    QStringList expectedFiles = {playlistFile};
+    for (const SongRecord* song : songs) {
+        const QString destination = destinationOf(*song);
+        EXPECT_EQ(read(destination), sourceBytes(*song)) << destination.toStdString();
+        EXPECT_EQ(QFileInfo(destination).lastModified(),
+                  QFileInfo(IPodPath::resolve(root(), song->SourcePath)).lastModified());
+        expectedFiles.append(destination);
+        QString title = song->Title;
+        OutputPath::ensureValidFileString(title, false);
+        expectedPlaylist += "#EXTINF:0," + title.toUtf8() + "\r\n" + QDir::toNativeSeparators(destination).toUtf8() + "\r\n";
+    }
+    QStringList actualFiles = filesBelow(out());
+    actualFiles.sort();
+    expectedFiles.sort();
+    EXPECT_EQ(actualFiles, expectedFiles);
+    EXPECT_EQ(read(playlistFile), expectedPlaylist);
+
+    const QStringList logLines = QString::fromUtf8(read(log.fileName())).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(logLines.size(), 8 + 4 * songs.size());
+    EXPECT_TRUE(logLines.first().endsWith(QStringLiteral(" - ** Starting Copy Routine ***")));
+    EXPECT_TRUE(logLines.last().contains(QStringLiteral(" - 13 Destination folder exists = [")));
+}
+
+TEST_F(CopyCommandTest, ExistingFilesAreSkippedWithoutATerminalAndOverwrittenOnRequest)
+{
+    ASSERT_EQ(copy({QStringLiteral("--out"), out()}).exitCode, 0);
+    const QList<const SongRecord*> songs = playlistSongs(0);
+    QFile changed(destinationOf(*songs[0]));
+    ASSERT_TRUE(changed.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    changed.write("old");
+    changed.close();
+
+    const CopyRun skipped = copy({QStringLiteral("--out"), out()});
+    EXPECT_EQ(skipped.exitCode, 0);
+    EXPECT_EQ(skipped.out, QStringLiteral("copied 0, skipped %1, failed 0\n").arg(songs.size()));
+    EXPECT_EQ(read(changed.fileName()), QByteArray("old"));
+
+    const CopyRun overwritten = copy({QStringLiteral("--out"), out(), QStringLiteral("--existing=overwrite")});
+    EXPECT_EQ(overwritten.exitCode, 0);
+    EXPECT_EQ(overwritten.out, QStringLiteral("copied %1, skipped 0, failed 0\n").arg(songs.size()));
+    EXPECT_EQ(read(changed.fileName()), sourceBytes(*songs[0]));
+}
+
+TEST_F(CopyCommandTest, AskReadsTheFourAnswersFromStandardInput)
+{
+    const QList<const SongRecord*> songs = playlistSongs(0);
+    ASSERT_GE(songs.size(), 4);
+    QStringList ids;
+    for (int i = 0; i < 4; ++i)
+        ids.append(QString::number(songs[i]->TrackId));
+    const QStringList args = {QStringLiteral("--out"), out(), QStringLiteral("--only"), ids.join(u',')};
+    ASSERT_EQ(copy(args).exitCode, 0);
+    for (int i = 0; i < 4; ++i) {
+        QFile file(destinationOf(*songs[i]));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("old");
+    }
+
+    // "x" is no answer and is asked again; then No, then Yes to All.
+    const CopyRun run = copy(args + QStringList{QStringLiteral("--existing"), QStringLiteral("ask")}, "x\nn\na\n");
+
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, QStringLiteral("copied 3, skipped 1, failed 0\n"));
+    EXPECT_EQ(run.errors.count(QStringLiteral("[a] Yes to All")), 3);
+    EXPECT_EQ(read(destinationOf(*songs[0])), QByteArray("old"));
+    for (int i = 1; i < 4; ++i)
+        EXPECT_EQ(read(destinationOf(*songs[i])), sourceBytes(*songs[i]));
+}
+
+TEST_F(CopyCommandTest, PlaylistSearchOnlyAndPatternChooseWhatIsCopiedAndWhere)
+{
+    const QList<const SongRecord*> second = playlistSongs(2);
+    const CopyRun byPlaylist = copy({QStringLiteral("--out"), out(), QStringLiteral("--playlist"), QStringLiteral("2")});
+    EXPECT_EQ(byPlaylist.exitCode, 0);
+    EXPECT_EQ(filesBelow(out()).size(), second.size());
+    for (const SongRecord* song : second)
+        EXPECT_TRUE(QFileInfo::exists(destinationOf(*song))) << destinationOf(*song).toStdString();
+
+    const QString patterned = m_dir.filePath(QStringLiteral("patterned"));
+    const SongRecord& first = *playlistSongs(0).first();
+    const CopyRun byPattern = copy({QStringLiteral("--out"), patterned, QStringLiteral("--pattern"),
+                                    QStringLiteral("%A - %T"), QStringLiteral("--only"), QString::number(first.TrackId)});
+    EXPECT_EQ(byPattern.exitCode, 0);
+    EXPECT_EQ(filesBelow(patterned), QStringList({patterned + u'/' + first.Artist + QStringLiteral(" - ") + first.Title
+                                                  + OutputPath::sourceExtension(first.SourcePath)}));
+
+    const QString searched = m_dir.filePath(QStringLiteral("searched"));
+    const QString text = first.Album.left(4).toUpper();
+    qsizetype matching = 0;
+    for (const SongRecord& song : m_library.SongTable) {
+        for (const QString& field : {song.Title, song.Artist, song.Album, song.Genre}) {
+            if (field.contains(text, Qt::CaseInsensitive)) {
+                ++matching;
+                break;
+            }
+        }
+    }
+    const CopyRun bySearch = copy({QStringLiteral("--out"), searched, QStringLiteral("--search"), text});
+    EXPECT_EQ(bySearch.exitCode, 0);
+    EXPECT_EQ(filesBelow(searched).size(), matching);
+    EXPECT_TRUE(QFileInfo::exists(searched + u'/' + first.Artist + u'/' + first.Album));
+}
+
+TEST_F(CopyCommandTest, AFailedCopyGivesExitCodeOneAndItsMessage)
+{
+    const QList<const SongRecord*> songs = playlistSongs(0);
+    ASSERT_TRUE(QFile::remove(IPodPath::resolve(root(), songs[1]->SourcePath)));
+
+    const CopyRun run = copy({QStringLiteral("--out"), out(), QStringLiteral("--m3u")});
+
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, QStringLiteral("copied %1, skipped 0, failed 1\n").arg(songs.size() - 1));
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("No such file or directory in Zopra.frmCopy.Form_Activate at line 394")))
+        << run.errors.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(destinationOf(*songs[1])));
+}
+
+struct BadArguments
+{
+    const char* name;
+    QStringList args;
+};
+
+class CopyCommandArguments : public CopyCommandTest, public ::testing::WithParamInterface<BadArguments> {};
+
+TEST_P(CopyCommandArguments, AreRefusedWithExitCodeTwoBeforeAnythingIsWritten)
+{
+    QStringList args = GetParam().args;
+    args.replaceInStrings(QStringLiteral("OUT"), out());
+    const CopyRun run = copy(args);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.errors.startsWith(QStringLiteral("zopra-cli copy: "))) << run.errors.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(out()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CopyCommandArguments,
+    ::testing::Values(BadArguments{"NoOut", {}},
+                      BadArguments{"BlankOut", {"--out", "  "}},
+                      BadArguments{"OutWithoutValue", {"--out"}},
+                      BadArguments{"PlaylistOutOfRange", {"--out", "OUT", "--playlist", "99"}},
+                      BadArguments{"PlaylistNotANumber", {"--out", "OUT", "--playlist", "x"}},
+                      BadArguments{"PlaylistAndSearch", {"--out", "OUT", "--playlist", "1", "--search", "a"}},
+                      BadArguments{"UnknownExisting", {"--out", "OUT", "--existing", "always"}},
+                      BadArguments{"OnlyNotIds", {"--out", "OUT", "--only", "1,x"}},
+                      BadArguments{"OnlyIdNotListed", {"--out", "OUT", "--only", "999999"}},
+                      BadArguments{"UnknownOption", {"--out", "OUT", "--fast"}},
+                      BadArguments{"UnknownLanguage", {"--out", "OUT", "--lang", "klingon"}},
+                      BadArguments{"ExtraArgument", {"--out", "OUT", "more"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
