@@ -3,6 +3,7 @@
 #include "device/IPodPath.h"
 #include "device/SizeText.h"
 #include "settings/AppState.h"
+#include "ui/ProgressBarSink.h"
 #include "ui/SongIcons.h"
 #include "ui/SongListModel.h"
 #include "ui/StatusPanels.h"
@@ -58,7 +59,8 @@ QString searchTextOf(const SongRecord& song)
 
 SongListPage::SongListPage(AppState& state, StatusPanels& statusPanels, QProgressBar& progressBar,
                            ShellOpener& shell, QWidget* parent)
-    : QWidget(parent), m_state(state), m_statusPanels(statusPanels), m_progressBar(progressBar), m_shell(shell),
+    : QWidget(parent), m_state(state), m_statusPanels(statusPanels), m_progressBar(progressBar),
+      m_progress(std::make_unique<ProgressBarSink>(progressBar)), m_shell(shell),
       m_icons(std::make_unique<SongIcons>()), m_model(std::make_unique<SongListModel>(*m_icons))
 {
     setObjectName(QStringLiteral("picTab1"));
@@ -254,8 +256,8 @@ void SongListPage::FillSongList(int playlistIndex)
     QPalette barPalette = m_progressBar.palette();
     barPalette.setColor(QPalette::Highlight, QColor(0, 0, 128));
     m_progressBar.setPalette(barPalette);
-    m_progressBar.setMinimum(0);
-    m_progressBar.setMaximum(static_cast<int>(std::max<qsizetype>(entries - 1, 1)));
+    m_progress->setMinimum(0);
+    m_progress->setMaximum(entries - 1);
     m_statusPanels.setPanelText(1, m_state.uiText[87]);
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -280,7 +282,7 @@ void SongListPage::FillSongList(int playlistIndex)
                 row.Description = library.SongTable.at(song).Description;
                 rows.append(std::move(row));
             }
-            m_progressBar.setValue(static_cast<int>(entry));
+            m_progress->setValue(entry);
         }
     }
     m_model->setRows(std::move(rows));

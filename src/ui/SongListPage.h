@@ -15,6 +15,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class ProgressBarSink;
 class QProgressBar;
 class QPushButton;
 class QTreeView;
@@ -100,6 +101,7 @@ private:
     AppState& m_state;
     StatusPanels& m_statusPanels;
     QProgressBar& m_progressBar;
+    std::unique_ptr<ProgressBarSink> m_progress;
     ShellOpener& m_shell;
     YieldFn m_yield;
     std::unique_ptr<SongIcons> m_icons;

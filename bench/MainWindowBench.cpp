@@ -1,0 +1,200 @@
+#include "settings/AppState.h"
+#include "ui/SongListModel.h"
+#include "ui/SongListPage.h"
+#include "ui/frmStart.h"
+#include "web/LinkTargets.h"
+
+#include "FakeDriveList.h"
+#include "FakeSettingsStore.h"
+#include "FixedFreeSpaceService.h"
+#include "RecordingShellOpener.h"
+#include "ScriptedNoIPodPrompt.h"
+#include "TestIPod.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int kSongs = 100000;
+
+const char* const kGenres[] = {"Rock", "Pop", "Jazz", "Folk", "Blues", "Soul",
+                               "Metal", "Ambient", "Classical", "Hip Hop", "Country", "Reggae"};
+
+// Window benchmarks share the executable with core ones and its main, so the
+// application object is made on first use, on Qt's offscreen platform, and
+// kept to the end.
+void ensureApplication()
+{
+    if (QApplication::instance())
+        return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "zopra_bench";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+
+// An iPod of 100,000 songs in a temporary folder, written once per run.
+const QString& largeIPod()
+{
+    static QTemporaryDir dir;
+    static const QString root = [] {
+        ITunesDbWriter::Database db;
+        ITunesDbWriter::Playlist master{QStringLiteral("Large"), {}, {}};
+        db.tracks.reserve(kSongs);
+        master.trackIds.reserve(kSongs);
+        for (int i = 1; i <= kSongs; ++i) {
+            db.tracks.append(TestIPod::song(
+                i, QStringLiteral("Song title %1").arg(i), QStringLiteral("Artist %1").arg(i % 997),
+                QStringLiteral("Album %1").arg(i % 4999), QString::fromLatin1(kGenres[i % 12]),
+                QStringLiteral(":iPod_Control:Music:F%1:S%2.mp3").arg(i % 50, 2, 10, QChar(u'0')).arg(i),
+                3000000 + i, 1960 + i % 60));
+            master.trackIds.append(i);
+        }
+        db.playlists = {master};
+        const QString path = dir.path() + QStringLiteral("/ipod");
+        TestIPod::write(path, db);
+        return path;
+    }();
+    return root;
+}
+
+// The main window over the large iPod, with every outside service faked.
+struct LoadedWindow
+{
+    AppState state;
+    FakeDriveList drives;
+    FakeSettingsStore settings;
+    RecordingShellOpener shell;
+    FixedFreeSpaceService freeSpace{1LL << 34};
+    LinkTargets links;
+    ScriptedNoIPodPrompt prompt;
+    std::unique_ptr<frmStart> window;
+
+    LoadedWindow()
+    {
+        ensureApplication();
+        drives.roots = {largeIPod()};
+        window = std::make_unique<frmStart>(state,
+                                            MainWindowServices{drives, settings, shell, freeSpace, links, &prompt});
+        window->Load();
+        window->show();
+        // Listed once the search box is enabled: the last step of the first activation.
+        while (!window->songListPage()->XPSearch()->isEnabled())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    ~LoadedWindow() { window->close(); }
+};
+
+// Made once and kept to the end, like the application object.
+LoadedWindow& shared()
+{
+    static LoadedWindow* loaded = new LoadedWindow;
+    return *loaded;
+}
+
+qint64 residentKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+// From creating the window to the master playlist listed: the start of the
+// program less the process's own start-up.
+void BM_FirstWindowListed(benchmark::State& state)
+{
+    largeIPod();
+    for (auto _ : state) {
+        LoadedWindow loaded;
+        benchmark::DoNotOptimize(loaded.window->songListPage()->model()->rowCount());
+        state.PauseTiming();
+        loaded.window->close();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstWindowListed)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_FillSongListMaster(benchmark::State& state)
+{
+    SongListPage* page = shared().window->songListPage();
+    for (auto _ : state) {
+        page->FillSongList(0);
+        benchmark::DoNotOptimize(page->model()->rowCount());
+    }
+    state.counters["rows"] = page->model()->rowCount();
+}
+BENCHMARK(BM_FillSongListMaster)->Unit(benchmark::kMillisecond);
+
+// One keystroke that narrows "son" to "song 9" style searches over the whole table.
+void BM_SearchKeystroke(benchmark::State& state)
+{
+    QLineEdit* search = shared().window->songListPage()->XPSearch();
+    const QString texts[] = {QStringLiteral("artist 99"), QStringLiteral("artist 9")};
+    int i = 0;
+    for (auto _ : state)
+        search->setText(texts[i++ % 2]);
+    state.counters["rows"] = shared().window->songListPage()->model()->rowCount();
+    search->clear();
+}
+BENCHMARK(BM_SearchKeystroke)->Unit(benchmark::kMillisecond);
+
+void BM_SearchKeystrokeMatchingAll(benchmark::State& state)
+{
+    QLineEdit* search = shared().window->songListPage()->XPSearch();
+    const QString texts[] = {QStringLiteral("s"), QStringLiteral("so")};
+    int i = 0;
+    for (auto _ : state)
+        search->setText(texts[i++ % 2]);
+    state.counters["rows"] = shared().window->songListPage()->model()->rowCount();
+    search->clear();
+}
+BENCHMARK(BM_SearchKeystrokeMatchingAll)->Unit(benchmark::kMillisecond);
+
+void BM_ColumnSort(benchmark::State& state)
+{
+    SongListModel* model = shared().window->songListPage()->model();
+    for (auto _ : state)
+        model->ColumnClick(SongListModel::Artist);
+    state.counters["rows"] = model->rowCount();
+}
+BENCHMARK(BM_ColumnSort)->Unit(benchmark::kMillisecond);
+
+void BM_SelectAll(benchmark::State& state)
+{
+    SongListPage* page = shared().window->songListPage();
+    for (auto _ : state) {
+        page->mnuSelectall()->trigger();
+        state.PauseTiming();
+        page->mnudeselectall()->trigger();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = page->model()->rowCount();
+}
+BENCHMARK(BM_SelectAll)->Unit(benchmark::kMillisecond);
+
+void BM_ResidentMemory(benchmark::State& state)
+{
+    shared();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(residentKilobytes());
+    state.counters["rss_MB"] = static_cast<double>(residentKilobytes()) / 1024.0;
+}
+BENCHMARK(BM_ResidentMemory)->Iterations(1);
+
+} // namespace
