@@ -38,6 +38,24 @@ QString trackNumberText(qint32 number)
     return number < 10 ? QStringLiteral("0") + QString::number(number) : QString::number(number);
 }
 
+QString yearText(qint32 year)
+{
+    return year > 0 ? QString::number(year) : QString();
+}
+
+QString bitRateText(qint32 bitRate)
+{
+    return QString::number(bitRate) + QStringLiteral(" Kbps");
+}
+
+// Room is made only for as many records as the bytes left could hold at the
+// smallest size devices write (track 156 bytes, playlist item 76), so that a
+// damaged count cannot claim much memory.
+qint64 plausibleCount(qint32 count, qint64 remaining, qint64 smallestRecord)
+{
+    return count > 0 && count <= remaining / smallestRecord ? count : 0;
+}
+
 } // namespace
 
 DatabaseWalk::DatabaseWalk(Library& library, const UiText& uiText, ProgressSink* progress,
@@ -77,12 +95,15 @@ void DatabaseWalk::run(DatabaseBytes& bytes)
             m_datasetType = field(record, headerSpan, 12);
         } else if (hasTag(record, "mhit")) {
             readTrack(record, headerSpan);
+        } else if (hasTag(record, "mhlt")) {
+            reserveSongs(record, headerSpan, remaining);
         } else if (hasTag(record, "mhlp")) {
             m_inPlaylistSection = true;
         } else if (hasTag(record, "mhyp")) {
             if (m_datasetType != 3) {
                 m_currentPlaylist = m_library.PlaylistTable.size();
                 m_library.PlaylistTable.append(clsPlayList{});
+                reserveEntries(record, headerSpan, remaining);
             }
         } else if (hasTag(record, "mhip")) {
             if (m_datasetType != 3 && m_currentPlaylist >= 0)
@@ -109,11 +130,30 @@ void DatabaseWalk::readTrack(const uchar* record, qint64 available)
     SongRecord& song = m_library.SongTable.last();
     song.TrackId = field(record, available, 16);
     song.FileSize = field(record, available, 36);
-    song.Track = trackNumberText(field(record, available, 44));
-    const qint32 year = field(record, available, 52);
-    if (year > 0)
-        song.Year = QString::number(year);
-    song.BitRate = QString::number(field(record, available, 56)) + QStringLiteral(" Kbps");
+    song.Track = numberText(m_trackTexts, field(record, available, 44), trackNumberText);
+    song.Year = numberText(m_yearTexts, field(record, available, 52), yearText);
+    song.BitRate = numberText(m_bitRateTexts, field(record, available, 56), bitRateText);
+}
+
+const QString& DatabaseWalk::numberText(QHash<qint32, QString>& cache, qint32 number, QString (*make)(qint32))
+{
+    auto it = cache.find(number);
+    if (it == cache.end())
+        it = cache.insert(number, make(number));
+    return it.value();
+}
+
+void DatabaseWalk::reserveSongs(const uchar* record, qint64 available, qint64 remaining)
+{
+    // The track list header counts its tracks: room for them at once.
+    const qint64 count = plausibleCount(field(record, available, 8), remaining, 156);
+    m_library.SongTable.reserve(m_library.SongTable.size() + count);
+}
+
+void DatabaseWalk::reserveEntries(const uchar* record, qint64 available, qint64 remaining)
+{
+    const qint64 count = plausibleCount(field(record, available, 16), remaining, 76);
+    m_library.PlaylistTable.last().Songs.reserve(count);
 }
 
 void DatabaseWalk::readString(const uchar* record, qint64 length)
@@ -144,14 +184,14 @@ void DatabaseWalk::readString(const uchar* record, qint64 length)
         song.SourcePath = DatabaseText::songText(text, textLength, encoding).replace(u':', u'\\');
         break;
     case 3:
-        song.Album = DatabaseText::trimBlanks(DatabaseText::songText(text, textLength, encoding));
-        break;
     case 4:
-        song.Artist = DatabaseText::trimBlanks(DatabaseText::songText(text, textLength, encoding));
+    case 5: {
+        QString& target = type == 3 ? song.Album : type == 4 ? song.Artist : song.Genre;
+        target = m_repeatedTexts[encoding][type - 3].get(text, textLength, [&] {
+            return DatabaseText::trimBlanks(DatabaseText::songText(text, textLength, encoding));
+        });
         break;
-    case 5:
-        song.Genre = DatabaseText::trimBlanks(DatabaseText::songText(text, textLength, encoding));
-        break;
+    }
     case 14:
         song.Description = DatabaseText::trimBlanks(DatabaseText::songText(text, textLength, encoding));
         break;

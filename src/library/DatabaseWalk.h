@@ -1,7 +1,10 @@
 #pragma once
 
 #include "library/Library.h"
+#include "library/TextCache.h"
 #include "library/YieldFn.h"
+
+#include <QHash>
 
 #include <QtGlobal>
 
@@ -24,6 +27,9 @@ private:
     void readTrack(const uchar* record, qint64 available);
     void readString(const uchar* record, qint64 length);
     void setPlaylistName(const QString& name);
+    void reserveSongs(const uchar* record, qint64 available, qint64 remaining);
+    void reserveEntries(const uchar* record, qint64 available, qint64 remaining);
+    static const QString& numberText(QHash<qint32, QString>& cache, qint32 number, QString (*make)(qint32));
 
     Library& m_library;
     const UiText& m_uiText;
@@ -36,4 +42,11 @@ private:
     // Indices, not pointers: the tables grow while the walk runs.
     qsizetype m_currentSong = -1;
     qsizetype m_currentPlaylist = -1;
+
+    // Texts that repeat across songs, shared rather than built per song;
+    // separate per encoding since equal bytes mean different texts.
+    TextCache m_repeatedTexts[2][3]; // [UTF-16, UTF-8][album, artist, genre]
+    QHash<qint32, QString> m_trackTexts;
+    QHash<qint32, QString> m_yearTexts;
+    QHash<qint32, QString> m_bitRateTexts;
 };
