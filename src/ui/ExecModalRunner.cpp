@@ -1,0 +1,8 @@
+#include "ui/ExecModalRunner.h"
+
+#include <QDialog>
+
+void ExecModalRunner::runModal(QDialog& dialog)
+{
+    dialog.exec();
+}

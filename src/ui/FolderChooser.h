@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The folder browser: the chosen folder's path, or empty text when the user
+// cancels.
+class FolderChooser
+{
+public:
+    virtual ~FolderChooser() = default;
+    virtual QString SelectFolder(QWidget* owner, const QString& title) = 0;
+};

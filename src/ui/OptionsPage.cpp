@@ -1,0 +1,255 @@
+#include "ui/OptionsPage.h"
+
+#include "settings/AppState.h"
+#include "ui/DialogLook.h"
+#include "ui/FolderChooser.h"
+#include "ui/MessageBoxes.h"
+#include "ui/Twips.h"
+#include "ui/xpgroupbox.h"
+
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace {
+
+// Twips of the main window's width that the full-width group boxes leave free.
+constexpr int kFrameMargin = 830;
+// The token labels' rows and the UI text entry of each token's column name.
+constexpr std::array<int, 3> kTokenRows = {1800, 2040, 2280};
+constexpr std::array<const char*, 6> kTokens = {"%a", "%b", "%t", "%g", "%n", "%y"};
+constexpr std::array<int, 6> kTokenNames = {88, 89, 69, 90, 97, 85};
+
+template <typename Control>
+Control* make(QWidget* parent, const char* name, int left, int top, int width, int height)
+{
+    auto* control = new Control(parent);
+    control->setObjectName(QLatin1String(name));
+    DialogLook::place(control, left, top, width, height);
+    return control;
+}
+
+void setFontStyle(QWidget* widget, bool bold, bool italic)
+{
+    QFont font = widget->font();
+    font.setBold(bold);
+    font.setItalic(italic);
+    widget->setFont(font);
+}
+
+int defaultButtonWidth(const QString& language)
+{
+    if (language == u"german")
+        return 1600;
+    if (language == u"spanish")
+        return 2000;
+    return 975;
+}
+
+} // namespace
+
+OptionsPage::OptionsPage(AppState& state, FolderChooser& folders, MessageBoxes& messages, QWidget* parent)
+    : QWidget(parent), m_state(state), m_folders(folders), m_messages(messages)
+{
+    setObjectName(QStringLiteral("OptionsPage"));
+    QFont pageFont(QStringLiteral("Verdana"));
+    pageFont.setPointSizeF(8.25);
+    setFont(pageFont);
+    setMinimumSize(Twips::toPixels(11500, this), Twips::toPixels(4700, this));
+
+    buildFolderFrame();
+    buildUnattendedFrame();
+
+    m_tmrTextFormat = new QTimer(this);
+    m_tmrTextFormat->setObjectName(QStringLiteral("tmrTextFormat"));
+    m_tmrTextFormat->setInterval(500);
+    connect(m_tmrTextFormat, &QTimer::timeout, this, &OptionsPage::tmrTextFormat_Timer);
+
+    m_txtOutPutFormat->setText(kDefaultPattern);
+    applyLanguage(m_state.uiText);
+}
+
+void OptionsPage::buildFolderFrame()
+{
+    m_Frame1 = make<xpgroupbox>(this, "Frame1", 120, 120, 11160, 2745);
+    m_Label4 = make<QLabel>(m_Frame1, "Label4", 135, 315, 9360, 255);
+    setFontStyle(m_Label4, true, false);
+    m_txtBrowsePath = make<QLineEdit>(m_Frame1, "txtBrowsePath", 135, 555, 9120, 255);
+    m_txtBrowsePath->setReadOnly(true);
+    m_cmdBrowse = make<QPushButton>(m_Frame1, "cmdBrowse", 9360, 525, 1695, 300);
+    m_Label7 = make<QLabel>(m_Frame1, "Label7", 120, 960, 9375, 255);
+    setFontStyle(m_Label7, true, false);
+    m_txtOutPutFormat = make<QLineEdit>(m_Frame1, "txtOutPutFormat", 120, 1200, 5400, 255);
+    m_txtOutPutFormat->installEventFilter(this);
+    m_XPBDefault = make<QPushButton>(m_Frame1, "XPBDefault", 5640, 1170, 975, 300);
+    m_lblOutputPreView = make<QLabel>(m_Frame1, "lblOutputPreView", 120, 1500, 10815, 210);
+    setFontStyle(m_lblOutputPreView, false, true);
+    for (int i = 0; i < 6; ++i) {
+        const int column = i / 3;
+        const int top = kTokenRows[i % 3];
+        const QByteArray tokenName = "lblOPformat(" + QByteArray::number(i) + ')';
+        const QByteArray textName = "txtFormat(" + QByteArray::number(i) + ')';
+        auto* token = make<QLabel>(m_Frame1, tokenName.constData(), column ? 1920 : 120, top, 360, 240);
+        token->setText(QLatin1String(kTokens[i]));
+        m_txtFormat[i] = make<QLabel>(m_Frame1, textName.constData(), column ? 2280 : 480, top, 1440, 240);
+    }
+    m_FramePlaylist = make<xpgroupbox>(m_Frame1, "FramePlaylist", 5940, 1800, 5055, 735);
+    m_FramePlaylist->setCaption(QStringLiteral(" Playlist Options "));
+    m_chkExportPlaylists = make<QCheckBox>(m_FramePlaylist, "chkExportPlaylists", 240, 210, 4695, 495);
+
+    connect(m_cmdBrowse, &QPushButton::clicked, this, &OptionsPage::cmdBrowse_Click);
+    connect(m_txtOutPutFormat, &QLineEdit::textChanged, this, &OptionsPage::UpdateOutputPreview);
+    connect(m_XPBDefault, &QPushButton::clicked, this, [this] { m_txtOutPutFormat->setText(kDefaultPattern); });
+}
+
+void OptionsPage::buildUnattendedFrame()
+{
+    m_Xpgroupbox1 = make<xpgroupbox>(this, "Xpgroupbox1", 120, 3000, 11175, 1575);
+    m_optUnattended = make<QCheckBox>(m_Xpgroupbox1, "optUnattended", 240, 360, 4815, 255);
+    m_unOpt1 = make<QRadioButton>(m_Xpgroupbox1, "unOpt1", 480, 720, 5535, 255);
+    m_unOpt2 = make<QRadioButton>(m_Xpgroupbox1, "unOpt2", 480, 1080, 5535, 375);
+    m_lblLabel1 = make<QLabel>(m_Xpgroupbox1, "lblLabel1", 6360, 360, 4695, 975);
+    m_lblLabel1->setWordWrap(true);
+    m_lblLabel1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setFontStyle(m_lblLabel1, false, true);
+    // The main window's load selects overwrite; both stay disabled until
+    // the box is ticked.
+    m_unOpt1->setChecked(true);
+    m_unOpt1->setEnabled(false);
+    m_unOpt2->setEnabled(false);
+    connect(m_optUnattended, &QCheckBox::toggled, this, [this](bool on) {
+        m_unOpt1->setEnabled(on);
+        m_unOpt2->setEnabled(on);
+    });
+}
+
+void OptionsPage::applyLanguage(const UiText& uiText)
+{
+    if (!uiText.language().isEmpty())
+        DialogLook::place(m_XPBDefault, 5640, 1170, defaultButtonWidth(uiText.language()), 300);
+    m_XPBDefault->setText(uiText[96]);
+    UpdateOutputPreview();
+    m_Frame1->setCaption(uiText[16]);
+    m_Label4->setText(uiText[32]);
+    m_cmdBrowse->setText(uiText[7]);
+    m_Label7->setText(uiText[14]);
+    m_chkExportPlaylists->setText(uiText[1]);
+    for (int i = 0; i < 6; ++i)
+        m_txtFormat[i]->setText(QStringLiteral("- ") + uiText[kTokenNames[i]]);
+    m_Xpgroupbox1->setCaption(uiText[58]);
+    m_optUnattended->setText(uiText[57]);
+    m_unOpt1->setText(uiText[22]);
+    m_unOpt2->setText(uiText[23]);
+    m_lblLabel1->setText(uiText[51]);
+}
+
+// The pattern with each token shown as its column name, in any letter case;
+// no cleaning and no extension.
+void OptionsPage::UpdateOutputPreview()
+{
+    const UiText& uiText = m_state.uiText;
+    QString example = m_txtOutPutFormat->text();
+    for (int i = 0; i < 6; ++i)
+        example.replace(QLatin1String(kTokens[i]), uiText[kTokenNames[i]], Qt::CaseInsensitive);
+    m_lblOutputPreView->setText(uiText[98] + example);
+}
+
+void OptionsPage::resizeTo(int windowWidthTwips)
+{
+    m_Frame1->setWidthTwips(windowWidthTwips - kFrameMargin);
+    m_Xpgroupbox1->setWidthTwips(windowWidthTwips - kFrameMargin);
+}
+
+QString OptionsPage::outputFolderText() const
+{
+    return m_txtBrowsePath->text();
+}
+
+void OptionsPage::setOutputFolderText(const QString& text)
+{
+    m_txtBrowsePath->setText(text);
+}
+
+QString OptionsPage::pattern() const
+{
+    return m_txtOutPutFormat->text();
+}
+
+void OptionsPage::setPattern(const QString& pattern)
+{
+    m_txtOutPutFormat->setText(pattern);
+}
+
+bool OptionsPage::exportPlaylist() const
+{
+    return m_chkExportPlaylists->isChecked();
+}
+
+bool OptionsPage::unattended() const
+{
+    return m_optUnattended->isChecked();
+}
+
+void OptionsPage::setUnattended(bool on)
+{
+    m_optUnattended->setChecked(on);
+}
+
+std::optional<UnattendChoice> OptionsPage::unattendChoice() const
+{
+    if (m_unOpt1->isChecked())
+        return UnattendChoice::Overwrite;
+    if (m_unOpt2->isChecked())
+        return UnattendChoice::Skip;
+    return std::nullopt;
+}
+
+void OptionsPage::setUnattendChoice(UnattendChoice choice)
+{
+    (choice == UnattendChoice::Overwrite ? m_unOpt1 : m_unOpt2)->setChecked(true);
+}
+
+UnattendedOptions OptionsPage::unattendedOptions() const
+{
+    const std::optional<UnattendChoice> choice = unattendChoice();
+    return {unattended(), !choice                                  ? ConflictPolicy::Ask
+                          : *choice == UnattendChoice::Overwrite ? ConflictPolicy::Overwrite
+                                                                 : ConflictPolicy::Skip};
+}
+
+bool OptionsPage::eventFilter(QObject* watched, QEvent* event)
+{
+    // Focus moving to another control counts; a window or popup coming to the
+    // front (the title message itself) does not.
+    if (watched == m_txtOutPutFormat && event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            m_tmrTextFormat->start();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void OptionsPage::cmdBrowse_Click()
+{
+    const QString folder = m_folders.SelectFolder(window(), m_state.uiText[38]);
+    m_state.OutputFolder = folder;
+    m_state.FreeSpaceText.clear();
+    if (!folder.isEmpty())
+        m_txtBrowsePath->setText(folder);
+    emit outputFolderBrowsed();
+}
+
+// Once started, the check runs twice a second until the pattern lacks a title.
+void OptionsPage::tmrTextFormat_Timer()
+{
+    if (m_txtOutPutFormat->text().contains(QStringLiteral("%t"), Qt::CaseInsensitive))
+        return;
+    m_tmrTextFormat->stop();
+    m_messages.showMessage(window(), MessageBoxes::Icon::Information, m_state.uiText[3], m_state.uiText[2]);
+    emit titleMissing();
+    m_txtOutPutFormat->setFocus();
+}

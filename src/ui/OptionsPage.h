@@ -1,0 +1,90 @@
+#pragma once
+
+#include "settings/UnattendChoice.h"
+#include "transfer/ConflictPolicy.h"
+
+#include <QWidget>
+
+#include <array>
+#include <optional>
+
+struct AppState;
+class FolderChooser;
+class MessageBoxes;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+class UiText;
+class xpgroupbox;
+
+// The contents of the main window's second tab: output folder, file-name
+// pattern with its live example, the playlist option and the unattended
+// options for existing files. Controls carry their system names as
+// objectName.
+class OptionsPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static inline const QString kDefaultPattern = QStringLiteral("%a\\%b\\%t");
+
+    OptionsPage(AppState& state, FolderChooser& folders, MessageBoxes& messages, QWidget* parent = nullptr);
+
+    // Writes every text of the page from the table (the language step).
+    void applyLanguage(const UiText& uiText);
+    void UpdateOutputPreview();
+    // Widens the two full-width group boxes with the main window (twips).
+    void resizeTo(int windowWidthTwips);
+
+    QString outputFolderText() const;
+    void setOutputFolderText(const QString& text);
+    QString pattern() const;
+    void setPattern(const QString& pattern);
+    bool exportPlaylist() const;
+    bool unattended() const;
+    void setUnattended(bool on);
+    std::optional<UnattendChoice> unattendChoice() const;
+    void setUnattendChoice(UnattendChoice choice);
+    UnattendedOptions unattendedOptions() const;
+
+signals:
+    // Browse has set OutputFolder (empty when cancelled) and emptied
+    // FreeSpaceText; the main window works out the free space and summary.
+    void outputFolderBrowsed();
+    // The title check warned: the main window shows this page.
+    void titleMissing();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildFolderFrame();
+    void buildUnattendedFrame();
+    void cmdBrowse_Click();
+    void tmrTextFormat_Timer();
+
+    AppState& m_state;
+    FolderChooser& m_folders;
+    MessageBoxes& m_messages;
+
+    xpgroupbox* m_Frame1;
+    QLabel* m_Label4;
+    QLineEdit* m_txtBrowsePath;
+    QPushButton* m_cmdBrowse;
+    QLabel* m_Label7;
+    QLineEdit* m_txtOutPutFormat;
+    QPushButton* m_XPBDefault;
+    QLabel* m_lblOutputPreView;
+    std::array<QLabel*, 6> m_txtFormat{};
+    xpgroupbox* m_FramePlaylist;
+    QCheckBox* m_chkExportPlaylists;
+    xpgroupbox* m_Xpgroupbox1;
+    QCheckBox* m_optUnattended;
+    QRadioButton* m_unOpt1;
+    QRadioButton* m_unOpt2;
+    QLabel* m_lblLabel1;
+    QTimer* m_tmrTextFormat;
+};

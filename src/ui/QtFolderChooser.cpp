@@ -1,0 +1,9 @@
+#include "ui/QtFolderChooser.h"
+
+#include <QDir>
+#include <QFileDialog>
+
+QString QtFolderChooser::SelectFolder(QWidget* owner, const QString& title)
+{
+    return QDir::toNativeSeparators(QFileDialog::getExistingDirectory(owner, title));
+}

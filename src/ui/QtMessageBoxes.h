@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/MessageBoxes.h"
+
+// QMessageBox, shown modally over its owner.
+class QtMessageBoxes : public MessageBoxes
+{
+public:
+    void showMessage(QWidget* owner, Icon icon, const QString& title, const QString& text) override;
+};

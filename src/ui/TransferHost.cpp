@@ -1,0 +1,84 @@
+#include "ui/TransferHost.h"
+
+#include "device/SizeText.h"
+#include "settings/AppState.h"
+#include "ui/MainWindowHooks.h"
+#include "ui/ModalRunner.h"
+#include "ui/OptionsPage.h"
+#include "ui/SongListModel.h"
+#include "ui/SongListPage.h"
+#include "ui/Twips.h"
+#include "ui/frmCopy.h"
+#include "ui/frmStart.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLayout>
+#include <QLocale>
+#include <QTabWidget>
+#include <QTimer>
+#include <QTreeView>
+
+namespace {
+
+NumberSigns localeSigns()
+{
+    const QLocale locale;
+    NumberSigns signs;
+    if (!locale.groupSeparator().isEmpty())
+        signs.group = locale.groupSeparator().at(0);
+    if (!locale.decimalPoint().isEmpty())
+        signs.decimal = locale.decimalPoint().at(0);
+    return signs;
+}
+
+} // namespace
+
+TransferHost::TransferHost(frmStart& window, AppState& state, TransferHostServices services)
+    : QObject(&window), m_window(window), m_state(state), m_services(std::move(services)),
+      m_page(new OptionsPage(state, m_services.folders, m_services.messages))
+{
+    m_window.picTab2()->layout()->addWidget(m_page);
+    m_window.installEventFilter(this);
+    connect(m_page, &OptionsPage::outputFolderBrowsed, this, &TransferHost::folderBrowsed);
+    connect(m_page, &OptionsPage::titleMissing, this, [this] { m_window.Tab1()->setCurrentIndex(1); });
+}
+
+void TransferHost::fillHooks(MainWindowHooks& hooks)
+{
+    hooks.outputFolderText = [this] { return m_page->outputFolderText(); };
+    hooks.clearOutputFolder = [this] { m_page->setOutputFolderText(QString()); };
+    hooks.applyOptionsLanguage = [this] { m_page->applyLanguage(m_state.uiText); };
+    hooks.startCopy = [this] { startCopy(); };
+}
+
+void TransferHost::startCopy()
+{
+    SongListPage* list = m_window.songListPage();
+    CopyWindowInput input;
+    input.rows = list->model()->rows();
+    input.playlistBoxText = list->cmbPlaylists()->currentText();
+    input.IPodDrive = m_state.IPodDrive;
+    input.programFolder = m_services.programFolder();
+    QTimer* diskTimer = m_window.tmrDiskSize();
+    input.switchDiskTimerOn = [diskTimer] { diskTimer->start(); };
+
+    frmCopy transfer(std::move(input), *m_page, m_state.uiText, m_services.messages, m_services.dialogs, &m_window);
+    m_services.dialogs.runModal(transfer);
+    list->LV()->viewport()->update();
+    m_window.update();
+}
+
+bool TransferHost::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &m_window && event->type() == QEvent::Resize && !m_window.isMinimized())
+        m_page->resizeTo(qRound(Twips::fromPixels(m_window.width(), &m_window)));
+    return QObject::eventFilter(watched, event);
+}
+
+void TransferHost::folderBrowsed()
+{
+    m_state.FreeSpaceText =
+        DriveFreeSpaceText(m_page->outputFolderText(), m_services.freeSpace, m_state.uiText, localeSigns());
+    m_window.UpdateSelectionSummary();
+}

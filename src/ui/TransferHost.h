@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+struct AppState;
+class FolderChooser;
+class FreeSpaceService;
+class MessageBoxes;
+class ModalRunner;
+class OptionsPage;
+class frmStart;
+struct MainWindowHooks;
+
+// What the options page and the transfer window need besides the main window.
+struct TransferHostServices
+{
+    FolderChooser& folders;
+    MessageBoxes& messages;
+    ModalRunner& dialogs; // shows frmCopy and frmCopyError
+    const FreeSpaceService& freeSpace;
+    std::function<QString()> programFolder; // where debug.txt is looked for
+};
+
+// Puts the options page on the main window's second tab and opens the
+// transfer window from Start Copy: the main window's side of both, wired
+// without the main window knowing either.
+class TransferHost : public QObject
+{
+    Q_OBJECT
+
+public:
+    TransferHost(frmStart& window, AppState& state, TransferHostServices services);
+
+    OptionsPage* page() const { return m_page; }
+
+    // Sets the hooks that belong to the options page and the transfer
+    // (output folder text, clearing it, the page's language step, Start Copy).
+    void fillHooks(MainWindowHooks& hooks);
+
+    // Start Copy: tmrDiskSize is already off; the transfer window runs
+    // modally over the list's rows, then the list is repainted.
+    void startCopy();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void folderBrowsed();
+
+    frmStart& m_window;
+    AppState& m_state;
+    TransferHostServices m_services;
+    OptionsPage* m_page;
+};

@@ -1,0 +1,186 @@
+#include "ui/frmCopy.h"
+
+#include "settings/UiText.h"
+#include "transfer/TransferRun.h"
+#include "ui/DialogLook.h"
+#include "ui/MessageBoxes.h"
+#include "ui/ModalRunner.h"
+#include "ui/OptionsPage.h"
+#include "ui/Twips.h"
+#include "ui/frmCopyError.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+constexpr int kWidth = 6135;
+constexpr int kHeight = 1200;
+// Room for the list of failures an unattended run collected.
+constexpr int kFailureListHeight = 1500;
+
+} // namespace
+
+frmCopy::frmCopy(CopyWindowInput input, OptionsPage& options, const UiText& uiText, MessageBoxes& messages,
+                 ModalRunner& prompts, QWidget* owner)
+    : QDialog(owner), m_input(std::move(input)), m_options(options), m_uiText(uiText), m_messages(messages),
+      m_prompts(prompts)
+{
+    setObjectName(QStringLiteral("frmCopy"));
+    DialogLook::apply(this, kWidth, kHeight);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowTitle(m_uiText[56]);
+
+    m_lblCopying = new QLabel(m_uiText[8], this);
+    m_lblCopying->setObjectName(QStringLiteral("lblCopying"));
+    m_lblCopying->setAlignment(Qt::AlignCenter);
+    QFont bold = font();
+    bold.setBold(true);
+    m_lblCopying->setFont(bold);
+    DialogLook::place(m_lblCopying, 120, 120, 5895, 255);
+
+    m_lblCurrentFile = new QLabel(this);
+    m_lblCurrentFile->setObjectName(QStringLiteral("lblCurrentFile"));
+    m_lblCurrentFile->setAlignment(Qt::AlignCenter);
+    QFont small = font();
+    small.setPointSizeF(6.75);
+    m_lblCurrentFile->setFont(small);
+    DialogLook::place(m_lblCurrentFile, 120, 360, 5895, 205);
+
+    m_XPBar1 = new QProgressBar(this);
+    m_XPBar1->setObjectName(QStringLiteral("XPBar1"));
+    m_XPBar1->setTextVisible(true);
+    m_XPBar1->setRange(0, 1);
+    m_XPBar1->setValue(0);
+    QPalette green = m_XPBar1->palette();
+    green.setColor(QPalette::Highlight, QColor(0, 128, 0));
+    m_XPBar1->setPalette(green);
+    DialogLook::place(m_XPBar1, 120, 720, 4575, 300);
+
+    m_cmdCancel = new QPushButton(m_uiText[9], this);
+    m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    DialogLook::place(m_cmdCancel, 4800, 720, 1215, 300);
+    connect(m_cmdCancel, &QPushButton::clicked, this, &frmCopy::cmdCancel_Click);
+
+    m_lstFailures = new QListWidget(this);
+    m_lstFailures->setObjectName(QStringLiteral("lstFailures"));
+    DialogLook::place(m_lstFailures, 120, kHeight - 60, 5895, kFailureListHeight - 120);
+    m_lstFailures->hide();
+
+    // The tokens are matched in lower case; the box shows what will be used.
+    m_options.setPattern(m_options.pattern().toLower());
+}
+
+void frmCopy::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!m_Started)
+        QTimer::singleShot(0, this, &frmCopy::Form_Activate);
+}
+
+void frmCopy::closeEvent(QCloseEvent* event)
+{
+    // Only Finish closes the window.
+    if (!m_closed)
+        event->ignore();
+}
+
+void frmCopy::Form_Activate()
+{
+    if (m_Started)
+        return;
+    m_Started = true;
+
+    TransferRequest request;
+    request.rows = m_input.rows;
+    request.outputFolderText = m_options.outputFolderText();
+    request.pattern = m_options.pattern();
+    request.exportPlaylist = m_options.exportPlaylist();
+    request.playlistBoxText = m_input.playlistBoxText;
+    request.IPodDrive = m_input.IPodDrive;
+
+    TransferHooks hooks;
+    hooks.progress = this;
+    hooks.prompt = this;
+    hooks.messages = this;
+    hooks.unattendedOptions = [this] { return m_options.unattendedOptions(); };
+    hooks.yield = [] { QCoreApplication::processEvents(); };
+    hooks.cancelRequested = [this] { return m_CancelRequested; };
+
+    TransferRun transfer(std::move(request), m_uiText, DebugLog(m_input.programFolder), std::move(hooks));
+    const TransferResult result = transfer.run();
+
+    // Finish may have been clicked during a hand-over: the window is gone.
+    if (!m_closed) {
+        if (result.end == TransferResult::End::Done)
+            m_cmdCancel->setText(m_uiText[15]);
+        if (!result.collectedFailures.isEmpty())
+            showCollectedFailures(result.collectedFailures);
+    }
+    emit runEnded();
+}
+
+void frmCopy::cmdCancel_Click()
+{
+    m_lblCurrentFile->clear();
+    if (m_cmdCancel->text() == m_uiText[9]) {
+        m_CancelRequested = true;
+        m_lblCopying->setText(m_uiText[55]);
+        m_cmdCancel->setText(m_uiText[15]);
+        return;
+    }
+    if (m_input.switchDiskTimerOn)
+        m_input.switchDiskTimerOn();
+    m_closed = true;
+    m_Started = false;
+    accept();
+}
+
+void frmCopy::showCollectedFailures(const QStringList& failures)
+{
+    for (const QString& failure : failures)
+        m_lstFailures->addItem(QString(failure).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
+    m_lstFailures->show();
+    setFixedSize(Twips::toPixels(kWidth, this), Twips::toPixels(kHeight + kFailureListHeight, this));
+}
+
+void frmCopy::showStage(const QString& text)
+{
+    m_lblCopying->setText(text);
+}
+
+void frmCopy::showCurrentFile(const QString& text)
+{
+    m_lblCurrentFile->setText(text);
+}
+
+void frmCopy::showBar(qint64 value, qint64 maximum)
+{
+    m_XPBar1->setRange(0, int(maximum));
+    m_XPBar1->setValue(int(value));
+}
+
+ExistingFileAnswer frmCopy::askExisting(const QString& fileName)
+{
+    if (m_closed)
+        return ExistingFileAnswer::No;
+    frmCopyError prompt(m_uiText, fileName, this);
+    m_prompts.runModal(prompt);
+    return prompt.answer();
+}
+
+void frmCopy::showFailure(const QString& message)
+{
+    if (!m_closed)
+        m_messages.showMessage(this, MessageBoxes::Icon::None, QStringLiteral("Zopra"), message);
+}
+
+void frmCopy::showNotice(const QString& text)
+{
+    showFailure(text);
+}

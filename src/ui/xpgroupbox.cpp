@@ -1,0 +1,53 @@
+#include "ui/xpgroupbox.h"
+
+#include "ui/Twips.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+const QColor kBackground(240, 240, 224);
+const QColor kFrame(208, 208, 191);
+const QColor kCaption(0, 70, 213);
+
+} // namespace
+
+xpgroupbox::xpgroupbox(QWidget* parent, const QString& caption) : QWidget(parent), m_caption(caption)
+{
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kBackground);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    QFont captionFont(QStringLiteral("Verdana"));
+    captionFont.setPointSizeF(8.25);
+    setFont(captionFont);
+}
+
+void xpgroupbox::setCaption(const QString& caption)
+{
+    m_caption = caption;
+    update();
+}
+
+void xpgroupbox::setWidthTwips(int twips)
+{
+    resize(Twips::toPixels(twips, this), height());
+}
+
+void xpgroupbox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QFontMetrics metrics(font());
+    const int top = metrics.height() / 2;
+    const QRectF frame = QRectF(rect()).adjusted(0.5, top + 0.5, -0.5, -0.5);
+    painter.setPen(kFrame);
+    painter.drawRoundedRect(frame, 4, 4);
+    if (m_caption.isEmpty())
+        return;
+    const QRect captionRect(8, 0, metrics.horizontalAdvance(m_caption), metrics.height());
+    painter.fillRect(captionRect, kBackground);
+    painter.setPen(kCaption);
+    painter.drawText(captionRect, Qt::AlignLeft | Qt::AlignVCenter, m_caption);
+}

@@ -1,0 +1,208 @@
+#include "settings/AppState.h"
+#include "ui/OptionsPage.h"
+#include "ui/Twips.h"
+#include "ui/xpgroupbox.h"
+
+#include "QtPrinters.h"
+#include "RecordingMessageBoxes.h"
+#include "ScriptedFolderChooser.h"
+
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class OptionsPageTest : public ::testing::Test
+{
+protected:
+    OptionsPageTest()
+    {
+        m_state.uiText.SetLanguage(QStringLiteral("english"));
+        m_page = std::make_unique<OptionsPage>(m_state, m_folders, m_messages);
+        m_page->show();
+    }
+
+    template <typename T>
+    T* child(const QString& name) const
+    {
+        T* found = m_page->findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+    QLineEdit* patternBox() const { return child<QLineEdit>(QStringLiteral("txtOutPutFormat")); }
+    QString example() const { return child<QLabel>(QStringLiteral("lblOutputPreView"))->text(); }
+
+    AppState m_state;
+    ScriptedFolderChooser m_folders;
+    RecordingMessageBoxes m_messages;
+    std::unique_ptr<OptionsPage> m_page;
+};
+
+struct PreviewCase
+{
+    const char* typed;
+    const char* example;
+};
+
+class OptionsPagePreview : public OptionsPageTest, public ::testing::WithParamInterface<PreviewCase> {};
+
+TEST_P(OptionsPagePreview, ShowsEachTokenAsItsColumnNameInAnyCase)
+{
+    patternBox()->clear();
+    QTest::keyClicks(patternBox(), QString::fromUtf8(GetParam().typed));
+    EXPECT_EQ(example(), QString::fromUtf8(GetParam().example));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OptionsPagePreview,
+    ::testing::Values(PreviewCase{"%a\\%b\\%t", "Example:<OutputDir>\\Artist\\Album\\Title"},
+                      PreviewCase{"%A\\%B\\%T", "Example:<OutputDir>\\Artist\\Album\\Title"},
+                      PreviewCase{"%T - %A", "Example:<OutputDir>\\Title - Artist"},
+                      PreviewCase{"%n. %y %g", "Example:<OutputDir>\\Track Nr. Year Genre"},
+                      PreviewCase{"no tokens: ?*.", "Example:<OutputDir>\\no tokens: ?*."}));
+
+TEST_F(OptionsPageTest, DefaultRestoresThePatternAndItsExample)
+{
+    patternBox()->setText(QStringLiteral("%t only"));
+    QTest::mouseClick(child<QPushButton>(QStringLiteral("XPBDefault")), Qt::LeftButton);
+    EXPECT_EQ(patternBox()->text(), QStringLiteral("%a\\%b\\%t"));
+    EXPECT_EQ(example(), QStringLiteral("Example:<OutputDir>\\Artist\\Album\\Title"));
+}
+
+TEST_F(OptionsPageTest, BrowseSetsTheFolderAndACancelKeepsTheBox)
+{
+    QSignalSpy browsed(m_page.get(), &OptionsPage::outputFolderBrowsed);
+    auto* box = child<QLineEdit>(QStringLiteral("txtBrowsePath"));
+    EXPECT_TRUE(box->isReadOnly());
+    m_state.FreeSpaceText = QStringLiteral("1.00 GB Free");
+
+    m_folders.result = QStringLiteral("/media/music");
+    QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdBrowse")), Qt::LeftButton);
+    EXPECT_EQ(box->text(), QStringLiteral("/media/music"));
+    EXPECT_EQ(m_state.OutputFolder, QStringLiteral("/media/music"));
+    EXPECT_TRUE(m_state.FreeSpaceText.isEmpty());
+    EXPECT_EQ(m_folders.titles, QStringList({QStringLiteral("Select folder")}));
+
+    m_folders.result.clear();
+    QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdBrowse")), Qt::LeftButton);
+    EXPECT_EQ(box->text(), QStringLiteral("/media/music"));
+    EXPECT_TRUE(m_state.OutputFolder.isEmpty());
+    EXPECT_EQ(browsed.count(), 2);
+}
+
+TEST_F(OptionsPageTest, TitleCheckWarnsOnceAfterFocusLeavesAPatternWithoutTitle)
+{
+    QSignalSpy titleMissing(m_page.get(), &OptionsPage::titleMissing);
+    auto* timer = m_page->findChild<QTimer*>(QStringLiteral("tmrTextFormat"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_FALSE(timer->isActive());
+
+    QSignalSpy ticks(timer, &QTimer::timeout);
+    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(patternBox(), &leave);
+    EXPECT_TRUE(timer->isActive());
+    QTRY_VERIFY(ticks.count() >= 1);
+    EXPECT_TRUE(m_messages.shown.isEmpty());
+    EXPECT_TRUE(timer->isActive());
+
+    patternBox()->setText(QStringLiteral("%a - %b"));
+    QTRY_COMPARE(m_messages.shown.size(), 1);
+    EXPECT_EQ(m_messages.shown[0].title, QStringLiteral("Missing Song Title"));
+    EXPECT_EQ(m_messages.shown[0].text, QStringLiteral("You must have a Title (%t) in your output format"));
+    EXPECT_EQ(m_messages.shown[0].icon, MessageBoxes::Icon::Information);
+    EXPECT_EQ(titleMissing.count(), 1);
+    EXPECT_FALSE(timer->isActive());
+
+    QFocusEvent windowChange(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(patternBox(), &windowChange);
+    EXPECT_FALSE(timer->isActive());
+}
+
+TEST_F(OptionsPageTest, UnattendedEnablesTheTwoChoicesAndTheChoiceSurvives)
+{
+    auto* unattended = child<QCheckBox>(QStringLiteral("optUnattended"));
+    auto* overwrite = child<QRadioButton>(QStringLiteral("unOpt1"));
+    auto* skip = child<QRadioButton>(QStringLiteral("unOpt2"));
+    EXPECT_FALSE(overwrite->isEnabled());
+    EXPECT_FALSE(skip->isEnabled());
+    EXPECT_TRUE(overwrite->isChecked());
+
+    QTest::mouseClick(unattended, Qt::LeftButton, {}, QPoint(5, unattended->height() / 2));
+    EXPECT_TRUE(overwrite->isEnabled());
+    EXPECT_TRUE(skip->isEnabled());
+    QTest::mouseClick(skip, Qt::LeftButton, {}, QPoint(5, skip->height() / 2));
+    EXPECT_EQ(m_page->unattendedOptions().choice, ConflictPolicy::Skip);
+    EXPECT_TRUE(m_page->unattendedOptions().unattended);
+
+    QTest::mouseClick(unattended, Qt::LeftButton, {}, QPoint(5, unattended->height() / 2));
+    EXPECT_FALSE(skip->isEnabled());
+    EXPECT_TRUE(skip->isChecked());
+    EXPECT_FALSE(m_page->unattendedOptions().unattended);
+    EXPECT_EQ(m_page->unattendChoice(), UnattendChoice::Skip);
+}
+
+TEST_F(OptionsPageTest, ApplyLanguageWritesEveryText)
+{
+    for (const char* language : {"german", "spanish", "english"}) {
+        m_state.uiText.SetLanguage(QLatin1String(language));
+        m_page->applyLanguage(m_state.uiText);
+        const UiText& t = m_state.uiText;
+        EXPECT_EQ(child<xpgroupbox>(QStringLiteral("Frame1"))->caption(), t[16]) << language;
+        EXPECT_EQ(child<QLabel>(QStringLiteral("Label4"))->text(), t[32]) << language;
+        EXPECT_EQ(child<QPushButton>(QStringLiteral("cmdBrowse"))->text(), t[7]) << language;
+        EXPECT_EQ(child<QLabel>(QStringLiteral("Label7"))->text(), t[14]) << language;
+        EXPECT_EQ(child<QPushButton>(QStringLiteral("XPBDefault"))->text(), t[96]) << language;
+        EXPECT_EQ(child<QCheckBox>(QStringLiteral("chkExportPlaylists"))->text(), t[1]) << language;
+        const int names[] = {88, 89, 69, 90, 97, 85};
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(child<QLabel>(QStringLiteral("txtFormat(%1)").arg(i))->text(), QStringLiteral("- ") + t[names[i]]);
+        EXPECT_EQ(child<xpgroupbox>(QStringLiteral("Xpgroupbox1"))->caption(), t[58]) << language;
+        EXPECT_EQ(child<QCheckBox>(QStringLiteral("optUnattended"))->text(), t[57]) << language;
+        EXPECT_EQ(child<QRadioButton>(QStringLiteral("unOpt1"))->text(), t[22]) << language;
+        EXPECT_EQ(child<QRadioButton>(QStringLiteral("unOpt2"))->text(), t[23]) << language;
+        EXPECT_EQ(child<QLabel>(QStringLiteral("lblLabel1"))->text(), t[51]) << language;
+        EXPECT_EQ(example(), t[98] + t[88] + u'\\' + t[89] + u'\\' + t[69]) << language;
+        EXPECT_EQ(child<xpgroupbox>(QStringLiteral("FramePlaylist"))->caption(), QStringLiteral(" Playlist Options "));
+    }
+}
+
+TEST_F(OptionsPageTest, DefaultButtonWidthFollowsTheLanguageAndResizeWidensBothFrames)
+{
+    const std::pair<const char*, int> widths[] = {{"german", 1600}, {"spanish", 2000}, {"english", 975}};
+    for (const auto& [language, twips] : widths) {
+        m_state.uiText.SetLanguage(QLatin1String(language));
+        m_page->applyLanguage(m_state.uiText);
+        EXPECT_EQ(child<QPushButton>(QStringLiteral("XPBDefault"))->width(), Twips::toPixels(twips, m_page.get()))
+            << language;
+    }
+    m_page->resizeTo(14000);
+    EXPECT_EQ(child<xpgroupbox>(QStringLiteral("Frame1"))->width(), Twips::toPixels(13170, m_page.get()));
+    EXPECT_EQ(child<xpgroupbox>(QStringLiteral("Xpgroupbox1"))->width(), Twips::toPixels(13170, m_page.get()));
+}
+
+TEST_F(OptionsPageTest, EveryControlIsInItsGroupBox)
+{
+    const std::pair<const char*, const char*> placed[] = {
+        {"Label4", "Frame1"},          {"txtBrowsePath", "Frame1"},      {"cmdBrowse", "Frame1"},
+        {"Label7", "Frame1"},          {"txtOutPutFormat", "Frame1"},    {"XPBDefault", "Frame1"},
+        {"lblOutputPreView", "Frame1"}, {"lblOPformat(0)", "Frame1"},    {"lblOPformat(5)", "Frame1"},
+        {"FramePlaylist", "Frame1"},   {"chkExportPlaylists", "FramePlaylist"}, {"optUnattended", "Xpgroupbox1"},
+        {"unOpt1", "Xpgroupbox1"},     {"unOpt2", "Xpgroupbox1"},        {"lblLabel1", "Xpgroupbox1"}};
+    for (const auto& [control, box] : placed) {
+        QWidget* widget = child<QWidget>(QLatin1String(control));
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->parentWidget()->objectName(), QLatin1String(box)) << control;
+    }
+    EXPECT_EQ(child<QLabel>(QStringLiteral("lblOPformat(4)"))->text(), QStringLiteral("%n"));
+}
+
+} // namespace
