@@ -44,11 +44,14 @@ void ensureApplication()
     new QApplication(argc, argv);
 }
 
-// An iPod of 100,000 songs in a temporary folder, written once per run.
+// An iPod of 100,000 songs, written once per run into a temporary folder,
+// or into ZOPRA_BENCH_IPOD when set, so the program itself can be started on
+// it (zopra --ipod DIR) to measure its memory.
 const QString& largeIPod()
 {
     static QTemporaryDir dir;
     static const QString root = [] {
+        const QString kept = qEnvironmentVariable("ZOPRA_BENCH_IPOD");
         ITunesDbWriter::Database db;
         ITunesDbWriter::Playlist master{QStringLiteral("Large"), {}, {}};
         db.tracks.reserve(kSongs);
@@ -62,7 +65,7 @@ const QString& largeIPod()
             master.trackIds.append(i);
         }
         db.playlists = {master};
-        const QString path = dir.path() + QStringLiteral("/ipod");
+        const QString path = kept.isEmpty() ? dir.path() + QStringLiteral("/ipod") : kept;
         TestIPod::write(path, db);
         return path;
     }();

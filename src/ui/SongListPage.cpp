@@ -301,11 +301,16 @@ void SongListPage::onSearchChanged(const QString& text)
     ++m_fillGeneration;
     const SongCache& songs = cache();
     const QString needle = text.toLower();
-    QList<SongRow> rows;
+    QList<qsizetype> matches;
+    matches.reserve(songs.searchTexts.size());
     for (qsizetype i = 0; i < songs.searchTexts.size(); ++i) {
         if (songs.searchTexts.at(i).contains(needle))
-            rows.append(songs.rows.at(i));
+            matches.append(i);
     }
+    QList<SongRow> rows;
+    rows.reserve(matches.size());
+    for (qsizetype i : std::as_const(matches))
+        rows.append(songs.rows.at(i));
     m_model->setRows(std::move(rows));
 }
 
