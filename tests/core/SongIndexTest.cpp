@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 // The lookup as a plain scan of the table: every song whose id equals the
@@ -24,6 +26,13 @@ QList<qsizetype> scan(const QList<SongRecord>& songs, const clsPlayList& playlis
         }
     }
     return rows;
+}
+
+// Compared as std::vector: Qt 6.4 compares two empty lists of numbers with
+// memcmp on null pointers, which the sanitizer build rejects.
+std::vector<qsizetype> rowsOf(const QList<qsizetype>& rows)
+{
+    return {rows.begin(), rows.end()};
 }
 
 QList<SongRecord> songsWithIds(const QList<qint32>& ids)
@@ -60,7 +69,7 @@ TEST_P(Lookup, EqualsAScanOfTheTable)
     const QList<SongRecord> songs = songsWithIds(GetParam().ids);
     const clsPlayList playlist = playlistOf(GetParam().entries);
     const SongIndex index(songs);
-    EXPECT_EQ(index.songsOf(playlist), scan(songs, playlist));
+    EXPECT_EQ(rowsOf(index.songsOf(playlist)), rowsOf(scan(songs, playlist)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -90,14 +99,14 @@ TEST(LookupAtRandom, EqualsAScanOnManyDuplicates)
     const clsPlayList playlist = playlistOf(entries);
     const QList<qsizetype> expected = scan(songs, playlist);
     ASSERT_GT(expected.size(), entries.size() / 2);
-    EXPECT_EQ(SongIndex(songs).songsOf(playlist), expected);
+    EXPECT_EQ(rowsOf(SongIndex(songs).songsOf(playlist)), rowsOf(expected));
 }
 
 TEST(LookupOfOneEntry, GivesEveryMatch)
 {
     const SongIndex index(songsWithIds({3, 8, 3, 3}));
-    EXPECT_EQ(index.songsFor(QStringLiteral("3")), (QList<qsizetype>{0, 2, 3}));
-    EXPECT_EQ(index.songsFor(QStringLiteral(" 8 ")), (QList<qsizetype>{1}));
+    EXPECT_EQ(rowsOf(index.songsFor(QStringLiteral("3"))), (std::vector<qsizetype>{0, 2, 3}));
+    EXPECT_EQ(rowsOf(index.songsFor(QStringLiteral(" 8 "))), (std::vector<qsizetype>{1}));
     EXPECT_TRUE(index.songsFor(QStringLiteral("4")).isEmpty());
     EXPECT_TRUE(SongIndex().songsFor(QStringLiteral("3")).isEmpty());
 }
