@@ -76,8 +76,9 @@ QString frmUpdateCheck::offerNewBuild()
 QString frmUpdateCheck::ask(Question question)
 {
     prepare(question);
-    exec();
-    return Action;
+    // Closing the window answers nothing: an earlier "yes" must not open the
+    // download page and end the program when the user only dismissed the offer.
+    return exec() == QDialog::Accepted ? Action : QString();
 }
 
 void frmUpdateCheck::answer(const QString& action)

@@ -12,7 +12,7 @@ class UiText;
 // every start, and the offer of a newer build, both answered Yes or No.
 // Caption and buttons keep the language they were built in; the question is
 // written anew for each showing. Action keeps the last answer for the rest of
-// the run, so closing the window gives the earlier answer again.
+// the run; a showing closed without a button answers nothing.
 class frmUpdateCheck : public QDialog, public UpdatePrompt
 {
     Q_OBJECT

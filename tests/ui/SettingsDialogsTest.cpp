@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -138,6 +139,21 @@ TEST_P(UpdateQuestion, ButtonsSetActionAndClosingKeepsTheLastAnswer)
         QTRY_VERIFY(!window.isVisible());
         EXPECT_EQ(window.Action, QString::fromLatin1(step.action));
     }
+}
+
+TEST_P(UpdateQuestion, ClosingTheOfferAnswersNothingAfterAnEarlierYes)
+{
+    frmUpdateCheck window(m_text, kBuildCaption);
+    window.show();
+    QTest::mouseClick(button(window, "cmdYes"), Qt::LeftButton);
+    ASSERT_EQ(window.Action, QStringLiteral("yes"));
+
+    QTimer::singleShot(0, &window, [&window] { window.close(); });
+    EXPECT_EQ(window.offerNewBuild(), QString());
+    EXPECT_EQ(window.Action, QStringLiteral("yes"));
+
+    QTimer::singleShot(0, &window, [&] { QTest::mouseClick(button(window, "cmdNo"), Qt::LeftButton); });
+    EXPECT_EQ(window.offerNewBuild(), QStringLiteral("no"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, UpdateQuestion, ::testing::Values("english", "german", "spanish"));
