@@ -8,7 +8,7 @@ RateLimitedYield::RateLimitedYield(YieldFn inner, int intervalMs)
 
 void RateLimitedYield::operator()()
 {
-    if (!m_inner || m_clock.elapsed() < m_intervalMs)
+    if (!m_inner || ++m_calls % kCallsPerClockRead != 0 || m_clock.elapsed() < m_intervalMs)
         return;
     m_inner();
     m_clock.restart();

@@ -6,6 +6,8 @@
 
 // Passes a hand-over on to the event loop at most once per interval, so that
 // work calling it for every record does not spend its time in the event loop.
+// The clock is read only every few calls: a database walk calls this about a
+// million times, and reading the clock each time would cost more than the walk.
 class RateLimitedYield
 {
 public:
@@ -15,7 +17,10 @@ public:
     YieldFn asFunction();
 
 private:
+    static constexpr unsigned kCallsPerClockRead = 64;
+
     YieldFn m_inner;
     int m_intervalMs;
+    unsigned m_calls = 0;
     QElapsedTimer m_clock;
 };
