@@ -14,7 +14,7 @@
 class FileCopier
 {
 public:
-    static constexpr qint64 kDefaultChunkBytes = qint64(1) << 20;
+    static constexpr qint64 kDefaultChunkBytes = qint64(256) << 10;
 
     explicit FileCopier(YieldFn yield = {}, qint64 chunkBytes = kDefaultChunkBytes);
 

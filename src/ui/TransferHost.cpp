@@ -65,6 +65,8 @@ void TransferHost::startCopy()
 
     frmCopy transfer(std::move(input), *m_page, m_state.uiText, m_services.messages, m_services.dialogs, &m_window);
     m_services.dialogs.runModal(transfer);
+    if (!transfer.OutputFolder().isEmpty())
+        m_state.OutputFolder = transfer.OutputFolder();
     list->LV()->viewport()->update();
     m_window.update();
 }

@@ -114,6 +114,7 @@ void frmCopy::Form_Activate()
 
     TransferRun transfer(std::move(request), m_uiText, DebugLog(m_input.programFolder), std::move(hooks));
     const TransferResult result = transfer.run();
+    m_OutputFolder = transfer.OutputFolder();
 
     // Finish may have been clicked during a hand-over: the window is gone.
     if (!m_closed) {

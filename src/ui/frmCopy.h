@@ -42,6 +42,9 @@ public:
 
     bool Started() const { return m_Started; }
     bool CancelRequested() const { return m_CancelRequested; }
+    // The output folder the run prepared (ending in a separator); empty
+    // before a run or when the folder box was blank.
+    QString OutputFolder() const { return m_OutputFolder; }
 
     void reject() override {}
 
@@ -73,6 +76,7 @@ private:
     bool m_Started = false;
     bool m_CancelRequested = false;
     bool m_closed = false;
+    QString m_OutputFolder;
 
     QLabel* m_lblCopying;
     QLabel* m_lblCurrentFile;

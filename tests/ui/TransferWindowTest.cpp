@@ -158,6 +158,7 @@ TEST_F(TransferWindowTest, StartCopyRunsTheTransferAsksAboutAnExistingFileAndFin
     EXPECT_FALSE(seen.diskTimerActive);
     EXPECT_TRUE(timer("tmrDiskSize")->isActive());
     EXPECT_EQ(m_host->page()->pattern(), QStringLiteral("%a\\%b\\%t"));
+    EXPECT_EQ(m_state.OutputFolder, m_out + u'\\');
     EXPECT_EQ(read(m_out + QStringLiteral("/Ann/One/Rockaway.mp3")), source(QStringLiteral("F00/A.mp3")));
     EXPECT_EQ(read(m_out + QStringLiteral("/Bo/Two/Blue.m4a")), source(QStringLiteral("F01/B.m4a")));
     EXPECT_EQ(read(m_out + QStringLiteral("/Cy/Three/Green.wav")), source(QStringLiteral("F02/C.wav")));
