@@ -1,0 +1,200 @@
+#include "library/SongRow.h"
+#include "settings/UiText.h"
+#include "transfer/DebugLog.h"
+#include "transfer/FileCopier.h"
+#include "transfer/TransferRun.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+// The transfer's copy against cp on the same files in one run: by default
+// 2,000 files of 4 MB (ZOPRA_COPY_BENCH_FILES and ZOPRA_COPY_BENCH_MB change
+// that), copied by the engine with the log and the .m3u on and no prompts,
+// and by "cp -r". Each copy starts on an empty destination after a sync, so
+// neither pays for the other's write-back. Then the gaps between the chunk
+// hand-overs while one 500 MB file is copied: the longest is how late a
+// Cancel click can be seen.
+
+namespace {
+
+int envNumber(const char* name, int fallback)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok && value > 0 ? value : fallback;
+}
+
+void ensureApplication()
+{
+    if (QCoreApplication::instance())
+        return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "zopra_bench";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+
+void writeFile(const QString& path, qint64 bytes, int seed)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(path));
+    QByteArray block(1 << 20, char(seed));
+    for (qint64 written = 0; written < bytes; written += block.size()) {
+        block[0] = char(written >> 20);
+        file.write(block.constData(), std::min<qint64>(block.size(), bytes - written));
+    }
+}
+
+void runTool(const QString& program, const QStringList& args)
+{
+    QProcess process;
+    process.start(program, args);
+    if (!process.waitForFinished(-1) || process.exitCode() != 0)
+        qFatal("%s failed", qPrintable(program));
+}
+
+// The iPod folder with its songs and the rows that name them.
+struct CopySet
+{
+    QTemporaryDir dir;
+    QList<SongRow> rows;
+
+    CopySet(int files, int megabytes)
+    {
+        const QString music = dir.filePath(QStringLiteral("ipod/iPod_Control/Music"));
+        for (int i = 0; i < files; ++i) {
+            const QString folder = QStringLiteral("F%1").arg(i % 20, 2, 10, QChar(u'0'));
+            const QString name = QStringLiteral("S%1.mp3").arg(i, 5, 10, QChar(u'0'));
+            QDir().mkpath(music + u'/' + folder);
+            writeFile(music + u'/' + folder + u'/' + name, qint64(megabytes) << 20, i);
+            SongRow row;
+            row.ticked = true;
+            row.Title = QStringLiteral("Song %1").arg(i);
+            row.Artist = QStringLiteral("Artist %1").arg(i % 50);
+            row.Album = QStringLiteral("Album %1").arg(i % 200);
+            row.SourcePath = QStringLiteral("\\iPod_Control\\Music\\") + folder + u'\\' + name;
+            rows.append(row);
+        }
+        QDir().mkpath(dir.filePath(QStringLiteral("program")));
+        QFile log(dir.filePath(QStringLiteral("program/debug.txt")));
+        log.open(QIODevice::WriteOnly);
+    }
+
+    QString ipod() const { return dir.filePath(QStringLiteral("ipod")); }
+    QString out() const { return dir.filePath(QStringLiteral("out")); }
+
+    void clearOut() const
+    {
+        QDir(out()).removeRecursively();
+        runTool(QStringLiteral("sync"), {});
+    }
+
+    double engineSeconds() const
+    {
+        clearOut();
+        UiText uiText;
+        uiText.SetLanguage(QStringLiteral("english"));
+        TransferRequest request;
+        request.rows = rows;
+        request.outputFolderText = out();
+        request.pattern = QStringLiteral("%a\\%b\\%t");
+        request.exportPlaylist = true;
+        request.playlistBoxText = QStringLiteral("Bench [All Songs]");
+        request.IPodDrive = ipod();
+        TransferHooks hooks;
+        hooks.yield = [] { QCoreApplication::processEvents(); };
+        hooks.unattendedOptions = [] { return UnattendedOptions{true, ConflictPolicy::Overwrite}; };
+        QElapsedTimer clock;
+        clock.start();
+        const TransferResult result =
+            TransferRun(request, uiText, DebugLog(dir.filePath(QStringLiteral("program"))), hooks).run();
+        const double seconds = clock.nsecsElapsed() / 1e9;
+        if (result.copied != rows.size())
+            qFatal("the engine copied %d of %d", result.copied, int(rows.size()));
+        return seconds;
+    }
+
+    double cpSeconds() const
+    {
+        clearOut();
+        QElapsedTimer clock;
+        clock.start();
+        runTool(QStringLiteral("cp"), {QStringLiteral("-r"), dir.filePath(QStringLiteral("ipod/iPod_Control/Music")), out()});
+        return clock.nsecsElapsed() / 1e9;
+    }
+};
+
+void BM_TransferVersusCp(benchmark::State& state)
+{
+    ensureApplication();
+    const int files = envNumber("ZOPRA_COPY_BENCH_FILES", 2000);
+    const int megabytes = envNumber("ZOPRA_COPY_BENCH_MB", 4);
+    const CopySet set(files, megabytes);
+    double engine = 0;
+    double cp = 0;
+    for (auto _ : state) {
+        // cp, engine, engine, cp: each side goes first once.
+        cp += set.cpSeconds();
+        engine += set.engineSeconds();
+        engine += set.engineSeconds();
+        cp += set.cpSeconds();
+        state.SetIterationTime(engine / 2);
+    }
+    set.clearOut();
+    state.counters["files"] = files;
+    state.counters["MB_each"] = megabytes;
+    state.counters["engine_s"] = engine / 2 / state.iterations();
+    state.counters["cp_s"] = cp / 2 / state.iterations();
+    state.counters["ratio"] = engine / cp;
+}
+BENCHMARK(BM_TransferVersusCp)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+// Argument 1 copies over an existing file: the file system may write the
+// new data out before it lets the rename replace the old file.
+void BM_HandOverGapsDuring500MBCopy(benchmark::State& state)
+{
+    ensureApplication();
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("big.mp3"));
+    const QString destination = dir.filePath(QStringLiteral("copy.mp3"));
+    writeFile(source, qint64(500) << 20, 7);
+    const bool overwrite = state.range(0) == 1;
+    double longest = 0;
+    qint64 handOvers = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (overwrite)
+            writeFile(destination, 1 << 20, 1);
+        else
+            QFile::remove(destination);
+        runTool(QStringLiteral("sync"), {});
+        state.ResumeTiming();
+        QElapsedTimer sinceLast;
+        sinceLast.start();
+        const FileCopier copier([&] {
+            QCoreApplication::processEvents();
+            longest = std::max(longest, sinceLast.nsecsElapsed() / 1e6);
+            ++handOvers;
+            sinceLast.restart();
+        });
+        if (copier.copy(source, destination))
+            qFatal("copy failed");
+        longest = std::max(longest, sinceLast.nsecsElapsed() / 1e6);
+    }
+    state.counters["longest_gap_ms"] = longest;
+    state.counters["hand_overs"] = double(handOvers) / state.iterations();
+}
+BENCHMARK(BM_HandOverGapsDuring500MBCopy)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+} // namespace
