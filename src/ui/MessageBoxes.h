@@ -8,7 +8,7 @@ class QWidget;
 class MessageBoxes
 {
 public:
-    enum class Icon { None, Information };
+    enum class Icon { None, Information, Critical };
 
     virtual ~MessageBoxes() = default;
     virtual void showMessage(QWidget* owner, Icon icon, const QString& title, const QString& text) = 0;

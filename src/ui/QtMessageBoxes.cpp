@@ -4,7 +4,9 @@
 
 void QtMessageBoxes::showMessage(QWidget* owner, Icon icon, const QString& title, const QString& text)
 {
-    QMessageBox box(icon == Icon::Information ? QMessageBox::Information : QMessageBox::NoIcon, title, text,
-                    QMessageBox::Ok, owner);
+    const QMessageBox::Icon shown = icon == Icon::Information ? QMessageBox::Information
+        : icon == Icon::Critical                              ? QMessageBox::Critical
+                                                              : QMessageBox::NoIcon;
+    QMessageBox box(shown, title, text, QMessageBox::Ok, owner);
     box.exec();
 }
