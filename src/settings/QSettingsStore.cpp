@@ -14,7 +14,9 @@ QString folded(const QString& section, const QString& key)
 } // namespace
 
 QSettingsStore::QSettingsStore()
-    : m_settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Zopra"), QStringLiteral("Zopra"))
+    // The native format is an INI file ~/.config/Zopra/Zopra.conf here and the
+    // registry on Windows; both are read with names folded to lower case.
+    : m_settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Zopra"), QStringLiteral("Zopra"))
 {
 }
 

@@ -1,5 +1,7 @@
 #include "ui/OptionsPage.h"
 
+#include "ui/WrapButton.h"
+
 #include "settings/AppState.h"
 #include "ui/DialogLook.h"
 #include "ui/FolderChooser.h"
@@ -14,6 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -99,7 +103,7 @@ void OptionsPage::buildFolderFrame()
     }
     m_FramePlaylist = make<xpgroupbox>(m_Frame1, "FramePlaylist", 5940, 1800, 5055, 735);
     m_FramePlaylist->setCaption(QStringLiteral(" Playlist Options "));
-    m_chkExportPlaylists = make<QCheckBox>(m_FramePlaylist, "chkExportPlaylists", 240, 210, 4695, 495);
+    m_chkExportPlaylists = make<WrapButton<QCheckBox>>(m_FramePlaylist, "chkExportPlaylists", 240, 210, 4695, 495);
 
     connect(m_cmdBrowse, &QPushButton::clicked, this, &OptionsPage::cmdBrowse_Click);
     connect(m_txtOutPutFormat, &QLineEdit::textChanged, this, &OptionsPage::UpdateOutputPreview);
@@ -110,8 +114,8 @@ void OptionsPage::buildUnattendedFrame()
 {
     m_Xpgroupbox1 = make<xpgroupbox>(this, "Xpgroupbox1", 120, 3000, 11175, 1575);
     m_optUnattended = make<QCheckBox>(m_Xpgroupbox1, "optUnattended", 240, 360, 4815, 255);
-    m_unOpt1 = make<QRadioButton>(m_Xpgroupbox1, "unOpt1", 480, 720, 5535, 255);
-    m_unOpt2 = make<QRadioButton>(m_Xpgroupbox1, "unOpt2", 480, 1080, 5535, 375);
+    m_unOpt1 = make<WrapButton<QRadioButton>>(m_Xpgroupbox1, "unOpt1", 480, 720, 5535, 255);
+    m_unOpt2 = make<WrapButton<QRadioButton>>(m_Xpgroupbox1, "unOpt2", 480, 1020, 5535, 450);
     m_lblLabel1 = make<QLabel>(m_Xpgroupbox1, "lblLabel1", 6360, 360, 4695, 975);
     m_lblLabel1->setWordWrap(true);
     m_lblLabel1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -132,6 +136,8 @@ void OptionsPage::applyLanguage(const UiText& uiText)
     if (!uiText.language().isEmpty())
         DialogLook::place(m_XPBDefault, 5640, 1170, defaultButtonWidth(uiText.language()), 300);
     m_XPBDefault->setText(uiText[96]);
+    // The layout's width may be too small for the caption in the font at hand.
+    m_XPBDefault->resize(std::max(m_XPBDefault->width(), m_XPBDefault->sizeHint().width()), m_XPBDefault->height());
     UpdateOutputPreview();
     m_Frame1->setCaption(uiText[16]);
     m_Label4->setText(uiText[32]);

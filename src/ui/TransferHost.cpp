@@ -7,7 +7,6 @@
 #include "ui/OptionsPage.h"
 #include "ui/SongListModel.h"
 #include "ui/SongListPage.h"
-#include "ui/Twips.h"
 #include "ui/frmCopy.h"
 #include "ui/frmStart.h"
 
@@ -74,7 +73,7 @@ void TransferHost::startCopy()
 bool TransferHost::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &m_window && event->type() == QEvent::Resize && !m_window.isMinimized())
-        m_page->resizeTo(qRound(Twips::fromPixels(m_window.width(), &m_window)));
+        m_page->resizeTo(m_window.widthTwips());
     return QObject::eventFilter(watched, event);
 }
 

@@ -168,6 +168,11 @@ void frmStart::Load()
     setFixedSize(sizeHint());
 }
 
+int frmStart::widthTwips() const
+{
+    return kWindowWidth;
+}
+
 void frmStart::Resize()
 {
     if (isMinimized())

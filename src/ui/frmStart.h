@@ -38,6 +38,10 @@ public:
     void LoadIPodDatabase();
     void PlaceProgressBar();
 
+    // The window's width as its layout rules take it: the outer width, borders
+    // included (the window has a fixed size).
+    int widthTwips() const;
+
     bool isActivated() const { return m_activated; }
     bool isUnloaded() const { return m_unloaded; }
 

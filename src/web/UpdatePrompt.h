@@ -3,8 +3,7 @@
 #include <QString>
 
 // The update question window. Each call shows it and gives its answer,
-// "yes" or "no"; closing it gives the answer it last had (empty before the
-// first), as the window keeps its answer for the rest of the run.
+// "yes" or "no", or empty text when it was closed without one.
 class UpdatePrompt
 {
 public:

@@ -115,11 +115,13 @@ TEST_F(QSettingsStoreTest, CommasInAValueSurviveARoundTrip)
               QStringLiteral("/music/a, b,c"));
 }
 
-TEST(QSettingsStoreLocation, UserStoreIsTheZopraIniFile)
+TEST(QSettingsStoreLocation, UserStoreIsZopraConfInTheConfigurationFolder)
 {
+#ifndef Q_OS_LINUX
+    GTEST_SKIP() << "the user store is the registry on Windows";
+#endif
     const QString file = QDir::fromNativeSeparators(QSettingsStore().fileName());
-    EXPECT_TRUE(file.endsWith(QStringLiteral("/Zopra/Zopra.conf")) || file.endsWith(QStringLiteral("/Zopra/Zopra.ini")))
-        << file.toStdString();
+    EXPECT_TRUE(file.endsWith(QStringLiteral("/Zopra/Zopra.conf"))) << file.toStdString();
 }
 
 } // namespace

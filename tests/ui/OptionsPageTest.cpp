@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 class OptionsPageTest : public ::testing::Test
@@ -181,7 +183,9 @@ TEST_F(OptionsPageTest, DefaultButtonWidthFollowsTheLanguageAndResizeWidensBothF
     for (const auto& [language, twips] : widths) {
         m_state.uiText.SetLanguage(QLatin1String(language));
         m_page->applyLanguage(m_state.uiText);
-        EXPECT_EQ(child<QPushButton>(QStringLiteral("XPBDefault"))->width(), Twips::toPixels(twips, m_page.get()))
+        // The layout's width, unless the caption needs more in the font at hand.
+        const QPushButton* button = child<QPushButton>(QStringLiteral("XPBDefault"));
+        EXPECT_EQ(button->width(), std::max(Twips::toPixels(twips, m_page.get()), button->sizeHint().width()))
             << language;
     }
     m_page->resizeTo(14000);

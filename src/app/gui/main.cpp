@@ -2,10 +2,22 @@
 #include "device/QtDriveList.h"
 #include "device/QtFreeSpaceService.h"
 #include "settings/AppState.h"
+#include "settings/ColumnWidthsFile.h"
+#include "settings/ProgramFolder.h"
 #include "settings/QSettingsStore.h"
+#include "settings/SettingsLoader.h"
+#include "settings/SpecialFolderPath.h"
 #include "ui/DesktopShellOpener.h"
+#include "ui/ExecModalRunner.h"
+#include "ui/QtFolderChooser.h"
+#include "ui/QtMessageBoxes.h"
+#include "ui/SettingsHost.h"
+#include "ui/TransferHost.h"
+#include "ui/WebCommands.h"
+#include "ui/frmLanguage.h"
 #include "ui/frmStart.h"
 #include "web/LinkTargets.h"
+#include "web/VersionFetcher.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -13,6 +25,20 @@
 #include <QStandardPaths>
 
 #include <cstdio>
+
+namespace {
+
+// The demo iPod lives in the per-user data folder and is written once.
+QString demoIPodRoot()
+{
+    const QString root = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/demo-ipod");
+    QString error;
+    if (!QDir(root + QStringLiteral("/iPod_Control")).exists() && !DemoIPod::write(root, &error))
+        std::fprintf(stderr, "zopra: the demo iPod could not be written: %s\n", qPrintable(error));
+    return root;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -36,21 +62,39 @@ int main(int argc, char* argv[])
     LinkTargets links = LinkTargets::fromEnvironment();
     links.applyCommandLine(parser);
     QStringList roots = parser.values(ipodOption);
-    if (parser.isSet(demoOption)) {
-        const QString demo =
-            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/demo-ipod");
-        QString error;
-        if (!QDir(demo + QStringLiteral("/iPod_Control")).exists() && !DemoIPod::write(demo, &error))
-            std::fprintf(stderr, "zopra: the demo iPod could not be written: %s\n", qPrintable(error));
-        roots.append(demo);
-    }
+    if (parser.isSet(demoOption))
+        roots.append(demoIPodRoot());
+
     const QtDriveList drives(roots);
     QSettingsStore settings;
     DesktopShellOpener shell;
     const QtFreeSpaceService freeSpace;
+    QtFolderChooser folders;
+    QtMessageBoxes messages;
+    ExecModalRunner dialogs;
+    VersionFetcher versions{QUrl(links.versionPage())};
+    const QString programFolder = ProgramFolder::current();
+    SettingsLoader loader(settings, ColumnWidthsFile::inFolder(programFolder), defaultOutputFolder());
+    frmLanguage languageChooser(state.BuildCaption);
 
     frmStart window(state, MainWindowServices{drives, settings, shell, freeSpace, links});
+    auto* transfer = new TransferHost(window, state,
+                                      {folders, messages, dialogs, freeSpace, [programFolder] { return programFolder; }});
+    SettingsHost settingsHost(window, state, settings, loader, *transfer->page(), languageChooser);
+    WebCommands web(window, state,
+                    WebServices{settings, shell, links, versions, messages, dialogs,
+                                QCoreApplication::applicationDirPath()});
+    MainWindowHooks hooks;
+    transfer->fillHooks(hooks);
+    settingsHost.fillHooks(hooks);
+    web.fillHooks(hooks);
+    web.connectMenus();
+    window.setHooks(hooks);
+
     window.Load();
+    // Accepting a newer build at start-up closes the window during Load.
+    if (window.isUnloaded())
+        return 0;
     window.show();
     return app.exec();
 }

@@ -1,0 +1,65 @@
+#include "ui/SettingsHost.h"
+
+#include "settings/AppState.h"
+#include "settings/LanguageChoice.h"
+#include "settings/SettingsLoader.h"
+#include "ui/MainWindowHooks.h"
+#include "ui/OptionsPage.h"
+#include "ui/SongListPage.h"
+#include "ui/Twips.h"
+#include "ui/frmStart.h"
+
+#include <QCoreApplication>
+#include <QTreeView>
+
+SettingsHost::SettingsHost(frmStart& window, AppState& state, SettingsStore& store, SettingsLoader& loader,
+                           OptionsPage& page, LanguagePrompt& languagePrompt)
+    : m_window(window), m_state(state), m_store(store), m_loader(loader), m_page(page),
+      m_languagePrompt(languagePrompt)
+{}
+
+void SettingsHost::fillHooks(MainWindowHooks& hooks)
+{
+    hooks.settleLanguage = [this] { settleLanguage(); };
+    hooks.LoadSettings = [this] { LoadSettings(); };
+    hooks.SaveSettings = [this] { SaveSettings(); };
+}
+
+void SettingsHost::settleLanguage()
+{
+    const QString key = LanguageChoice::startupLanguage(m_store, m_languagePrompt);
+    QCoreApplication::processEvents();
+    // A chooser closed without an answer stores nothing and asks again next
+    // start; this run shows English rather than a window without any text.
+    m_state.uiText.SetLanguage(key.isEmpty() ? QStringLiteral("english") : key);
+}
+
+void SettingsHost::LoadSettings()
+{
+    const LoadedSettings loaded = m_loader.LoadSettings();
+    m_state.OutputFolder = loaded.OutputFolder;
+    m_page.setPattern(loaded.OutputString);
+    m_page.setOutputFolderText(loaded.OutputFolder);
+    if (loaded.UnattendSwitch)
+        m_page.setUnattended(*loaded.UnattendSwitch);
+    if (loaded.Unattend)
+        m_page.setUnattendChoice(*loaded.Unattend);
+    QTreeView* list = m_window.songListPage()->LV();
+    for (int column = 0; column < kStoredColumnCount; ++column) {
+        if (loaded.columnWidths[column])
+            list->setColumnWidth(column, Twips::toPixels(*loaded.columnWidths[column], list));
+    }
+}
+
+void SettingsHost::SaveSettings()
+{
+    SettingsToSave current;
+    const QTreeView* list = m_window.songListPage()->LV();
+    for (int column = 0; column < kStoredColumnCount; ++column)
+        current.columnWidths[column] = Twips::fromPixels(list->columnWidth(column), list);
+    current.outputFolderText = m_page.outputFolderText();
+    current.outputString = m_page.pattern();
+    current.unattended = m_page.unattended();
+    current.unattend = m_page.unattendChoice();
+    m_loader.SaveSettings(current);
+}

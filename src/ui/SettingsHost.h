@@ -1,0 +1,34 @@
+#pragma once
+
+struct AppState;
+struct MainWindowHooks;
+class LanguagePrompt;
+class OptionsPage;
+class SettingsLoader;
+class SettingsStore;
+class frmStart;
+
+// The main window's side of the stored settings: the language it starts in,
+// the options page and column widths put back when an iPod is found, and
+// saved when the window closes.
+class SettingsHost
+{
+public:
+    SettingsHost(frmStart& window, AppState& state, SettingsStore& store, SettingsLoader& loader,
+                 OptionsPage& page, LanguagePrompt& languagePrompt);
+
+    // Sets the language, LoadSettings and SaveSettings hooks.
+    void fillHooks(MainWindowHooks& hooks);
+
+    void settleLanguage();
+    void LoadSettings();
+    void SaveSettings();
+
+private:
+    frmStart& m_window;
+    AppState& m_state;
+    SettingsStore& m_store;
+    SettingsLoader& m_loader;
+    OptionsPage& m_page;
+    LanguagePrompt& m_languagePrompt;
+};

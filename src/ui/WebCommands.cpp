@@ -1,0 +1,84 @@
+#include "ui/WebCommands.h"
+
+#include "settings/AppState.h"
+#include "ui/MainWindowHooks.h"
+#include "ui/MessageBoxes.h"
+#include "ui/ModalRunner.h"
+#include "ui/frmAbout.h"
+#include "ui/frmStart.h"
+#include "ui/frmUpdateCheck.h"
+#include "web/LinkTargets.h"
+#include "web/SelfCopy.h"
+#include "web/ShellOpener.h"
+#include "web/UpdateCheck.h"
+
+#include <QAction>
+
+WebCommands::WebCommands(frmStart& window, AppState& state, WebServices services)
+    : m_window(window), m_state(state), m_services(std::move(services))
+{}
+
+WebCommands::~WebCommands() = default;
+
+void WebCommands::fillHooks(MainWindowHooks& hooks)
+{
+    hooks.checkForUpdates = [this] { checkForUpdatesAtStart(); };
+}
+
+void WebCommands::connectMenus()
+{
+    const auto onClick = [this](const char* name, auto handler) {
+        if (QAction* action = m_window.findChild<QAction*>(QString::fromLatin1(name)))
+            connect(action, &QAction::triggered, this, handler);
+    };
+    const LinkTargets& links = m_services.links;
+    onClick("mnuZopraLink", [this, &links] { open(links.webSite()); });
+    onClick("mnuVerlino", [this, &links] { open(links.partnerSite()); });
+    onClick("mnudonate", [this, &links] { open(links.donationPage()); });
+    onClick("mnuAbout", [this] { mnuAbout_Click(); });
+    onClick("mnuZopraCopy", [this] { mnuZopraCopy_Click(); });
+    onClick("mnuCheckUpdates", [this] { mnuCheckUpdates_Click(); });
+}
+
+void WebCommands::checkForUpdatesAtStart()
+{
+    UpdateCheck check(m_services.settings, m_services.versions, updatePrompt(), m_services.shell, m_services.links,
+                      ZOPRA_BUILD_NUMBER);
+    if (check.runAtStartup() == UpdateCheck::Outcome::EndProgram)
+        m_window.close();
+}
+
+void WebCommands::mnuCheckUpdates_Click()
+{
+    UpdateCheck(m_services.settings, m_services.versions, updatePrompt(), m_services.shell, m_services.links,
+                ZOPRA_BUILD_NUMBER)
+        .runFromMenu();
+}
+
+void WebCommands::mnuAbout_Click()
+{
+    frmAbout about(m_services.shell, m_services.links.webSite(), m_state.BuildCaption, &m_window);
+    m_services.dialogs.runModal(about);
+}
+
+void WebCommands::mnuZopraCopy_Click()
+{
+    const QString reason = SelfCopy(m_services.programFolder).copyTo(m_state.IPodDrive);
+    if (!reason.isEmpty())
+        m_services.messages.showMessage(&m_window, MessageBoxes::Icon::Critical, QStringLiteral("Zopra"),
+                                        SelfCopy::failureMessage(m_state.uiText, reason));
+}
+
+UpdatePrompt& WebCommands::updatePrompt()
+{
+    if (m_services.updatePrompt)
+        return *m_services.updatePrompt;
+    if (!m_ownUpdatePrompt)
+        m_ownUpdatePrompt = std::make_unique<frmUpdateCheck>(m_state.uiText, m_state.BuildCaption);
+    return *m_ownUpdatePrompt;
+}
+
+void WebCommands::open(const QString& target)
+{
+    m_services.shell.ShellOpen(target, QStringLiteral("1"));
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+struct AppState;
+struct MainWindowHooks;
+class LinkTargets;
+class MessageBoxes;
+class ModalRunner;
+class SettingsStore;
+class ShellOpener;
+class UpdatePrompt;
+class VersionSource;
+class frmStart;
+class frmUpdateCheck;
+
+// What the web commands are given. With no update prompt given, they ask
+// through their own frmUpdateCheck, built once the language is set.
+struct WebServices
+{
+    SettingsStore& settings;
+    ShellOpener& shell;
+    const LinkTargets& links;
+    VersionSource& versions;
+    MessageBoxes& messages;
+    ModalRunner& dialogs;   // shows the About window
+    QString programFolder;  // where the program file is copied from
+    UpdatePrompt* updatePrompt = nullptr;
+};
+
+// The Help and Tools menus' web links, About window, update check and the
+// copy of the program onto the iPod, and the update step of start-up.
+class WebCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    WebCommands(frmStart& window, AppState& state, WebServices services);
+    ~WebCommands() override;
+
+    // Sets the update step of the window's load.
+    void fillHooks(MainWindowHooks& hooks);
+    void connectMenus();
+
+    void checkForUpdatesAtStart();
+    void mnuCheckUpdates_Click();
+    void mnuAbout_Click();
+    void mnuZopraCopy_Click();
+
+private:
+    UpdatePrompt& updatePrompt();
+    void open(const QString& target);
+
+    frmStart& m_window;
+    AppState& m_state;
+    WebServices m_services;
+    std::unique_ptr<frmUpdateCheck> m_ownUpdatePrompt;
+};

@@ -1,0 +1,405 @@
+#include "FakeDriveList.h"
+#include "FakeSettingsStore.h"
+#include "FixedFreeSpaceService.h"
+#include "FixedVersionSource.h"
+#include "QtPrinters.h"
+#include "RecordingMessageBoxes.h"
+#include "RecordingShellOpener.h"
+#include "ScriptedFolderChooser.h"
+#include "ScriptedLanguagePrompt.h"
+#include "ScriptedModalRunner.h"
+#include "ScriptedNoIPodPrompt.h"
+#include "ScriptedUpdatePrompt.h"
+#include "TestIPod.h"
+#include "settings/AppState.h"
+#include "settings/ColumnWidthsFile.h"
+#include "settings/SettingsLoader.h"
+#include "ui/OptionsPage.h"
+#include "ui/SettingsHost.h"
+#include "ui/SongListPage.h"
+#include "ui/StatusPanels.h"
+#include "ui/TransferHost.h"
+#include "ui/Twips.h"
+#include "ui/WebCommands.h"
+#include "ui/frmStart.h"
+#include "web/LinkTargets.h"
+#include "web/SelfCopy.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+ITunesDbWriter::Database library()
+{
+    ITunesDbWriter::Database db;
+    db.tracks = {
+        TestIPod::song(10, QStringLiteral("Rockaway"), QStringLiteral("Ann"), QStringLiteral("One"),
+                       QStringLiteral("Pop"), QStringLiteral(":iPod_Control:Music:F00:A.mp3")),
+        TestIPod::song(11, QStringLiteral("Blue"), QStringLiteral("Bo"), QStringLiteral("Two"),
+                       QStringLiteral("Jazz"), QStringLiteral(":iPod_Control:Music:F01:B.m4a")),
+    };
+    db.playlists = {{QStringLiteral("Bob"), {10, 11}, {}}};
+    return db;
+}
+
+// The main window put together as the program does it: the options page and
+// transfer, the stored settings and language, and the web commands, over
+// fakes that outlive one window so that a second window is the next start.
+class AssembledWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_root = m_dir.path() + QStringLiteral("/ipod");
+        ASSERT_FALSE(TestIPod::write(m_root, library(), true).isEmpty());
+        m_drives.roots = {m_root};
+        m_programFolder = m_dir.path() + QStringLiteral("/program");
+        QDir().mkpath(m_programFolder);
+        m_settings.setValue(QStringLiteral("settings"), QStringLiteral("ChkUpdates"), QStringLiteral("2"));
+    }
+
+    void TearDown() override { stop(); }
+
+    // One start of the program, up to the songs listed.
+    void start()
+    {
+        m_state = std::make_unique<AppState>();
+        m_loader = std::make_unique<SettingsLoader>(m_settings, ColumnWidthsFile::inFolder(m_programFolder),
+                                                    m_dir.path() + QStringLiteral("/Music"));
+        m_window = std::make_unique<frmStart>(
+            *m_state, MainWindowServices{m_drives, m_settings, m_shell, m_freeSpace, m_links, &m_noIPod});
+        m_transfer = new TransferHost(*m_window, *m_state,
+                                      {m_folders, m_messages, m_dialogs, m_freeSpace,
+                                       [this] { return m_programFolder; }});
+        m_settingsHost = std::make_unique<SettingsHost>(*m_window, *m_state, m_settings, *m_loader,
+                                                        *m_transfer->page(), m_languages);
+        m_web = std::make_unique<WebCommands>(*m_window, *m_state,
+                                              WebServices{m_settings, m_shell, m_links, m_versions, m_messages,
+                                                          m_dialogs, m_programFolder, &m_updates});
+        MainWindowHooks hooks;
+        m_transfer->fillHooks(hooks);
+        m_settingsHost->fillHooks(hooks);
+        m_web->fillHooks(hooks);
+        m_web->connectMenus();
+        m_window->setHooks(hooks);
+        m_window->Load();
+        m_window->show();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return m_window->songListPage()->XPSearch()->isEnabled(); }));
+    }
+
+    void stop()
+    {
+        if (m_window)
+            m_window->close();
+        m_web.reset();
+        m_settingsHost.reset();
+        m_window.reset();
+    }
+
+    template <typename T>
+    T* child(const char* name) const
+    {
+        return m_window->findChild<T*>(QString::fromLatin1(name));
+    }
+    OptionsPage* options() const { return m_transfer->page(); }
+    void trigger(const char* action) { child<QAction>(action)->trigger(); }
+
+    QTemporaryDir m_dir;
+    QString m_root;
+    QString m_programFolder;
+    FakeDriveList m_drives;
+    FakeSettingsStore m_settings;
+    RecordingShellOpener m_shell;
+    FixedFreeSpaceService m_freeSpace{5LL * 1024 * 1024 * 1024};
+    LinkTargets m_links;
+    ScriptedNoIPodPrompt m_noIPod;
+    ScriptedFolderChooser m_folders;
+    RecordingMessageBoxes m_messages;
+    ScriptedModalRunner m_dialogs;
+    ScriptedLanguagePrompt m_languages{QStringLiteral("english")};
+    ScriptedUpdatePrompt m_updates;
+    FixedVersionSource m_versions;
+
+    std::unique_ptr<AppState> m_state;
+    std::unique_ptr<SettingsLoader> m_loader;
+    std::unique_ptr<frmStart> m_window;
+    TransferHost* m_transfer = nullptr;
+    std::unique_ptr<SettingsHost> m_settingsHost;
+    std::unique_ptr<WebCommands> m_web;
+};
+
+TEST_F(AssembledWindow, FirstStartShowsTheDefaultOptions)
+{
+    start();
+    EXPECT_EQ(options()->pattern(), QStringLiteral("%a\\%b\\%t"));
+    EXPECT_EQ(options()->outputFolderText(), m_dir.path() + QStringLiteral("/Music"));
+    EXPECT_FALSE(options()->unattended());
+    EXPECT_EQ(options()->unattendChoice(), UnattendChoice::Overwrite);
+}
+
+TEST_F(AssembledWindow, OptionsAndColumnWidthsSurviveARestart)
+{
+    start();
+    const QString folder = m_dir.path() + QStringLiteral("/chosen");
+    QDir().mkpath(folder);
+    options()->setOutputFolderText(folder);
+    options()->setPattern(QStringLiteral("%n %t"));
+    options()->setUnattended(true);
+    options()->setUnattendChoice(UnattendChoice::Skip);
+    QTreeView* list = m_window->songListPage()->LV();
+    list->setColumnWidth(1, 222);
+    list->setColumnWidth(8, 111);
+    stop();
+
+    start();
+    EXPECT_EQ(options()->outputFolderText(), folder);
+    EXPECT_EQ(options()->pattern(), QStringLiteral("%n %t"));
+    EXPECT_TRUE(options()->unattended());
+    EXPECT_EQ(options()->unattendChoice(), UnattendChoice::Skip);
+    list = m_window->songListPage()->LV();
+    EXPECT_NEAR(list->columnWidth(1), 222, 1);
+    EXPECT_NEAR(list->columnWidth(8), 111, 1);
+
+    QFile config(m_programFolder + QStringLiteral("/config.cfg"));
+    ASSERT_TRUE(config.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = config.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 2); // one line ended by CR LF
+    EXPECT_EQ(lines[0].trimmed().split(',').size(), 9);
+}
+
+TEST_F(AssembledWindow, QuitDuringTheFirstSearchStoresNothing)
+{
+    m_settings.setValue(QStringLiteral("Settings"), QStringLiteral("OutputString"), QStringLiteral("%t"));
+    m_drives.roots = {m_dir.path() + QStringLiteral("/empty")};
+    m_noIPod.answers = {NoIPodPrompt::Answer::Quit};
+    m_state = std::make_unique<AppState>();
+    m_loader = std::make_unique<SettingsLoader>(m_settings, ColumnWidthsFile::inFolder(m_programFolder),
+                                                m_dir.path() + QStringLiteral("/Music"));
+    m_window = std::make_unique<frmStart>(
+        *m_state, MainWindowServices{m_drives, m_settings, m_shell, m_freeSpace, m_links, &m_noIPod});
+    m_transfer = new TransferHost(*m_window, *m_state,
+                                  {m_folders, m_messages, m_dialogs, m_freeSpace, [this] { return m_programFolder; }});
+    SettingsHost host(*m_window, *m_state, m_settings, *m_loader, *m_transfer->page(), m_languages);
+    MainWindowHooks hooks;
+    m_transfer->fillHooks(hooks);
+    host.fillHooks(hooks);
+    m_window->setHooks(hooks);
+    m_window->Load();
+    m_window->show();
+    QTRY_VERIFY(m_window->isUnloaded());
+
+    EXPECT_EQ(m_settings.value(QStringLiteral("settings"), QStringLiteral("OutputString"), QString()),
+              QStringLiteral("%t"));
+    EXPECT_FALSE(QFile::exists(m_programFolder + QStringLiteral("/config.cfg")));
+    m_window.reset();
+}
+
+TEST_F(AssembledWindow, FirstStartAsksForTheLanguageOnceAndStoresIt)
+{
+    m_languages.answer = QStringLiteral("german");
+    start();
+    EXPECT_EQ(m_languages.shown, 1);
+    EXPECT_EQ(child<QLabel>("Label4")->text(), QStringLiteral("Zielverzeichnis"));
+    EXPECT_EQ(m_settings.value(QStringLiteral("Settings"), QStringLiteral("Language"), QString()),
+              QStringLiteral("german"));
+    stop();
+
+    start();
+    EXPECT_EQ(m_languages.shown, 1);
+    EXPECT_EQ(m_state->uiText.language(), QStringLiteral("german"));
+}
+
+TEST_F(AssembledWindow, ClosingTheChooserStoresNothingAndShowsEnglish)
+{
+    m_languages.answer.clear();
+    start();
+    EXPECT_FALSE(m_settings.contains(QStringLiteral("settings"), QStringLiteral("Language")));
+    EXPECT_EQ(child<QLabel>("Label4")->text(), QStringLiteral("Output Directory"));
+}
+
+// Every text the window shows: labels, buttons, line edits' neighbours,
+// menu captions, tab captions and list headers.
+QStringList shownTexts(const frmStart& window)
+{
+    QStringList texts;
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        texts << label->text();
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        texts << button->text();
+    for (const QAction* action : window.findChildren<QAction*>())
+        texts << action->text();
+    const QTabWidget* tabs = window.findChild<QTabWidget*>(QStringLiteral("Tab1"));
+    for (int i = 0; i < tabs->count(); ++i)
+        texts << tabs->tabText(i);
+    const QAbstractItemModel* model = window.findChild<QTreeView*>(QStringLiteral("LV"))->model();
+    for (int column = 0; column < model->columnCount(); ++column)
+        texts << model->headerData(column, Qt::Horizontal).toString();
+    return texts;
+}
+
+TEST_F(AssembledWindow, SwitchingBackToEnglishLeavesNoGermanText)
+{
+    start();
+    trigger("mnuGerman");
+    EXPECT_EQ(child<QLabel>("Label7")->text(), QStringLiteral("Dateiausgabeformat"));
+    trigger("mnuEnglish");
+
+    UiText english;
+    english.SetLanguage(QStringLiteral("english"));
+    UiText german;
+    german.SetLanguage(QStringLiteral("german"));
+    const QStringList texts = shownTexts(*m_window);
+    for (int i = 1; i < UiText::kEntryCount; ++i) {
+        if (german[i].isEmpty() || german[i] == english[i])
+            continue;
+        for (const QString& text : texts)
+            EXPECT_FALSE(text.contains(german[i].trimmed())) << "entry " << i << " in " << text.toStdString();
+    }
+    EXPECT_EQ(m_settings.value(QStringLiteral("Settings"), QStringLiteral("Language"), QString()),
+              QStringLiteral("english"));
+}
+
+// A control whose text is drawn on one line must be wide enough for it, and
+// every control must lie inside the page that holds it.
+void expectNothingCut(QWidget* page, const QString& language)
+{
+    const QRect area = page->rect();
+    for (QWidget* control : page->findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(page) || control->objectName().isEmpty())
+            continue;
+        const QRect placed(control->mapTo(page, QPoint(0, 0)), control->size());
+        EXPECT_TRUE(area.contains(placed))
+            << language.toStdString() << ": " << control->objectName().toStdString() << " lies outside its page";
+        const auto* label = qobject_cast<QLabel*>(control);
+        const auto* button = qobject_cast<QAbstractButton*>(control);
+        const QString text = label ? label->text() : button ? button->text() : QString();
+        if (text.isEmpty())
+            continue;
+        if (control->hasHeightForWidth())
+            EXPECT_LE(control->heightForWidth(control->width()), control->height())
+                << language.toStdString() << ": the wrapped text of " << control->objectName().toStdString()
+                << " is cut";
+        else
+            EXPECT_LE(control->sizeHint().width(), control->width())
+                << language.toStdString() << ": the text of " << control->objectName().toStdString() << " is cut";
+    }
+}
+
+TEST_F(AssembledWindow, NoControlIsCutInAnyLanguage)
+{
+    start();
+    QTabWidget* tabs = child<QTabWidget>("Tab1");
+    for (const char* language : {"mnuEnglish", "mnuGerman", "mnuSpanish"}) {
+        trigger(language);
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            expectNothingCut(tabs->widget(tab), QString::fromLatin1(language));
+        }
+    }
+}
+
+TEST_F(AssembledWindow, HelpMenuOpensTheLinks)
+{
+    start();
+    trigger("mnuZopraLink");
+    trigger("mnuVerlino");
+    trigger("mnudonate");
+    EXPECT_EQ(m_shell.targets, QStringList({m_links.webSite(), m_links.partnerSite(), m_links.donationPage()}));
+    EXPECT_EQ(m_shell.parameters, QStringList({QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")}));
+}
+
+TEST_F(AssembledWindow, AboutOpensModallyAndItsButtonOpensTheWebSite)
+{
+    start();
+    QString title;
+    m_dialogs.handle = [&title](QDialog& dialog) {
+        title = dialog.windowTitle();
+        dialog.findChild<QAbstractButton*>(QStringLiteral("XPBWebsite"))->click();
+    };
+    trigger("mnuAbout");
+    EXPECT_EQ(title, QStringLiteral("About"));
+    EXPECT_EQ(m_shell.targets, QStringList{m_links.webSite()});
+}
+
+TEST_F(AssembledWindow, SelfCopyReplacesTheCopyOnTheIPodAndReportsAMissingFile)
+{
+    start();
+    trigger("mnuZopraCopy");
+    ASSERT_EQ(m_messages.shown.size(), 1);
+    EXPECT_EQ(m_messages.shown[0].icon, MessageBoxes::Icon::Critical);
+    EXPECT_EQ(m_messages.shown[0].title, QStringLiteral("Zopra"));
+    EXPECT_TRUE(m_messages.shown[0].text.startsWith(m_state->uiText[11] + QStringLiteral("\n\n")))
+        << m_messages.shown[0].text.toStdString();
+
+    QFile program(m_programFolder + u'/' + SelfCopy::programFileName());
+    for (const QByteArray content : {QByteArray("first build"), QByteArray("second build")}) {
+        ASSERT_TRUE(program.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        program.write(content);
+        program.close();
+        trigger("mnuZopraCopy");
+        QFile copied(m_root + u'/' + SelfCopy::programFileName());
+        ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copied.readAll(), content);
+    }
+    EXPECT_EQ(m_messages.shown.size(), 1);
+}
+
+TEST_F(AssembledWindow, StartUpAsksAboutUpdatesOnceAndNoStoresTwo)
+{
+    m_settings = FakeSettingsStore();
+    m_updates.checkAtStartAnswer = QStringLiteral("no");
+    start();
+    EXPECT_EQ(m_updates.asked, QStringList{QStringLiteral("checkAtStart")});
+    EXPECT_EQ(m_versions.fetches, 0);
+    EXPECT_EQ(m_settings.value(QStringLiteral("Settings"), QStringLiteral("ChkUpdates"), QString()),
+              QStringLiteral("2"));
+    stop();
+
+    start();
+    EXPECT_EQ(m_updates.asked.size(), 1);
+}
+
+TEST_F(AssembledWindow, AcceptedNewerBuildAtStartOpensTheDownloadPageAndEnds)
+{
+    m_settings.setValue(QStringLiteral("settings"), QStringLiteral("ChkUpdates"), QStringLiteral("1"));
+    m_versions.build = ZOPRA_BUILD_NUMBER + 1;
+    m_updates.offerAnswer = QStringLiteral("yes");
+    m_state = std::make_unique<AppState>();
+    m_loader = std::make_unique<SettingsLoader>(m_settings, ColumnWidthsFile::inFolder(m_programFolder),
+                                                m_dir.path() + QStringLiteral("/Music"));
+    m_window = std::make_unique<frmStart>(
+        *m_state, MainWindowServices{m_drives, m_settings, m_shell, m_freeSpace, m_links, &m_noIPod});
+    WebCommands web(*m_window, *m_state,
+                    WebServices{m_settings, m_shell, m_links, m_versions, m_messages, m_dialogs, m_programFolder,
+                                &m_updates});
+    MainWindowHooks hooks;
+    web.fillHooks(hooks);
+    m_window->setHooks(hooks);
+    m_window->Load();
+
+    EXPECT_TRUE(m_window->isUnloaded());
+    EXPECT_EQ(m_shell.targets, QStringList{m_links.downloadPage()});
+    EXPECT_FALSE(m_window->isActivated());
+    m_window.reset();
+}
+
+} // namespace
