@@ -34,22 +34,19 @@ const uchar* DatabaseBytes::moveWindow(qint64 pos, qint64 count)
         return nullptr;
     releaseWindow();
     const qint64 length = std::min(m_size - pos, std::max(count, kWindowSize));
-    m_mapped = m_file->map(pos, length);
-    if (m_mapped) {
-        m_window = m_mapped;
-    } else {
-        // Some file systems cannot be mapped; read the window instead.
-        if (!m_file->seek(pos)) {
-            m_failed = true;
-            return nullptr;
-        }
-        m_readBuffer.resize(length);
-        if (m_file->read(m_readBuffer.data(), length) != length) {
-            m_failed = true;
-            return nullptr;
-        }
-        m_window = reinterpret_cast<const uchar*>(m_readBuffer.constData());
+    // Read, not mapped: a mapped file whose iPod is pulled mid-load kills the
+    // program on the next access, while a read simply fails and the load
+    // keeps what it has. The buffer is reused, so a window costs one copy.
+    if (!m_file->seek(pos)) {
+        m_failed = true;
+        return nullptr;
     }
+    m_readBuffer.resize(length);
+    if (m_file->read(m_readBuffer.data(), length) != length) {
+        m_failed = true;
+        return nullptr;
+    }
+    m_window = reinterpret_cast<const uchar*>(m_readBuffer.constData());
     m_windowStart = pos;
     m_windowEnd = pos + length;
     return m_window;
@@ -57,9 +54,6 @@ const uchar* DatabaseBytes::moveWindow(qint64 pos, qint64 count)
 
 void DatabaseBytes::releaseWindow()
 {
-    if (m_mapped)
-        m_file->unmap(m_mapped);
-    m_mapped = nullptr;
     m_window = nullptr;
     m_windowStart = 0;
     m_windowEnd = 0;

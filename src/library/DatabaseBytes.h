@@ -7,7 +7,7 @@
 class QFile;
 
 // The bytes of a database as the reader walks them: either bytes already in
-// memory, or an open file mapped a window at a time, so that a large
+// memory, or an open file read a window at a time, so that a large
 // database never occupies its whole size in memory at once.
 class DatabaseBytes
 {
@@ -29,7 +29,7 @@ public:
         return moveWindow(pos, count);
     }
 
-    // True once the file could not be mapped or read.
+    // True once the file could not be read.
     bool failed() const { return m_failed; }
 
 private:
@@ -41,7 +41,6 @@ private:
     const uchar* m_window = nullptr;
     qint64 m_windowStart = 0;
     qint64 m_windowEnd = 0;
-    uchar* m_mapped = nullptr; // the current window when it is a mapping
-    QByteArray m_readBuffer;   // the current window when mapping is not possible
+    QByteArray m_readBuffer; // the current window of a file
     bool m_failed = false;
 };

@@ -4,8 +4,11 @@
 #include "settings/UiText.h"
 
 #include "QtPrinters.h"
+#include "LargeDatabase.h"
 #include "SampleDatabase.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -290,5 +293,50 @@ TEST(FieldsPastTheEnd, ReadAsZero)
     EXPECT_EQ(library.SongTable[0].Year, QString());
     EXPECT_EQ(library.SongTable[0].BitRate, QStringLiteral("0 Kbps"));
 }
+
+} // namespace
+
+namespace {
+
+// The iPod pulled during a load: the file shrinks under the reader. The load
+// must not crash, must say it failed when it could not read on, and keeps what
+// it read before.
+class ShrinkingFile : public ::testing::TestWithParam<int>
+{};
+
+TEST_P(ShrinkingFile, KeepsWhatWasReadAndNeverCrashes)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("iTunesDB"));
+    const int tracks = GetParam();
+    ASSERT_TRUE(LargeDatabase::ensure(path, tracks));
+    const qint64 fullSize = QFileInfo(path).size();
+
+    UiText uiText;
+    uiText.SetLanguage(QStringLiteral("english"));
+    Library library;
+    bool cut = false;
+    const bool ok = LoadDatabase(path, library, uiText, nullptr, [&] {
+        if (!cut)
+            cut = QFile::resize(path, 4096);
+    });
+
+    ASSERT_TRUE(cut);
+    qsizetype songsRead = 0;
+    for (const SongRecord& song : library.SongTable)
+        songsRead += song.TrackId != 0;
+    if (fullSize <= 16 * 1024 * 1024) {
+        // Read in one piece before the cut: everything is there.
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(library.SongCount, tracks);
+    } else {
+        EXPECT_FALSE(ok);
+        EXPECT_GT(songsRead, 0);
+        EXPECT_LT(songsRead, tracks);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ShrinkingFile, ::testing::Values(200, 20'000));
 
 } // namespace
