@@ -4,6 +4,8 @@
 #include "transfer/FileCopier.h"
 #include "transfer/TransferRun.h"
 
+#include "BenchApplication.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -30,18 +32,6 @@ int envNumber(const char* name, int fallback)
     bool ok = false;
     const int value = qEnvironmentVariableIntValue(name, &ok);
     return ok && value > 0 ? value : fallback;
-}
-
-void ensureApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "zopra_bench";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
 }
 
 void writeFile(const QString& path, qint64 bytes, int seed)

@@ -12,6 +12,8 @@
 #include "TestIPod.h"
 
 #include <QAction>
+#include "BenchApplication.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -32,17 +34,6 @@ const char* const kGenres[] = {"Rock", "Pop", "Jazz", "Folk", "Blues", "Soul",
 // Window benchmarks share the executable with core ones and its main, so the
 // application object is made on first use, on Qt's offscreen platform, and
 // kept to the end.
-void ensureApplication()
-{
-    if (QApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "zopra_bench";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
 
 // An iPod of 100,000 songs, written once per run into a temporary folder,
 // or into ZOPRA_BENCH_IPOD when set, so the program itself can be started on

@@ -3,6 +3,8 @@
 #include "device/FreeSpaceService.h"
 #include "settings/UiText.h"
 
+#include <QLocale>
+
 #include <cmath>
 
 namespace {
@@ -27,6 +29,17 @@ QString groupedDigits(qint64 whole, QChar groupSign)
 }
 
 } // namespace
+
+NumberSigns NumberSigns::ofUserLocale()
+{
+    const QLocale locale;
+    NumberSigns signs;
+    if (!locale.groupSeparator().isEmpty())
+        signs.group = locale.groupSeparator().at(0);
+    if (!locale.decimalPoint().isEmpty())
+        signs.decimal = locale.decimalPoint().at(0);
+    return signs;
+}
 
 QString FormatByteSize(double bytes, QChar decimalSign)
 {

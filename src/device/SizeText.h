@@ -12,6 +12,9 @@ struct NumberSigns
 {
     QChar group = u',';
     QChar decimal = u'.';
+
+    // The signs of the user's locale.
+    static NumberSigns ofUserLocale();
 };
 
 // "4.77 MB": divides by 1024 while the value is above 1023, two decimals, no grouping.

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+struct SongRecord;
+
 // One row of the song list: its tick and the texts of its ten columns. The
 // list, the transfer and the playlist export all work on rows, never on the
 // song table.
@@ -19,4 +21,7 @@ struct SongRow
     QString SourcePath; // below the iPod's root, "\" separated
     QString Bytes;      // the exact byte count in decimal digits
     QString Description; // the row's tooltip; not a column
+
+    // The row of a song, unticked and without its tooltip (the search shows none).
+    static SongRow fromRecord(const SongRecord& song, QChar decimalSign = u'.');
 };

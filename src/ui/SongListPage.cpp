@@ -17,7 +17,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
@@ -30,22 +29,6 @@ constexpr int kLabel3Width = 765;
 constexpr int kPlaylistBoxWidth = 3135;
 constexpr int kDesignListWidth = 11000;
 const QColor kStripe(220, 234, 245);
-
-SongRow rowFor(const SongRecord& song, QChar decimalSign)
-{
-    SongRow row;
-    row.Title = song.Title;
-    row.Artist = song.Artist;
-    row.Album = song.Album;
-    row.Genre = song.Genre;
-    row.FileSize = FormatByteSize(song.FileSize, decimalSign);
-    row.Year = song.Year;
-    row.Track = song.Track;
-    row.BitRate = song.BitRate;
-    row.SourcePath = song.SourcePath;
-    row.Bytes = QString::number(song.FileSize);
-    return row;
-}
 
 QString searchTextOf(const SongRecord& song)
 {
@@ -208,13 +191,13 @@ const SongListPage::SongCache& SongListPage::cache()
         m_cache = std::make_unique<SongCache>();
         const Library& library = m_state.library;
         const qsizetype count = std::min<qsizetype>(library.SongCount, library.SongTable.size());
-        const QChar decimalSign = QLocale().decimalPoint().at(0);
+        const QChar decimalSign = NumberSigns::ofUserLocale().decimal;
         m_cache->index = SongIndex(library.SongTable);
         m_cache->rows.reserve(count);
         m_cache->searchTexts.reserve(count);
         for (qsizetype i = 0; i < count; ++i) {
             const SongRecord& song = library.SongTable.at(i);
-            m_cache->rows.append(rowFor(song, decimalSign));
+            m_cache->rows.append(SongRow::fromRecord(song, decimalSign));
             m_cache->searchTexts.append(searchTextOf(song));
         }
     }

@@ -13,25 +13,9 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLayout>
-#include <QLocale>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeView>
-
-namespace {
-
-NumberSigns localeSigns()
-{
-    const QLocale locale;
-    NumberSigns signs;
-    if (!locale.groupSeparator().isEmpty())
-        signs.group = locale.groupSeparator().at(0);
-    if (!locale.decimalPoint().isEmpty())
-        signs.decimal = locale.decimalPoint().at(0);
-    return signs;
-}
-
-} // namespace
 
 TransferHost::TransferHost(frmStart& window, AppState& state, TransferHostServices services)
     : QObject(&window), m_window(window), m_state(state), m_services(std::move(services)),
@@ -80,6 +64,6 @@ bool TransferHost::eventFilter(QObject* watched, QEvent* event)
 void TransferHost::folderBrowsed()
 {
     m_state.FreeSpaceText =
-        DriveFreeSpaceText(m_page->outputFolderText(), m_services.freeSpace, m_state.uiText, localeSigns());
+        DriveFreeSpaceText(m_page->outputFolderText(), m_services.freeSpace, m_state.uiText, NumberSigns::ofUserLocale());
     m_window.UpdateSelectionSummary();
 }

@@ -19,7 +19,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMenu>
 #include <QProgressBar>
 #include <QScreen>
@@ -37,17 +36,6 @@ const QColor kBackground(240, 240, 224);
 void processEvents()
 {
     QCoreApplication::processEvents();
-}
-
-NumberSigns localeSigns()
-{
-    const QLocale locale;
-    NumberSigns signs;
-    if (!locale.groupSeparator().isEmpty())
-        signs.group = locale.groupSeparator().at(0);
-    if (!locale.decimalPoint().isEmpty())
-        signs.decimal = locale.decimalPoint().at(0);
-    return signs;
 }
 
 QTimer* makeTimer(QObject* owner, const char* name, int interval)
@@ -263,7 +251,7 @@ bool frmStart::FindIPod()
     if (m_hooks.LoadSettings)
         m_hooks.LoadSettings();
     m_state.FreeSpaceText =
-        DriveFreeSpaceText(outputFolderText(), m_services.freeSpace, m_state.uiText, localeSigns());
+        DriveFreeSpaceText(outputFolderText(), m_services.freeSpace, m_state.uiText, NumberSigns::ofUserLocale());
     return true;
 }
 
@@ -321,7 +309,7 @@ void frmStart::presencePoll()
 void frmStart::freeSpaceTick()
 {
     m_state.FreeSpaceText =
-        DriveFreeSpaceText(outputFolderText(), m_services.freeSpace, m_state.uiText, localeSigns());
+        DriveFreeSpaceText(outputFolderText(), m_services.freeSpace, m_state.uiText, NumberSigns::ofUserLocale());
     m_sBar->setPanelText(4, m_state.FreeSpaceText);
 }
 

@@ -106,22 +106,6 @@ bool parseOptions(const QStringList& args, CopyOptions& options, QString* error)
     return true;
 }
 
-// Only the columns the transfer reads.
-SongRow rowFor(const SongRecord& song)
-{
-    SongRow row;
-    row.Title = song.Title;
-    row.Artist = song.Artist;
-    row.Album = song.Album;
-    row.Genre = song.Genre;
-    row.Year = song.Year;
-    row.Track = song.Track;
-    row.BitRate = song.BitRate;
-    row.SourcePath = song.SourcePath;
-    row.Bytes = QString::number(song.FileSize);
-    return row;
-}
-
 // The rows the song list would show: a playlist in entry order, or every
 // song whose title, artist, album or genre holds the search text.
 QList<qsizetype> listedSongs(const Library& library, const CopyOptions& options)
@@ -173,7 +157,7 @@ int CopyCommand::run(const QStringList& args, QTextStream& out, QTextStream& err
     QSet<qint32> unlisted = options.only.value_or(QSet<qint32>());
     for (qsizetype index : listedSongs(library, options)) {
         const SongRecord& song = library.SongTable[index];
-        SongRow row = rowFor(song);
+        SongRow row = SongRow::fromRecord(song);
         row.ticked = !options.only || options.only->contains(song.TrackId);
         unlisted.remove(song.TrackId);
         request.rows.append(row);

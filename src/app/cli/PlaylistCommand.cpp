@@ -12,12 +12,8 @@ int PlaylistCommand::run(const QStringList& args, QTextStream& out, QTextStream&
     CliArgs parsed;
     CliRoot root;
     Library library;
-    QString error;
-    if (!parsed.parse(args, 2, &error) || !root.resolve(parsed.positional()[0], &error)
-        || !root.load(parsed.uiText(), library, &error)) {
-        err << "zopra-cli " << name() << ": " << error << '\n';
+    if (!loadRoot(args, 2, parsed, root, library, err))
         return kFailure;
-    }
     bool ok = false;
     const qsizetype number = parsed.positional()[1].toLongLong(&ok);
     if (!ok || number < 0 || number >= library.PlaylistCount()) {

@@ -9,12 +9,8 @@ int SongsCommand::run(const QStringList& args, QTextStream& out, QTextStream& er
     CliArgs parsed;
     CliRoot root;
     Library library;
-    QString error;
-    if (!parsed.parse(args, 1, &error) || !root.resolve(parsed.positional()[0], &error)
-        || !root.load(parsed.uiText(), library, &error)) {
-        err << "zopra-cli " << name() << ": " << error << '\n';
+    if (!loadRoot(args, 1, parsed, root, library, err))
         return kFailure;
-    }
     out << TabbedLines::songHeader();
     for (qsizetype i = 0; i < library.SongCount; ++i)
         out << TabbedLines::songLine(library.SongTable[i]);
