@@ -28,6 +28,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -276,6 +277,19 @@ TEST_F(AssembledWindow, SwitchingBackToEnglishLeavesNoGermanText)
     }
     EXPECT_EQ(m_settings.value(QStringLiteral("Settings"), QStringLiteral("Language"), QString()),
               QStringLiteral("english"));
+}
+
+TEST_F(AssembledWindow, ASwitchResetsTheCountsAndLeavesThePlaylistBoxAndStatusAlone)
+{
+    start();
+    trigger("mnuSelectall");
+    const QString status = m_window->statusPanels()->panelText(1);
+    trigger("mnuGerman");
+
+    EXPECT_EQ(m_window->statusPanels()->panelText(2), QStringLiteral("Lieder: 0"));
+    EXPECT_EQ(m_window->statusPanels()->panelText(3), QStringLiteral("Ausgewählt: 0"));
+    EXPECT_EQ(m_window->statusPanels()->panelText(1), status);
+    EXPECT_EQ(m_window->songListPage()->cmbPlaylists()->itemText(0), QStringLiteral("Bob [All Songs]"));
 }
 
 // A control whose text is drawn on one line must be wide enough for it, and
