@@ -45,4 +45,19 @@ ITunesDbWriter::Track song(qint32 id, const QString& title, const QString& artis
     return track;
 }
 
+ITunesDbWriter::Database threeSongs()
+{
+    ITunesDbWriter::Database db;
+    db.tracks = {
+        song(10, QStringLiteral("Rockaway"), QStringLiteral("Ann"), QStringLiteral("One"), QStringLiteral("Pop"),
+             QStringLiteral(":iPod_Control:Music:F00:A.mp3")),
+        song(11, QStringLiteral("Blue"), QStringLiteral("Bo"), QStringLiteral("Two"), QStringLiteral("Jazz"),
+             QStringLiteral(":iPod_Control:Music:F01:B.m4a")),
+        song(12, QStringLiteral("Green"), QStringLiteral("Cy"), QStringLiteral("Three"), QStringLiteral("Folk"),
+             QStringLiteral(":iPod_Control:Music:F02:C.wav")),
+    };
+    db.playlists = {{QStringLiteral("Bob"), {10, 11, 12}, {}}};
+    return db;
+}
+
 } // namespace TestIPod

@@ -14,7 +14,10 @@ QString write(const QString& root, const ITunesDbWriter::Database& database, boo
 // A track with texts for the four searched fields and a location such as
 // ":iPod_Control:Music:F00:A.mp3".
 ITunesDbWriter::Track song(qint32 id, const QString& title, const QString& artist, const QString& album,
-                           const QString& genre, const QString& location, qint32 fileSize = 1000,
-                           qint32 year = 2001);
+                           const QString& genre, const QString& location, qint32 fileSize = 1000, qint32 year = 2001);
+
+// Three songs over three artists, albums and genres (.mp3, .m4a, .wav), all
+// in one playlist "Bob".
+ITunesDbWriter::Database threeSongs();
 
 } // namespace TestIPod

@@ -48,19 +48,6 @@
 
 namespace {
 
-ITunesDbWriter::Database library()
-{
-    ITunesDbWriter::Database db;
-    db.tracks = {
-        TestIPod::song(10, QStringLiteral("Rockaway"), QStringLiteral("Ann"), QStringLiteral("One"),
-                       QStringLiteral("Pop"), QStringLiteral(":iPod_Control:Music:F00:A.mp3")),
-        TestIPod::song(11, QStringLiteral("Blue"), QStringLiteral("Bo"), QStringLiteral("Two"),
-                       QStringLiteral("Jazz"), QStringLiteral(":iPod_Control:Music:F01:B.m4a")),
-    };
-    db.playlists = {{QStringLiteral("Bob"), {10, 11}, {}}};
-    return db;
-}
-
 // The main window put together as the program does it: the options page and
 // transfer, the stored settings and language, and the web commands, over
 // fakes that outlive one window so that a second window is the next start.
@@ -71,7 +58,7 @@ protected:
     {
         ASSERT_TRUE(m_dir.isValid());
         m_root = m_dir.path() + QStringLiteral("/ipod");
-        ASSERT_FALSE(TestIPod::write(m_root, library(), true).isEmpty());
+        ASSERT_FALSE(TestIPod::write(m_root, TestIPod::threeSongs(), true).isEmpty());
         m_drives.roots = {m_root};
         m_programFolder = m_dir.path() + QStringLiteral("/program");
         QDir().mkpath(m_programFolder);
@@ -88,14 +75,13 @@ protected:
                                                     m_dir.path() + QStringLiteral("/Music"));
         m_window = std::make_unique<frmStart>(
             *m_state, MainWindowServices{m_drives, m_settings, m_shell, m_freeSpace, m_links, &m_noIPod});
-        m_transfer = new TransferHost(*m_window, *m_state,
-                                      {m_folders, m_messages, m_dialogs, m_freeSpace,
-                                       [this] { return m_programFolder; }});
-        m_settingsHost = std::make_unique<SettingsHost>(*m_window, *m_state, m_settings, *m_loader,
-                                                        *m_transfer->page(), m_languages);
-        m_web = std::make_unique<WebCommands>(*m_window, *m_state,
-                                              WebServices{m_settings, m_shell, m_links, m_versions, m_messages,
-                                                          m_dialogs, m_programFolder, &m_updates});
+        m_transfer = new TransferHost(
+            *m_window, *m_state, {m_folders, m_messages, m_dialogs, m_freeSpace, [this] { return m_programFolder; }});
+        m_settingsHost = std::make_unique<SettingsHost>(*m_window, *m_state, m_settings, *m_loader, *m_transfer->page(),
+                                                        m_languages);
+        m_web = std::make_unique<WebCommands>(
+            *m_window, *m_state,
+            WebServices{m_settings, m_shell, m_links, m_versions, m_messages, m_dialogs, m_programFolder, &m_updates});
         MainWindowHooks hooks;
         m_transfer->fillHooks(hooks);
         m_settingsHost->fillHooks(hooks);
@@ -116,8 +102,7 @@ protected:
         m_window.reset();
     }
 
-    template <typename T>
-    T* child(const char* name) const
+    template <typename T> T* child(const char* name) const
     {
         return m_window->findChild<T*>(QString::fromLatin1(name));
     }
@@ -402,9 +387,9 @@ TEST_F(AssembledWindow, AcceptedNewerBuildAtStartOpensTheDownloadPageAndEnds)
                                                 m_dir.path() + QStringLiteral("/Music"));
     m_window = std::make_unique<frmStart>(
         *m_state, MainWindowServices{m_drives, m_settings, m_shell, m_freeSpace, m_links, &m_noIPod});
-    WebCommands web(*m_window, *m_state,
-                    WebServices{m_settings, m_shell, m_links, m_versions, m_messages, m_dialogs, m_programFolder,
-                                &m_updates});
+    WebCommands web(
+        *m_window, *m_state,
+        WebServices{m_settings, m_shell, m_links, m_versions, m_messages, m_dialogs, m_programFolder, &m_updates});
     MainWindowHooks hooks;
     web.fillHooks(hooks);
     m_window->setHooks(hooks);

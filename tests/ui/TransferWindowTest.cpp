@@ -19,21 +19,6 @@
 
 namespace {
 
-ITunesDbWriter::Database library()
-{
-    ITunesDbWriter::Database db;
-    db.tracks = {
-        TestIPod::song(10, QStringLiteral("Rockaway"), QStringLiteral("Ann"), QStringLiteral("One"),
-                       QStringLiteral("Pop"), QStringLiteral(":iPod_Control:Music:F00:A.mp3")),
-        TestIPod::song(11, QStringLiteral("Blue"), QStringLiteral("Bo"), QStringLiteral("Two"),
-                       QStringLiteral("Jazz"), QStringLiteral(":iPod_Control:Music:F01:B.m4a")),
-        TestIPod::song(12, QStringLiteral("Green"), QStringLiteral("Cy"), QStringLiteral("Three"),
-                       QStringLiteral("Folk"), QStringLiteral(":iPod_Control:Music:F02:C.wav")),
-    };
-    db.playlists = {{QStringLiteral("Bob"), {10, 11, 12}, {}}};
-    return db;
-}
-
 // What the transfer window showed when its run ended.
 struct Seen
 {
@@ -53,15 +38,15 @@ protected:
     void SetUp() override
     {
         m_root = drive(QStringLiteral("ipod"));
-        ASSERT_FALSE(TestIPod::write(m_root, library(), true).isEmpty());
+        ASSERT_FALSE(TestIPod::write(m_root, TestIPod::threeSongs(), true).isEmpty());
         m_drives.roots = {m_root};
         m_out = m_dir.path() + QStringLiteral("/out");
 
         m_window = std::make_unique<frmStart>(
             m_state, MainWindowServices{m_drives, m_settings, m_shell, m_freeSpace, m_links, &m_prompt});
-        m_host = new TransferHost(*m_window, m_state,
-                                  TransferHostServices{m_folders, m_messages, m_dialogs, m_freeSpace,
-                                                       [this] { return m_dir.path(); }});
+        m_host = new TransferHost(
+            *m_window, m_state,
+            TransferHostServices{m_folders, m_messages, m_dialogs, m_freeSpace, [this] { return m_dir.path(); }});
         m_host->fillHooks(m_hooks);
         m_window->setHooks(m_hooks);
         m_window->Load();
@@ -73,7 +58,10 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([this] { return page()->cmdCopy()->isEnabled(); }));
     }
 
-    QByteArray source(const QString& name) const { return read(m_root + QStringLiteral("/iPod_Control/Music/") + name); }
+    QByteArray source(const QString& name) const
+    {
+        return read(m_root + QStringLiteral("/iPod_Control/Music/") + name);
+    }
     static QByteArray read(const QString& path)
     {
         QFile file(path);
