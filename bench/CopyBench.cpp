@@ -120,7 +120,8 @@ struct CopySet
         clearOut();
         QElapsedTimer clock;
         clock.start();
-        runTool(QStringLiteral("cp"), {QStringLiteral("-r"), dir.filePath(QStringLiteral("ipod/iPod_Control/Music")), out()});
+        runTool(QStringLiteral("cp"),
+                {QStringLiteral("-r"), dir.filePath(QStringLiteral("ipod/iPod_Control/Music")), out()});
         return clock.nsecsElapsed() / 1e9;
     }
 };

@@ -103,7 +103,10 @@ void BM_LoadDatabaseNoOpHandOver(benchmark::State& state)
     benchmark::DoNotOptimize(calls);
 }
 BENCHMARK(BM_LoadDatabaseNoOpHandOver)
-    ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(9)->ReportAggregatesOnly(true);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 // The hand-over as the window passes it: rate-limited to every 10 ms.
 void BM_LoadDatabaseRateLimitedHandOver(benchmark::State& state)
@@ -122,7 +125,10 @@ void BM_LoadDatabaseRateLimitedHandOver(benchmark::State& state)
     state.counters["handOvers"] = calls;
 }
 BENCHMARK(BM_LoadDatabaseRateLimitedHandOver)
-    ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(9)->ReportAggregatesOnly(true);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 void BM_MasterPlaylistThroughIndex(benchmark::State& state)
 {

@@ -11,8 +11,8 @@
 #include "ScriptedNoIPodPrompt.h"
 #include "TestIPod.h"
 
-#include <QAction>
 #include "BenchApplication.h"
+#include <QAction>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -28,7 +28,7 @@ namespace {
 
 constexpr int kSongs = 100000;
 
-const char* const kGenres[] = {"Rock", "Pop", "Jazz", "Folk", "Blues", "Soul",
+const char* const kGenres[] = {"Rock",  "Pop",     "Jazz",      "Folk",    "Blues",   "Soul",
                                "Metal", "Ambient", "Classical", "Hip Hop", "Country", "Reggae"};
 
 // Window benchmarks share the executable with core ones and its main, so the
@@ -48,11 +48,11 @@ const QString& largeIPod()
         db.tracks.reserve(kSongs);
         master.trackIds.reserve(kSongs);
         for (int i = 1; i <= kSongs; ++i) {
-            db.tracks.append(TestIPod::song(
-                i, QStringLiteral("Song title %1").arg(i), QStringLiteral("Artist %1").arg(i % 997),
-                QStringLiteral("Album %1").arg(i % 4999), QString::fromLatin1(kGenres[i % 12]),
-                QStringLiteral(":iPod_Control:Music:F%1:S%2.mp3").arg(i % 50, 2, 10, QChar(u'0')).arg(i),
-                3000000 + i, 1960 + i % 60));
+            db.tracks.append(
+                TestIPod::song(i, QStringLiteral("Song title %1").arg(i), QStringLiteral("Artist %1").arg(i % 997),
+                               QStringLiteral("Album %1").arg(i % 4999), QString::fromLatin1(kGenres[i % 12]),
+                               QStringLiteral(":iPod_Control:Music:F%1:S%2.mp3").arg(i % 50, 2, 10, QChar(u'0')).arg(i),
+                               3000000 + i, 1960 + i % 60));
             master.trackIds.append(i);
         }
         db.playlists = {master};
@@ -79,8 +79,8 @@ struct LoadedWindow
     {
         ensureApplication();
         drives.roots = {largeIPod()};
-        window = std::make_unique<frmStart>(state,
-                                            MainWindowServices{drives, settings, shell, freeSpace, links, &prompt});
+        window =
+            std::make_unique<frmStart>(state, MainWindowServices{drives, settings, shell, freeSpace, links, &prompt});
         window->Load();
         window->show();
         // Listed once the search box is enabled: the last step of the first activation.

@@ -28,21 +28,45 @@ struct Album
 
 // Non-ASCII names on purpose: the list shows them as they are stored.
 const Album kAlbums[] = {
-    {u"The Lanterns", u"Harbour Lights", u"Rock", 1998,
+    {u"The Lanterns",
+     u"Harbour Lights",
+     u"Rock",
+     1998,
      {u"Low Tide", u"Signal Fires", u"Driftwood", u"Night Ferry", u"Saltwater"}},
-    {u"The Lanterns", u"Inland", u"Rock", 2003,
+    {u"The Lanterns",
+     u"Inland",
+     u"Rock",
+     2003,
      {u"Crossroads", u"Dust Road", u"Don\u2019t Look Back", u"Wheatfields", u"Homeward"}},
-    {u"Zo\u00eb Marchetti", u"Caf\u00e9 Lumi\u00e8re", u"Jazz", 2011,
+    {u"Zo\u00eb Marchetti",
+     u"Caf\u00e9 Lumi\u00e8re",
+     u"Jazz",
+     2011,
      {u"Pr\u00e9lude", u"Rue de la Paix", u"Blue Caf\u00e9", u"L\u2019\u00e9t\u00e9", u"Minuit"}},
-    {u"Zo\u00eb Marchetti", u"Late Sets", u"Jazz", 2015,
+    {u"Zo\u00eb Marchetti",
+     u"Late Sets",
+     u"Jazz",
+     2015,
      {u"After Hours", u"Smoke Rings", u"Velvet", u"Last Call", u"Encore"}},
-    {u"Bj\u00f6rn & the Fjords", u"Nordlys", u"Folk", 2007,
+    {u"Bj\u00f6rn & the Fjords",
+     u"Nordlys",
+     u"Folk",
+     2007,
      {u"Sn\u00f8", u"Aurora", u"Fjellet", u"\u00c5ker", u"Vinter"}},
-    {u"Bj\u00f6rn & the Fjords", u"Sommar", u"Folk", 2009,
+    {u"Bj\u00f6rn & the Fjords",
+     u"Sommar",
+     u"Folk",
+     2009,
      {u"Midsommar", u"Ljus", u"Str\u00f6mmen", u"Sj\u00f6n", u"Hemma"}},
-    {u"DJ Kaito", u"Neon \u6771\u4eac", u"Electronic", 2019,
+    {u"DJ Kaito",
+     u"Neon \u6771\u4eac",
+     u"Electronic",
+     2019,
      {u"Shibuya", u"Night Drive", u"Circuit", u"Pulse", u"Afterglow"}},
-    {u"Ana Lu\u00edsa", u"Saudade", u"World", 2001,
+    {u"Ana Lu\u00edsa",
+     u"Saudade",
+     u"World",
+     2001,
      {u"Mar\u00e9", u"Cora\u00e7\u00e3o", u"Lisboa", u"Fado Azul", u"Can\u00e7\u00e3o"}},
 };
 
@@ -94,7 +118,8 @@ bool write(const QString& root, QString* error)
                                "iPod_Control/Music/F02", "iPod_Control/Music/F03"}) {
         if (!base.mkpath(QString::fromLatin1(folder))) {
             if (error)
-                *error = QStringLiteral("cannot create %1").arg(QDir::toNativeSeparators(base.filePath(QString::fromLatin1(folder))));
+                *error = QStringLiteral("cannot create %1")
+                             .arg(QDir::toNativeSeparators(base.filePath(QString::fromLatin1(folder))));
             return false;
         }
     }
@@ -108,7 +133,8 @@ bool write(const QString& root, QString* error)
         const bool episode = n >= kSongCount - 2;
         const Album& album = kAlbums[n / 5 % std::size(kAlbums)];
         const qint32 id = 1001 + n;
-        const QString file = QStringLiteral("F%1/ZP%2.wav").arg(n % 4, 2, 10, QLatin1Char('0')).arg(n, 2, 10, QLatin1Char('0'));
+        const QString file =
+            QStringLiteral("F%1/ZP%2.wav").arg(n % 4, 2, 10, QLatin1Char('0')).arg(n, 2, 10, QLatin1Char('0'));
         const QByteArray wav = toneWav(220.0 * std::pow(2.0, (n % 24) / 12.0));
         if (!writeFile(base.filePath(QStringLiteral("iPod_Control/Music/") + file), wav, error))
             return false;
@@ -121,7 +147,8 @@ bool write(const QString& root, QString* error)
             track.texts = {ITunesDbWriter::text(1, QStringLiteral("Episode %1: Tuning In").arg(n - kSongCount + 3)),
                            ITunesDbWriter::text(4, QStringLiteral("Radio Zopra")),
                            ITunesDbWriter::text(3, QStringLiteral("The Zopra Hour")),
-                           ITunesDbWriter::text(5, QStringLiteral("Podcast")), ITunesDbWriter::text(2, location),
+                           ITunesDbWriter::text(5, QStringLiteral("Podcast")),
+                           ITunesDbWriter::text(2, location),
                            ITunesDbWriter::text(14, QStringLiteral("A short tone, one second long."))};
             track.extras = {ITunesDbRecords::urlMhod(15, "http://localhost/zopra-hour.xml")};
             episodes.append(id);
@@ -129,7 +156,8 @@ bool write(const QString& root, QString* error)
             track.texts = {ITunesDbWriter::text(1, QString::fromUtf16(album.titles[n % 5])),
                            ITunesDbWriter::text(4, QString::fromUtf16(album.artist)),
                            ITunesDbWriter::text(3, QString::fromUtf16(album.album)),
-                           ITunesDbWriter::text(5, QString::fromUtf16(album.genre)), ITunesDbWriter::text(2, location),
+                           ITunesDbWriter::text(5, QString::fromUtf16(album.genre)),
+                           ITunesDbWriter::text(2, location),
                            ITunesDbWriter::text(6, QStringLiteral("WAV audio file"))};
             if (QString::fromUtf16(album.genre) == u"Jazz" || QString::fromUtf16(album.genre) == u"Folk")
                 jazzAndFolk.append(id);

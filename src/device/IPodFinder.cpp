@@ -4,9 +4,11 @@
 #include "device/IPodPath.h"
 
 IPodFinder::IPodFinder(const DriveList& driveList, NoIPodPrompt& prompt, YieldFn yield)
-    : m_driveList(driveList), m_prompt(prompt), m_yield(std::move(yield)), m_drives(driveList.drives())
-{
-}
+    : m_driveList(driveList)
+    , m_prompt(prompt)
+    , m_yield(std::move(yield))
+    , m_drives(driveList.drives())
+{}
 
 std::optional<FoundIPod> IPodFinder::FindIPod()
 {

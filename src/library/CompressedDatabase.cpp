@@ -61,8 +61,8 @@ QByteArray compress(QByteArrayView plainDatabase, qint64 headerLength)
     const QByteArrayView body = plainDatabase.sliced(headerLength);
     uLongf bound = compressBound(static_cast<uLong>(body.size()));
     QByteArray packed(bound, Qt::Uninitialized);
-    compress2(reinterpret_cast<Bytef*>(packed.data()), &bound,
-              reinterpret_cast<const Bytef*>(body.data()), static_cast<uLong>(body.size()), Z_BEST_SPEED);
+    compress2(reinterpret_cast<Bytef*>(packed.data()), &bound, reinterpret_cast<const Bytef*>(body.data()),
+              static_cast<uLong>(body.size()), Z_BEST_SPEED);
     packed.resize(static_cast<qsizetype>(bound));
     QByteArray result = plainDatabase.first(headerLength).toByteArray() + packed;
     if (headerLength >= 12)

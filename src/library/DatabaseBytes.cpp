@@ -13,15 +13,12 @@ constexpr qint64 kWindowSize = 16 * 1024 * 1024;
 } // namespace
 
 DatabaseBytes::DatabaseBytes(QByteArrayView bytes)
-    : m_size(bytes.size()),
-      m_window(reinterpret_cast<const uchar*>(bytes.data())),
-      m_windowEnd(bytes.size())
-{
-}
+    : m_size(bytes.size())
+    , m_window(reinterpret_cast<const uchar*>(bytes.data()))
+    , m_windowEnd(bytes.size())
+{}
 
-DatabaseBytes::DatabaseBytes(QFile& file, qint64 size) : m_file(&file), m_size(size)
-{
-}
+DatabaseBytes::DatabaseBytes(QFile& file, qint64 size) : m_file(&file), m_size(size) {}
 
 DatabaseBytes::~DatabaseBytes()
 {

@@ -58,11 +58,12 @@ qint64 plausibleCount(qint32 count, qint64 remaining, qint64 smallestRecord)
 
 } // namespace
 
-DatabaseWalk::DatabaseWalk(Library& library, const UiText& uiText, ProgressSink* progress,
-                           const YieldFn& yield)
-    : m_library(library), m_uiText(uiText), m_progress(progress), m_yield(yield)
-{
-}
+DatabaseWalk::DatabaseWalk(Library& library, const UiText& uiText, ProgressSink* progress, const YieldFn& yield)
+    : m_library(library)
+    , m_uiText(uiText)
+    , m_progress(progress)
+    , m_yield(yield)
+{}
 
 void DatabaseWalk::run(DatabaseBytes& bytes)
 {
@@ -107,7 +108,8 @@ void DatabaseWalk::run(DatabaseBytes& bytes)
             }
         } else if (hasTag(record, "mhip")) {
             if (m_datasetType != 3 && m_currentPlaylist >= 0)
-                m_library.PlaylistTable[m_currentPlaylist].Songs.AddItem(QString::number(field(record, headerSpan, 24)));
+                m_library.PlaylistTable[m_currentPlaylist].Songs.AddItem(
+                    QString::number(field(record, headerSpan, 24)));
         }
 
         cursor += step;
@@ -210,7 +212,6 @@ void DatabaseWalk::setPlaylistName(const QString& name)
     // The first playlist lists every song; it shows the device's name with
     // the label of the current language.
     m_library.IPodName = name;
-    playlist.PlayListName =
-        DatabaseText::trimBlanks(name) + QStringLiteral(" [") + m_uiText[65] + QStringLiteral("]");
+    playlist.PlayListName = DatabaseText::trimBlanks(name) + QStringLiteral(" [") + m_uiText[65] + QStringLiteral("]");
     m_masterNameTaken = true;
 }

@@ -117,9 +117,7 @@ DbRecord stringMhod(qint32 type, const QString& text, TextEncoding encoding)
     }
     DbRecord record = mhodHeader(type);
     record.bytes.append(16, '\0');
-    record.set32(24, encoding == TextEncoding::Utf8 ? 2 : 1)
-        .set32(28, static_cast<qint32>(body.size()))
-        .set32(32, 1);
+    record.set32(24, encoding == TextEncoding::Utf8 ? 2 : 1).set32(28, static_cast<qint32>(body.size())).set32(32, 1);
     record.bytes.append(body);
     return record;
 }

@@ -24,15 +24,15 @@ public:
     struct Track
     {
         ITunesDbRecords::TrackFields fields;
-        QList<Text> texts;        // an empty text gets no record, as on a device
-        QList<DbRecord> extras;   // further records after the texts (podcast addresses...)
+        QList<Text> texts;      // an empty text gets no record, as on a device
+        QList<DbRecord> extras; // further records after the texts (podcast addresses...)
     };
 
     struct Playlist
     {
         QString name;
         QList<qint32> trackIds;
-        QList<DbRecord> extras;   // after the name (smart rules...)
+        QList<DbRecord> extras; // after the name (smart rules...)
     };
 
     struct PodcastShow

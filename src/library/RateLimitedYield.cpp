@@ -1,7 +1,6 @@
 #include "library/RateLimitedYield.h"
 
-RateLimitedYield::RateLimitedYield(YieldFn inner, int intervalMs)
-    : m_inner(std::move(inner)), m_intervalMs(intervalMs)
+RateLimitedYield::RateLimitedYield(YieldFn inner, int intervalMs) : m_inner(std::move(inner)), m_intervalMs(intervalMs)
 {
     m_clock.start();
 }

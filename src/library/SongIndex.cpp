@@ -17,8 +17,7 @@ SongIndex::SongIndex(const QList<SongRecord>& songs) : m_next(songs.size(), -1)
     }
 }
 
-template <typename Visit>
-void SongIndex::forEachMatch(const QString& entry, Visit visit) const
+template <typename Visit> void SongIndex::forEachMatch(const QString& entry, Visit visit) const
 {
     bool ok = false;
     const qint64 value = DatabaseText::trimBlanks(entry).toLongLong(&ok);

@@ -24,8 +24,7 @@ public:
     QList<qsizetype> songsOf(const clsPlayList& playlist) const;
 
 private:
-    template <typename Visit>
-    void forEachMatch(const QString& entry, Visit visit) const;
+    template <typename Visit> void forEachMatch(const QString& entry, Visit visit) const;
 
     // The first song of each id, and for every song the next one with its id
     // (-1 ends the chain).

@@ -13,7 +13,7 @@ struct SongRecord
     QString SourcePath; // "\iPod_Control\Music\F00\ABCD.mp3": below the iPod's root, backslashes
     qint32 FileSize = 0;
     QString Title;
-    QString Year;  // empty for 0
+    QString Year; // empty for 0
     qint32 TrackId = 0;
     QString Track; // "07"; empty for 0
     QString Description;

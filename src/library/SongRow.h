@@ -14,12 +14,12 @@ struct SongRow
     QString Artist;
     QString Album;
     QString Genre;
-    QString FileSize;   // FormatByteSize of the byte count
+    QString FileSize; // FormatByteSize of the byte count
     QString Year;
     QString Track;
     QString BitRate;
-    QString SourcePath; // below the iPod's root, "\" separated
-    QString Bytes;      // the exact byte count in decimal digits
+    QString SourcePath;  // below the iPod's root, "\" separated
+    QString Bytes;       // the exact byte count in decimal digits
     QString Description; // the row's tooltip; not a column
 
     // The row of a song, unticked and without its tooltip (the search shows none).

@@ -11,8 +11,7 @@ class TextCache
 {
 public:
     // The cached text for these bytes, or `make()` stored under them.
-    template <typename Make>
-    QString get(const uchar* bytes, qint64 length, Make make)
+    template <typename Make> QString get(const uchar* bytes, qint64 length, Make make)
     {
         const QByteArray probe = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), length);
         const auto it = m_texts.constFind(probe);

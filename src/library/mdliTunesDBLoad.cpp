@@ -23,8 +23,7 @@ void reset(Library& library)
 }
 
 // Checks the database tag, inflates a compressed body and walks the records.
-void load(DatabaseBytes& bytes, Library& library, const UiText& uiText, ProgressSink* progress,
-          const YieldFn& yield)
+void load(DatabaseBytes& bytes, Library& library, const UiText& uiText, ProgressSink* progress, const YieldFn& yield)
 {
     const uchar* tag = bytes.at(0, 4);
     if (!tag || std::memcmp(tag, "mhbd", 4) != 0)
@@ -40,8 +39,7 @@ void load(DatabaseBytes& bytes, Library& library, const UiText& uiText, Progress
         const uchar* whole = bytes.at(0, size);
         if (!whole)
             return;
-        const QByteArray plain =
-            CompressedDatabase::inflate(QByteArrayView(whole, size), headerLength, yield);
+        const QByteArray plain = CompressedDatabase::inflate(QByteArrayView(whole, size), headerLength, yield);
         DatabaseBytes inflated{QByteArrayView(plain)};
         if (progress)
             progress->setMaximum(inflated.size());
@@ -67,8 +65,8 @@ bool LoadDatabase(const QString& path, Library& library, const UiText& uiText, P
     return !bytes.failed();
 }
 
-void LoadDatabaseFromBytes(QByteArrayView bytes, Library& library, const UiText& uiText,
-                           ProgressSink* progress, const YieldFn& yield)
+void LoadDatabaseFromBytes(QByteArrayView bytes, Library& library, const UiText& uiText, ProgressSink* progress,
+                           const YieldFn& yield)
 {
     reset(library);
     if (progress)

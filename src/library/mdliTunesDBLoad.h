@@ -17,8 +17,8 @@ namespace mdliTunesDBLoad {
 // body) into `library`, replacing what it held. Returns false when the file
 // could not be opened or read; the tables then hold what was read before.
 // A file that does not begin with "mhbd" is not an error: it lists nothing.
-bool LoadDatabase(const QString& path, Library& library, const UiText& uiText,
-                  ProgressSink* progress = nullptr, const YieldFn& yield = {});
+bool LoadDatabase(const QString& path, Library& library, const UiText& uiText, ProgressSink* progress = nullptr,
+                  const YieldFn& yield = {});
 
 // The same walk over bytes already in memory.
 void LoadDatabaseFromBytes(QByteArrayView bytes, Library& library, const UiText& uiText,

@@ -27,10 +27,7 @@ std::optional<double> singlePrecision(const QString& field)
 
 } // namespace
 
-ColumnWidthsFile::ColumnWidthsFile(QString filePath)
-    : m_filePath(std::move(filePath))
-{
-}
+ColumnWidthsFile::ColumnWidthsFile(QString filePath) : m_filePath(std::move(filePath)) {}
 
 ColumnWidthsFile ColumnWidthsFile::inFolder(const QString& folder)
 {

@@ -11,9 +11,9 @@
 // optional means "leave that control as it is".
 struct LoadedSettings
 {
-    QString OutputFolder;  // also the text of txtBrowsePath
-    QString OutputString;  // text of txtOutPutFormat, never empty
-    std::optional<bool> UnattendSwitch; // tick of optUnattended
+    QString OutputFolder;                   // also the text of txtBrowsePath
+    QString OutputString;                   // text of txtOutPutFormat, never empty
+    std::optional<bool> UnattendSwitch;     // tick of optUnattended
     std::optional<UnattendChoice> Unattend; // unOpt1 / unOpt2
     StoredColumnWidths columnWidths{};
 };

@@ -17,13 +17,9 @@ QSettingsStore::QSettingsStore()
     // The native format is an INI file ~/.config/Zopra/Zopra.conf here and the
     // registry on Windows; both are read with names folded to lower case.
     : m_settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Zopra"), QStringLiteral("Zopra"))
-{
-}
+{}
 
-QSettingsStore::QSettingsStore(const QString& iniFilePath)
-    : m_settings(iniFilePath, QSettings::IniFormat)
-{
-}
+QSettingsStore::QSettingsStore(const QString& iniFilePath) : m_settings(iniFilePath, QSettings::IniFormat) {}
 
 QString QSettingsStore::value(const QString& section, const QString& key, const QString& defaultValue) const
 {

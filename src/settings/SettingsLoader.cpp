@@ -12,8 +12,7 @@ SettingsLoader::SettingsLoader(SettingsStore& store, ColumnWidthsFile widthsFile
     : m_store(store)
     , m_widthsFile(std::move(widthsFile))
     , m_defaultFolder(std::move(defaultFolder))
-{
-}
+{}
 
 LoadedSettings SettingsLoader::LoadSettings()
 {
@@ -28,7 +27,8 @@ LoadedSettings SettingsLoader::LoadSettings()
         loaded.OutputString = kDefaultOutputString;
 
     // Numbers other than those named leave their control as it is.
-    if (const auto unattendSwitch = SettingsNumber::parse(m_store.value(kSection, kUnattendSwitch, QStringLiteral("0")))) {
+    if (const auto unattendSwitch =
+            SettingsNumber::parse(m_store.value(kSection, kUnattendSwitch, QStringLiteral("0")))) {
         if (*unattendSwitch == 0)
             loaded.UnattendSwitch = false;
         else if (*unattendSwitch == 1)

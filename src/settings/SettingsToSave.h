@@ -12,8 +12,8 @@
 struct SettingsToSave
 {
     ColumnWidths columnWidths{};
-    QString outputFolderText; // txtBrowsePath
-    QString outputString;     // txtOutPutFormat, stored even when empty
-    bool unattended = false;  // optUnattended
+    QString outputFolderText;               // txtBrowsePath
+    QString outputString;                   // txtOutPutFormat, stored even when empty
+    bool unattended = false;                // optUnattended
     std::optional<UnattendChoice> unattend; // neither option selected: keep the stored value
 };

@@ -5,312 +5,315 @@ namespace {
 // Every character as the translators wrote it, trailing blanks and the
 // double quotes at the end of some English texts included.
 const std::array<const char16_t*, UiText::kEntryCount> kEnglish = {
-    u"english", // 0
-    u"Create Playlist of Selected Songs .m3u format.", // 1
-    u"You must have a Title (%t) in your output format", // 2
-    u"Missing Song Title", // 3
-    u"***", // 4
-    u"***", // 5
-    u"***", // 6
-    u"Browse", // 7
-    u"Building Songs Transfer List", // 8
-    u"Cancel", // 9
-    u"Completed", // 10
-    u"Error(s) occurred while extracting...", // 11
-    u"error, See log!\"", // 12
-    u"Error: File Exists", // 13
-    u"File Output Format", // 14
-    u"Finish", // 15
-    u"Folder/Track Options", // 16
-    u"Hide", // 17
-    u"Hide Log", // 18
-    u"Zopra - iPod found loading songs…", // 19
-    u"Zopra Already Running", // 20
-    u"Zopra Update Checker", // 21
-    u"If a file exists then overwrite it and continue.", // 22
-    u"If a file exists then skip it and move to the next song.", // 23
-    u"I'm already running!", // 24
-    u"insufficient free space", // 25
-    u"Insufficient space on destination", // 26
-    u"Missing iPod", // 27
-    u"No", // 28
-    u"No iPod found, Please connect your iPod and retry!", // 29
-    u"No to All", // 30
-    u"***", // 31
-    u"Output Directory", // 32
-    u"Output Options", // 33
-    u"Playlists", // 34
-    u"Quit", // 35
-    u"Retry", // 36
-    u"Search", // 37
-    u"Select folder", // 38
-    u"Selected:", // 39
-    u"Size:", // 40
-    u"Skipped:", // 41
-    u"Songs:", // 42
-    u"Start Copy", // 43
-    u"Status: iPod Unplugged", // 44
-    u"Status: Ok", // 45
-    u"Status: Looking for iPod", // 46
-    u"Stopped by User", // 47
+    u"english",                                                                                   // 0
+    u"Create Playlist of Selected Songs .m3u format.",                                            // 1
+    u"You must have a Title (%t) in your output format",                                          // 2
+    u"Missing Song Title",                                                                        // 3
+    u"***",                                                                                       // 4
+    u"***",                                                                                       // 5
+    u"***",                                                                                       // 6
+    u"Browse",                                                                                    // 7
+    u"Building Songs Transfer List",                                                              // 8
+    u"Cancel",                                                                                    // 9
+    u"Completed",                                                                                 // 10
+    u"Error(s) occurred while extracting...",                                                     // 11
+    u"error, See log!\"",                                                                         // 12
+    u"Error: File Exists",                                                                        // 13
+    u"File Output Format",                                                                        // 14
+    u"Finish",                                                                                    // 15
+    u"Folder/Track Options",                                                                      // 16
+    u"Hide",                                                                                      // 17
+    u"Hide Log",                                                                                  // 18
+    u"Zopra - iPod found loading songs…",                                                         // 19
+    u"Zopra Already Running",                                                                     // 20
+    u"Zopra Update Checker",                                                                      // 21
+    u"If a file exists then overwrite it and continue.",                                          // 22
+    u"If a file exists then skip it and move to the next song.",                                  // 23
+    u"I'm already running!",                                                                      // 24
+    u"insufficient free space",                                                                   // 25
+    u"Insufficient space on destination",                                                         // 26
+    u"Missing iPod",                                                                              // 27
+    u"No",                                                                                        // 28
+    u"No iPod found, Please connect your iPod and retry!",                                        // 29
+    u"No to All",                                                                                 // 30
+    u"***",                                                                                       // 31
+    u"Output Directory",                                                                          // 32
+    u"Output Options",                                                                            // 33
+    u"Playlists",                                                                                 // 34
+    u"Quit",                                                                                      // 35
+    u"Retry",                                                                                     // 36
+    u"Search",                                                                                    // 37
+    u"Select folder",                                                                             // 38
+    u"Selected:",                                                                                 // 39
+    u"Size:",                                                                                     // 40
+    u"Skipped:",                                                                                  // 41
+    u"Songs:",                                                                                    // 42
+    u"Start Copy",                                                                                // 43
+    u"Status: iPod Unplugged",                                                                    // 44
+    u"Status: Ok",                                                                                // 45
+    u"Status: Looking for iPod",                                                                  // 46
+    u"Stopped by User",                                                                           // 47
     u"The File below already exists on the destination drive, Would you like to Overwrite it?\"", // 48
-    u"There is a new version available, Would you like to download the new version?\"", // 49
-    u"There is insufficient free space on you destination drive to transfer your songs!", // 50
-    u"This option allows you transfer your songs without being prompted if an error is encountered such as if a song already exists on the destination drive.", // 51
-    u"Transfer Complete with", // 52
-    u"Transfer completed successfully", // 53
-    u"Transfer Started: ", // 54
-    u"Transfer stopped by user", // 55
-    u"Transfering Songs", // 56
-    u"Unattended Transfer", // 57
-    u"Unattended Transfer Options", // 58
-    u"View Log", // 59
+    u"There is a new version available, Would you like to download the new version?\"",           // 49
+    u"There is insufficient free space on you destination drive to transfer your songs!",         // 50
+    u"This option allows you transfer your songs without being prompted if an error is encountered such as if a song "
+    u"already exists on the destination drive.",                       // 51
+    u"Transfer Complete with",                                         // 52
+    u"Transfer completed successfully",                                // 53
+    u"Transfer Started: ",                                             // 54
+    u"Transfer stopped by user",                                       // 55
+    u"Transfering Songs",                                              // 56
+    u"Unattended Transfer",                                            // 57
+    u"Unattended Transfer Options",                                    // 58
+    u"View Log",                                                       // 59
     u"Would you like to check for updates each time you start Zopra?", // 60
-    u"Yes", // 61
-    u"Yes to All", // 62
-    u"You must specify a folder!!!", // 63
-    u"Status: Loading Songs…", // 64
-    u"All Songs", // 65
-    u"Unknown", // 66
-    u"Copied", // 67
-    u"Free", // 68
-    u"Title", // 69
-    u"Select", // 70
-    u"Deselect", // 71
-    u"Select All", // 72
-    u"Deselect All", // 73
-    u"", // 74
-    u"", // 75
-    u"", // 76
-    u"File", // 77
-    u"Help", // 78
-    u"Exit", // 79
-    u"About", // 80
-    u"Language", // 81
-    u"Tools", // 82
-    u"Check for Updates", // 83
-    u"Copy Zopra > iPod", // 84
-    u"Year", // 85
-    u"Reload", // 86
-    u"Status: Building List…", // 87
-    u"Artist", // 88
-    u"Album", // 89
-    u"Genre", // 90
-    u"Filesize", // 91
-    u"Track", // 92
-    u"Bit Rate", // 93
-    u"Source Path", // 94
-    u"Zopra on the Web", // 95
-    u"Default", // 96
-    u"Track Nr", // 97
-    u"Example:<OutputDir>\\", // 98
-    u"Play", // 99
+    u"Yes",                                                            // 61
+    u"Yes to All",                                                     // 62
+    u"You must specify a folder!!!",                                   // 63
+    u"Status: Loading Songs…",                                         // 64
+    u"All Songs",                                                      // 65
+    u"Unknown",                                                        // 66
+    u"Copied",                                                         // 67
+    u"Free",                                                           // 68
+    u"Title",                                                          // 69
+    u"Select",                                                         // 70
+    u"Deselect",                                                       // 71
+    u"Select All",                                                     // 72
+    u"Deselect All",                                                   // 73
+    u"",                                                               // 74
+    u"",                                                               // 75
+    u"",                                                               // 76
+    u"File",                                                           // 77
+    u"Help",                                                           // 78
+    u"Exit",                                                           // 79
+    u"About",                                                          // 80
+    u"Language",                                                       // 81
+    u"Tools",                                                          // 82
+    u"Check for Updates",                                              // 83
+    u"Copy Zopra > iPod",                                              // 84
+    u"Year",                                                           // 85
+    u"Reload",                                                         // 86
+    u"Status: Building List…",                                         // 87
+    u"Artist",                                                         // 88
+    u"Album",                                                          // 89
+    u"Genre",                                                          // 90
+    u"Filesize",                                                       // 91
+    u"Track",                                                          // 92
+    u"Bit Rate",                                                       // 93
+    u"Source Path",                                                    // 94
+    u"Zopra on the Web",                                               // 95
+    u"Default",                                                        // 96
+    u"Track Nr",                                                       // 97
+    u"Example:<OutputDir>\\",                                          // 98
+    u"Play",                                                           // 99
 };
 
 const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
-    u"german", // 0
-    u".m3u-Playlist aller ausgewählten Songs erstellen.", // 1
-    u"Sie müssen einen Titel (%t) in Ihrem Ausgabeformat haben", // 2
-    u"Fehlender Lied-Titel", // 3
-    u"***", // 4
-    u"***", // 5
-    u"***", // 6
-    u"Durchsuchen", // 7
-    u"Transfer vorbereiten", // 8
-    u"Abbrechen", // 9
-    u"Fertig", // 10
-    u"Beim Extrahieren sind Fehler aufgetreten ...", // 11
-    u"Fehler: Siehe Log.", // 12
-    u"Fehler: Datei existiert bereits", // 13
-    u"Dateiausgabeformat", // 14
-    u"Fertig", // 15
-    u"Ordner/Track Einstellungen", // 16
-    u"Ausblenden", // 17
-    u"Log ausblenden", // 18
-    u"Zopra - iPod gefunden. Lade Songs…", // 19
-    u"Zopra wird bereits Ausgeführt", // 20
-    u"Zopra Update Überprüfer", // 21
-    u"Existierende Dateien überschreiben und fortfahren.", // 22
-    u"Existierende Dateien überspringen und mit dem nächsten Song fortfahren.", // 23
-    u"Zopra wird bereits ausgeführt!", // 24
-    u"Zu wenig freier Speicher", // 25
-    u"Zu wenig freier Zielspeicher", // 26
-    u"Kein iPod angeschlossen.", // 27
-    u"Nein", // 28
-    u"Kein iPod angeschlossen. Bitte iPod anschließen und erneut versuchen.", // 29
-    u"Nein zu allen ", // 30
-    u"***", // 31
-    u"Zielverzeichnis", // 32
-    u"Einstellungen", // 33
-    u"Wiedergabelisten", // 34
-    u"Beenden", // 35
-    u"Erneut versuchen", // 36
-    u"Suchen", // 37
-    u"Ordner wählen", // 38
-    u"Ausgewählt:", // 39
-    u"Größe:", // 40
-    u"Übersprungen:", // 41
-    u"Lieder:", // 42
-    u"Kopieren", // 43
-    u"Status: Kein iPod", // 44
-    u"Status: Ok", // 45
-    u"Status: Suche iPod", // 46
-    u"Abbruch durch Benutzer", // 47
+    u"german",                                                                                  // 0
+    u".m3u-Playlist aller ausgewählten Songs erstellen.",                                       // 1
+    u"Sie müssen einen Titel (%t) in Ihrem Ausgabeformat haben",                                // 2
+    u"Fehlender Lied-Titel",                                                                    // 3
+    u"***",                                                                                     // 4
+    u"***",                                                                                     // 5
+    u"***",                                                                                     // 6
+    u"Durchsuchen",                                                                             // 7
+    u"Transfer vorbereiten",                                                                    // 8
+    u"Abbrechen",                                                                               // 9
+    u"Fertig",                                                                                  // 10
+    u"Beim Extrahieren sind Fehler aufgetreten ...",                                            // 11
+    u"Fehler: Siehe Log.",                                                                      // 12
+    u"Fehler: Datei existiert bereits",                                                         // 13
+    u"Dateiausgabeformat",                                                                      // 14
+    u"Fertig",                                                                                  // 15
+    u"Ordner/Track Einstellungen",                                                              // 16
+    u"Ausblenden",                                                                              // 17
+    u"Log ausblenden",                                                                          // 18
+    u"Zopra - iPod gefunden. Lade Songs…",                                                      // 19
+    u"Zopra wird bereits Ausgeführt",                                                           // 20
+    u"Zopra Update Überprüfer",                                                                 // 21
+    u"Existierende Dateien überschreiben und fortfahren.",                                      // 22
+    u"Existierende Dateien überspringen und mit dem nächsten Song fortfahren.",                 // 23
+    u"Zopra wird bereits ausgeführt!",                                                          // 24
+    u"Zu wenig freier Speicher",                                                                // 25
+    u"Zu wenig freier Zielspeicher",                                                            // 26
+    u"Kein iPod angeschlossen.",                                                                // 27
+    u"Nein",                                                                                    // 28
+    u"Kein iPod angeschlossen. Bitte iPod anschließen und erneut versuchen.",                   // 29
+    u"Nein zu allen ",                                                                          // 30
+    u"***",                                                                                     // 31
+    u"Zielverzeichnis",                                                                         // 32
+    u"Einstellungen",                                                                           // 33
+    u"Wiedergabelisten",                                                                        // 34
+    u"Beenden",                                                                                 // 35
+    u"Erneut versuchen",                                                                        // 36
+    u"Suchen",                                                                                  // 37
+    u"Ordner wählen",                                                                           // 38
+    u"Ausgewählt:",                                                                             // 39
+    u"Größe:",                                                                                  // 40
+    u"Übersprungen:",                                                                           // 41
+    u"Lieder:",                                                                                 // 42
+    u"Kopieren",                                                                                // 43
+    u"Status: Kein iPod",                                                                       // 44
+    u"Status: Ok",                                                                              // 45
+    u"Status: Suche iPod",                                                                      // 46
+    u"Abbruch durch Benutzer",                                                                  // 47
     u"Die folgende Datei existiert im Zielverzeichnis bereits. Soll sie überschrieben werden?", // 48
-    u"Eine neue Version ist verfügbar. Soll die neue Version heruntergeladen werden?", // 49
-    u"Zu wenig freier Speicher im Zielverzeichnis!", // 50
-    u"Diese Option erlaubt das Kopieren von Songs ohne Nachfrage bei Fehlern. z.B.: Wenn ein Song im Zielverzeichnis schon existiert.", // 51
-    u"Transfer beendet mit", // 52
-    u"Transfer erfolgreich beendet", // 53
-    u"Transfer gestartet: ", // 54
-    u"Transfer durch Benutzer abgebrochen ", // 55
-    u"Kopiere Lieder", // 56
-    u"Automatischer Transfer", // 57
-    u"Einstellungen für Automatischen Transfer", // 58
-    u"Log einsehen", // 59
+    u"Eine neue Version ist verfügbar. Soll die neue Version heruntergeladen werden?",          // 49
+    u"Zu wenig freier Speicher im Zielverzeichnis!",                                            // 50
+    u"Diese Option erlaubt das Kopieren von Songs ohne Nachfrage bei Fehlern. z.B.: Wenn ein Song im Zielverzeichnis "
+    u"schon existiert.",                                         // 51
+    u"Transfer beendet mit",                                     // 52
+    u"Transfer erfolgreich beendet",                             // 53
+    u"Transfer gestartet: ",                                     // 54
+    u"Transfer durch Benutzer abgebrochen ",                     // 55
+    u"Kopiere Lieder",                                           // 56
+    u"Automatischer Transfer",                                   // 57
+    u"Einstellungen für Automatischen Transfer",                 // 58
+    u"Log einsehen",                                             // 59
     u"Soll Zopra bei jedem Start auf Updates überprüft werden?", // 60
-    u"Ja", // 61
-    u"Ja, alle", // 62
-    u"Es muss ein Ordner gewählt werden!!!", // 63
-    u"Status: Lade Lieder...", // 64
-    u"Alle Lieder", // 65
-    u"Unbekannt", // 66
-    u"Kopiert", // 67
-    u"Frei", // 68
-    u"Titel", // 69
-    u"Auswählen", // 70
-    u"Abwählen", // 71
-    u"Alle Auswählen", // 72
-    u"Alle Abwählen", // 73
-    u"", // 74
-    u"", // 75
-    u"", // 76
-    u"Datei", // 77
-    u"Hilfe", // 78
-    u"Beenden", // 79
-    u"Über", // 80
-    u"Sprache", // 81
-    u"Werkzeuge", // 82
-    u"Überprüfe auf Updates", // 83
-    u"Kopiere Zopra > iPod", // 84
-    u"Jahr", // 85
-    u"Neu laden", // 86
-    u"Status: Liste erstellen...", // 87
-    u"Künstler", // 88
-    u"Album", // 89
-    u"Genre", // 90
-    u"Dateigröße", // 91
-    u"Track", // 92
-    u"Bewertung", // 93
-    u"Quellpfad", // 94
-    u"Zopra im Netz", // 95
-    u"Voreinstellung", // 96
-    u"Track Nr", // 97
-    u"Beispiel: <Zielverzeichnis>\\", // 98
-    u"Abspielen", // 99
+    u"Ja",                                                       // 61
+    u"Ja, alle",                                                 // 62
+    u"Es muss ein Ordner gewählt werden!!!",                     // 63
+    u"Status: Lade Lieder...",                                   // 64
+    u"Alle Lieder",                                              // 65
+    u"Unbekannt",                                                // 66
+    u"Kopiert",                                                  // 67
+    u"Frei",                                                     // 68
+    u"Titel",                                                    // 69
+    u"Auswählen",                                                // 70
+    u"Abwählen",                                                 // 71
+    u"Alle Auswählen",                                           // 72
+    u"Alle Abwählen",                                            // 73
+    u"",                                                         // 74
+    u"",                                                         // 75
+    u"",                                                         // 76
+    u"Datei",                                                    // 77
+    u"Hilfe",                                                    // 78
+    u"Beenden",                                                  // 79
+    u"Über",                                                     // 80
+    u"Sprache",                                                  // 81
+    u"Werkzeuge",                                                // 82
+    u"Überprüfe auf Updates",                                    // 83
+    u"Kopiere Zopra > iPod",                                     // 84
+    u"Jahr",                                                     // 85
+    u"Neu laden",                                                // 86
+    u"Status: Liste erstellen...",                               // 87
+    u"Künstler",                                                 // 88
+    u"Album",                                                    // 89
+    u"Genre",                                                    // 90
+    u"Dateigröße",                                               // 91
+    u"Track",                                                    // 92
+    u"Bewertung",                                                // 93
+    u"Quellpfad",                                                // 94
+    u"Zopra im Netz",                                            // 95
+    u"Voreinstellung",                                           // 96
+    u"Track Nr",                                                 // 97
+    u"Beispiel: <Zielverzeichnis>\\",                            // 98
+    u"Abspielen",                                                // 99
 };
 
 const std::array<const char16_t*, UiText::kEntryCount> kSpanish = {
-    u"spanish", // 0
-    u"Crear Lista de Reprodución con las Canciones Seleccionadas formato .m3u", // 1
-    u"Debe tener un título (%t) en su formato de salida", // 2
-    u"Falta el título de la canción", // 3
-    u"***", // 4
-    u"***", // 5
-    u"***", // 6
-    u"Examinar", // 7
-    u"Construyendo la lista de Transferencia de Canciones", // 8
-    u"Canelar", // 9
-    u"Completado", // 10
-    u"Ocurrieron error(es) durante la extracción ...", // 11
-    u"error, ¡Ver el log!", // 12
-    u"Error: El fichero existe", // 13
-    u"Formato de salida del Fichero", // 14
-    u"Finalizar", // 15
-    u"Preferencias de Carpeta/Pista", // 16
-    u"Ocultar", // 17
-    u"Ocultar el log", // 18
-    u"Zopra - su iPod está cargando canciones…", // 19
-    u"Zopra está ya ejecutandose", // 20
-    u"Zopra Verificador de actualización", // 21
-    u"Si el fichero existe, sobreescríbelo y continua", // 22
-    u"Si el fichero existe, ignoralo y avanza a la siguiente canción", // 23
-    u"¡Estoy en ello!", // 24
-    u"Espacio libre insuficiente", // 25
-    u"Espacio libre insuficiente en el destino", // 26
-    u"No se encuentra el iPod", // 27
-    u"No", // 28
-    u"No se encuentra el iPod, Porfavor ¡conecte su iPod y vuelvalo a intentar!", // 29
-    u"No a todo", // 30
-    u"***", // 31
-    u"Carpeta de destino", // 32
-    u"Preferencias del destino", // 33
-    u"Listas de reproducción", // 34
-    u"Salir", // 35
-    u"Volver a Intentar", // 36
-    u"Buscar", // 37
-    u"Seleccione una Carpeta", // 38
-    u"Seleccionada:", // 39
-    u"Tamaño:", // 40
-    u"Ignoradas:", // 41
-    u"Canciones:", // 42
-    u"Empezar la copia", // 43
-    u"Estatus: iPod desenchufado", // 44
-    u"Estatus: Ok", // 45
-    u"Estatus: Buscando un iPod", // 46
-    u"Detenido por el Usuario", // 47
-    u"El fichero ya existe en el disco de destino, ¿Desea sobreescribirlo?", // 48
-    u"Existe una nueva versión, ¿Desea descargar esa nueva versión?", // 49
+    u"spanish",                                                                                 // 0
+    u"Crear Lista de Reprodución con las Canciones Seleccionadas formato .m3u",                 // 1
+    u"Debe tener un título (%t) en su formato de salida",                                       // 2
+    u"Falta el título de la canción",                                                           // 3
+    u"***",                                                                                     // 4
+    u"***",                                                                                     // 5
+    u"***",                                                                                     // 6
+    u"Examinar",                                                                                // 7
+    u"Construyendo la lista de Transferencia de Canciones",                                     // 8
+    u"Canelar",                                                                                 // 9
+    u"Completado",                                                                              // 10
+    u"Ocurrieron error(es) durante la extracción ...",                                          // 11
+    u"error, ¡Ver el log!",                                                                     // 12
+    u"Error: El fichero existe",                                                                // 13
+    u"Formato de salida del Fichero",                                                           // 14
+    u"Finalizar",                                                                               // 15
+    u"Preferencias de Carpeta/Pista",                                                           // 16
+    u"Ocultar",                                                                                 // 17
+    u"Ocultar el log",                                                                          // 18
+    u"Zopra - su iPod está cargando canciones…",                                                // 19
+    u"Zopra está ya ejecutandose",                                                              // 20
+    u"Zopra Verificador de actualización",                                                      // 21
+    u"Si el fichero existe, sobreescríbelo y continua",                                         // 22
+    u"Si el fichero existe, ignoralo y avanza a la siguiente canción",                          // 23
+    u"¡Estoy en ello!",                                                                         // 24
+    u"Espacio libre insuficiente",                                                              // 25
+    u"Espacio libre insuficiente en el destino",                                                // 26
+    u"No se encuentra el iPod",                                                                 // 27
+    u"No",                                                                                      // 28
+    u"No se encuentra el iPod, Porfavor ¡conecte su iPod y vuelvalo a intentar!",               // 29
+    u"No a todo",                                                                               // 30
+    u"***",                                                                                     // 31
+    u"Carpeta de destino",                                                                      // 32
+    u"Preferencias del destino",                                                                // 33
+    u"Listas de reproducción",                                                                  // 34
+    u"Salir",                                                                                   // 35
+    u"Volver a Intentar",                                                                       // 36
+    u"Buscar",                                                                                  // 37
+    u"Seleccione una Carpeta",                                                                  // 38
+    u"Seleccionada:",                                                                           // 39
+    u"Tamaño:",                                                                                 // 40
+    u"Ignoradas:",                                                                              // 41
+    u"Canciones:",                                                                              // 42
+    u"Empezar la copia",                                                                        // 43
+    u"Estatus: iPod desenchufado",                                                              // 44
+    u"Estatus: Ok",                                                                             // 45
+    u"Estatus: Buscando un iPod",                                                               // 46
+    u"Detenido por el Usuario",                                                                 // 47
+    u"El fichero ya existe en el disco de destino, ¿Desea sobreescribirlo?",                    // 48
+    u"Existe una nueva versión, ¿Desea descargar esa nueva versión?",                           // 49
     u"¡No hay suficiente espacio  libre en el disco de destino para transferir sus canciones!", // 50
-    u"Esta opción le permite transferir sus canciones sin que salten alertas si ocurre algún error, como que la canción ya exista en el disco de destino.", // 51
-    u"Transferencia completada con", // 52
-    u"Transferencia completada correctamente", // 53
-    u"Transferencia iniciada:", // 54
-    u"Transferencia detenida por el usuario", // 55
-    u"Transfiriendo canciones", // 56
-    u"Transferencia desatendida", // 57
-    u"Preferencias de la Transferencia desatendida", // 58
-    u"Ver Log", // 59
+    u"Esta opción le permite transferir sus canciones sin que salten alertas si ocurre algún error, como que la "
+    u"canción ya exista en el disco de destino.",                                       // 51
+    u"Transferencia completada con",                                                    // 52
+    u"Transferencia completada correctamente",                                          // 53
+    u"Transferencia iniciada:",                                                         // 54
+    u"Transferencia detenida por el usuario",                                           // 55
+    u"Transfiriendo canciones",                                                         // 56
+    u"Transferencia desatendida",                                                       // 57
+    u"Preferencias de la Transferencia desatendida",                                    // 58
+    u"Ver Log",                                                                         // 59
     u"¿Quiere que se compruebe si existen actualizaciones cada vez que Zopra arranca?", // 60
-    u"Si", // 61
-    u"SI a todo", // 62
-    u"¡¡Debe especificar una carpeta!!", // 63
-    u"Estatus:Cargando canciones...", // 64
-    u"Todas las Canciones", // 65
-    u"Desconocido", // 66
-    u"Copiado", // 67
-    u"Libre", // 68
-    u"Título", // 69
-    u"marcar", // 70
-    u"desmarcar", // 71
-    u"marcar Todas", // 72
-    u"desmarcar Todas", // 73
-    u"", // 74
-    u"", // 75
-    u"", // 76
-    u"Archivo", // 77
-    u"Ayuda", // 78
-    u"Salir", // 79
-    u"Acerca de", // 80
-    u"Idioma", // 81
-    u"Herramientas", // 82
-    u"Comprobar si existen actualizaciones", // 83
-    u"Copiar Zopra > iPod", // 84
-    u"año", // 85
-    u"refrescar", // 86
-    u"Estatus: Construyendo la lista...", // 87
-    u"artista", // 88
-    u"álbum", // 89
-    u"Género", // 90
-    u"tamaño", // 91
-    u"pista", // 92
-    u"Bit Rate", // 93
-    u"Localización del fichero", // 94
-    u"Zopra en la web", // 95
-    u"volver al orgininal", // 96
-    u"nro de pista", // 97
-    u"ejemplo:<dir de salida>\\", // 98
-    u"juego", // 99
+    u"Si",                                                                              // 61
+    u"SI a todo",                                                                       // 62
+    u"¡¡Debe especificar una carpeta!!",                                                // 63
+    u"Estatus:Cargando canciones...",                                                   // 64
+    u"Todas las Canciones",                                                             // 65
+    u"Desconocido",                                                                     // 66
+    u"Copiado",                                                                         // 67
+    u"Libre",                                                                           // 68
+    u"Título",                                                                          // 69
+    u"marcar",                                                                          // 70
+    u"desmarcar",                                                                       // 71
+    u"marcar Todas",                                                                    // 72
+    u"desmarcar Todas",                                                                 // 73
+    u"",                                                                                // 74
+    u"",                                                                                // 75
+    u"",                                                                                // 76
+    u"Archivo",                                                                         // 77
+    u"Ayuda",                                                                           // 78
+    u"Salir",                                                                           // 79
+    u"Acerca de",                                                                       // 80
+    u"Idioma",                                                                          // 81
+    u"Herramientas",                                                                    // 82
+    u"Comprobar si existen actualizaciones",                                            // 83
+    u"Copiar Zopra > iPod",                                                             // 84
+    u"año",                                                                             // 85
+    u"refrescar",                                                                       // 86
+    u"Estatus: Construyendo la lista...",                                               // 87
+    u"artista",                                                                         // 88
+    u"álbum",                                                                           // 89
+    u"Género",                                                                          // 90
+    u"tamaño",                                                                          // 91
+    u"pista",                                                                           // 92
+    u"Bit Rate",                                                                        // 93
+    u"Localización del fichero",                                                        // 94
+    u"Zopra en la web",                                                                 // 95
+    u"volver al orgininal",                                                             // 96
+    u"nro de pista",                                                                    // 97
+    u"ejemplo:<dir de salida>\\",                                                       // 98
+    u"juego",                                                                           // 99
 };
 
 const std::array<const char16_t*, UiText::kEntryCount>* tableFor(const QString& key)

@@ -14,8 +14,7 @@ constexpr int kCloseStatement = 106;
 } // namespace
 
 DebugLog::DebugLog(QString programFolder, Clock clock) : m_folder(std::move(programFolder)), m_clock(std::move(clock))
-{
-}
+{}
 
 std::optional<TransferFailure> DebugLog::write(const QString& text) const
 {
@@ -45,5 +44,6 @@ QString DebugLog::timestamp(const QDateTime& when)
     const QLocale locale = QLocale::system();
     QString timeFormat = locale.timeFormat(QLocale::LongFormat);
     timeFormat.remove(u't');
-    return locale.toString(when.date(), QLocale::ShortFormat) + u' ' + locale.toString(when.time(), timeFormat.trimmed());
+    return locale.toString(when.date(), QLocale::ShortFormat) + u' '
+           + locale.toString(when.time(), timeFormat.trimmed());
 }

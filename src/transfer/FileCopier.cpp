@@ -16,8 +16,8 @@ namespace {
 bool openTemporary(QFile& file, const QString& folder)
 {
     for (int attempt = 0; attempt < 16; ++attempt) {
-        file.setFileName(QDir(folder).filePath(QStringLiteral(".zopra-%1.part")
-                                                    .arg(QRandomGenerator::global()->generate(), 8, 16, QChar(u'0'))));
+        file.setFileName(QDir(folder).filePath(
+            QStringLiteral(".zopra-%1.part").arg(QRandomGenerator::global()->generate(), 8, 16, QChar(u'0'))));
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
             return true;
         if (!file.exists())

@@ -29,7 +29,8 @@ QList<TransferFailure> makeFolderPath(const QString& path)
         std::filesystem::create_directory(std::filesystem::path(OutputPath::toFileSystemPath(level).toStdU16String()),
                                           error);
         if (error)
-            failures.append({QString::fromStdString(error.message()), TransferRoutine::MakeFolderPath, kCreateStatement});
+            failures.append(
+                {QString::fromStdString(error.message()), TransferRoutine::MakeFolderPath, kCreateStatement});
     }
     return failures;
 }

@@ -113,10 +113,11 @@ BuiltPath buildFilePath(const SongRow& row, const QString& pattern, const QStrin
         const QString genre = trimBlanks(row.Genre);
         const QString track = trimBlanks(row.Track);
         const QString year = trimBlanks(row.Year);
-        relative = replaceInOrder(pattern, {{"%a", artist}, {"%b", album}, {"%t", trimBlanks(row.Title)},
-                                            {"%g", genre}, {"%n", track}, {"%y", year}});
-        folderForLog = replaceInOrder(pattern, {{"%a", artist}, {"%t", QString()}, {"%b", album},
-                                                {"%g", genre}, {"%n", track}, {"%y", year}});
+        relative = replaceInOrder(
+            pattern,
+            {{"%a", artist}, {"%b", album}, {"%t", trimBlanks(row.Title)}, {"%g", genre}, {"%n", track}, {"%y", year}});
+        folderForLog = replaceInOrder(
+            pattern, {{"%a", artist}, {"%t", QString()}, {"%b", album}, {"%g", genre}, {"%n", track}, {"%y", year}});
         squeezeBlanks(relative);
     }
     ensureValidFileString(relative, false);

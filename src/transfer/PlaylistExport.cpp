@@ -31,8 +31,8 @@ QString PlaylistExport::playlistName(const QString& playlistBoxText)
 
 QString PlaylistExport::playlistPath(const QString& outputFolder, const QString& playlistBoxText)
 {
-    const QString name = OutputPath::fitName(playlistName(playlistBoxText),
-                                             OutputPath::kMaxComponentBytes - int(kExtension.size()));
+    const QString name =
+        OutputPath::fitName(playlistName(playlistBoxText), OutputPath::kMaxComponentBytes - int(kExtension.size()));
     return outputFolder + name + kExtension;
 }
 

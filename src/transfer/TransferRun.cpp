@@ -62,7 +62,10 @@ constexpr TransferCopyStep kAnswerYesAll{336, 358, "07", "08", "09", "10"};
 } // namespace
 
 TransferRun::TransferRun(TransferRequest request, const UiText& uiText, DebugLog log, TransferHooks hooks)
-    : m_request(std::move(request)), m_uiText(uiText), m_log(std::move(log)), m_hooks(std::move(hooks))
+    : m_request(std::move(request))
+    , m_uiText(uiText)
+    , m_log(std::move(log))
+    , m_hooks(std::move(hooks))
 {
     m_request.pattern = m_request.pattern.toLower();
 }
@@ -199,9 +202,8 @@ void TransferRun::settleExisting(const Song& song)
         return;
     }
 
-    const ExistingFileAnswer answer = m_hooks.prompt
-        ? m_hooks.prompt->askExisting(OutputPath::fileNameOf(song.destination))
-        : ExistingFileAnswer::No;
+    const ExistingFileAnswer answer =
+        m_hooks.prompt ? m_hooks.prompt->askExisting(OutputPath::fileNameOf(song.destination)) : ExistingFileAnswer::No;
     yield();
     switch (answer) {
     case ExistingFileAnswer::Yes:
@@ -234,8 +236,8 @@ void TransferRun::copySong(const Song& song, const TransferCopyStep& step)
     }
 
     const std::optional<QString> error = song.sourceFile.isEmpty()
-        ? std::make_optional(systemMessage(std::errc::permission_denied))
-        : FileCopier(m_hooks.yield).copy(song.sourceFile, destination);
+                                             ? std::make_optional(systemMessage(std::errc::permission_denied))
+                                             : FileCopier(m_hooks.yield).copy(song.sourceFile, destination);
     if (error) {
         ++m_result.failed;
         report({*error, TransferRoutine::Activate, step.copyStatement});
@@ -266,7 +268,8 @@ void TransferRun::log(const QString& text)
 void TransferRun::logSteps(const Song& song, const TransferCopyStep& step)
 {
     if (IPodPath::fileExists(song.sourceFile))
-        log(QLatin1String(step.sourceFound) + QStringLiteral(" Source file exist on iPod = [") + song.sourceText + u']');
+        log(QLatin1String(step.sourceFound) + QStringLiteral(" Source file exist on iPod = [") + song.sourceText
+            + u']');
     else
         log(QLatin1String(step.sourceMissing) + QStringLiteral(" *** Source file does not exist on iPod = [")
             + song.sourceText + u']');

@@ -27,7 +27,7 @@ struct TransferRequest
     QString outputFolderText; // txtBrowsePath
     QString pattern;          // txtOutPutFormat; lowered by the run
     bool exportPlaylist = false;
-    QString playlistBoxText;  // cmbPlaylists
+    QString playlistBoxText; // cmbPlaylists
     QString IPodDrive;
 };
 
@@ -49,10 +49,10 @@ struct TransferResult
     enum class End { Done, Cancelled, NoOutputFolder };
 
     End end = End::Done;
-    int total = 0;   // ticked rows
+    int total = 0; // ticked rows
     int copied = 0;
-    int skipped = 0; // existing files left, rows without an extension
-    int failed = 0;  // songs whose copy failed or was refused
+    int skipped = 0;               // existing files left, rows without an extension
+    int failed = 0;                // songs whose copy failed or was refused
     QStringList collectedFailures; // unattended failures, shown at the end
 };
 

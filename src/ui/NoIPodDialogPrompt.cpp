@@ -3,9 +3,10 @@
 #include "ui/frmNoiPod.h"
 
 NoIPodDialogPrompt::NoIPodDialogPrompt(const UiText& uiText, ShellOpener& shell, QString helpPage)
-    : m_uiText(uiText), m_shell(shell), m_helpPage(std::move(helpPage))
-{
-}
+    : m_uiText(uiText)
+    , m_shell(shell)
+    , m_helpPage(std::move(helpPage))
+{}
 
 NoIPodPrompt::Answer NoIPodDialogPrompt::askForIPod()
 {

@@ -28,8 +28,7 @@ constexpr std::array<int, 3> kTokenRows = {1800, 2040, 2280};
 constexpr std::array<const char*, 6> kTokens = {"%a", "%b", "%t", "%g", "%n", "%y"};
 constexpr std::array<int, 6> kTokenNames = {88, 89, 69, 90, 97, 85};
 
-template <typename Control>
-Control* make(QWidget* parent, const char* name, int left, int top, int width, int height)
+template <typename Control> Control* make(QWidget* parent, const char* name, int left, int top, int width, int height)
 {
     auto* control = new Control(parent);
     control->setObjectName(QLatin1String(name));
@@ -57,7 +56,10 @@ int defaultButtonWidth(const QString& language)
 } // namespace
 
 OptionsPage::OptionsPage(AppState& state, FolderChooser& folders, MessageBoxes& messages, QWidget* parent)
-    : QWidget(parent), m_state(state), m_folders(folders), m_messages(messages)
+    : QWidget(parent)
+    , m_state(state)
+    , m_folders(folders)
+    , m_messages(messages)
 {
     setObjectName(QStringLiteral("OptionsPage"));
     QFont pageFont(QStringLiteral("Verdana"));
@@ -222,7 +224,7 @@ void OptionsPage::setUnattendChoice(UnattendChoice choice)
 UnattendedOptions OptionsPage::unattendedOptions() const
 {
     const std::optional<UnattendChoice> choice = unattendChoice();
-    return {unattended(), !choice                                  ? ConflictPolicy::Ask
+    return {unattended(), !choice                                ? ConflictPolicy::Ask
                           : *choice == UnattendChoice::Overwrite ? ConflictPolicy::Overwrite
                                                                  : ConflictPolicy::Skip};
 }

@@ -14,8 +14,12 @@
 
 SettingsHost::SettingsHost(frmStart& window, AppState& state, SettingsStore& store, SettingsLoader& loader,
                            OptionsPage& page, LanguagePrompt& languagePrompt)
-    : m_window(window), m_state(state), m_store(store), m_loader(loader), m_page(page),
-      m_languagePrompt(languagePrompt)
+    : m_window(window)
+    , m_state(state)
+    , m_store(store)
+    , m_loader(loader)
+    , m_page(page)
+    , m_languagePrompt(languagePrompt)
 {}
 
 void SettingsHost::fillHooks(MainWindowHooks& hooks)

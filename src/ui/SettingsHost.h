@@ -14,8 +14,8 @@ class frmStart;
 class SettingsHost
 {
 public:
-    SettingsHost(frmStart& window, AppState& state, SettingsStore& store, SettingsLoader& loader,
-                 OptionsPage& page, LanguagePrompt& languagePrompt);
+    SettingsHost(frmStart& window, AppState& state, SettingsStore& store, SettingsLoader& loader, OptionsPage& page,
+                 LanguagePrompt& languagePrompt);
 
     // Sets the language, LoadSettings and SaveSettings hooks.
     void fillHooks(MainWindowHooks& hooks);

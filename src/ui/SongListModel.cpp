@@ -7,8 +7,8 @@
 
 namespace {
 
-const char* const kDesignHeaders[SongListModel::ColumnCount] = {
-    "Title", "Artist", "Album", "Genre", "FileSize", "Year", "Track", "BitRate", "Source Path", "Bytes"};
+const char* const kDesignHeaders[SongListModel::ColumnCount] = {"Title", "Artist", "Album",   "Genre",       "FileSize",
+                                                                "Year",  "Track",  "BitRate", "Source Path", "Bytes"};
 
 Qt::Alignment alignmentOf(int column)
 {
@@ -45,17 +45,28 @@ int SongListModel::columnCount(const QModelIndex& parent) const
 QString SongListModel::text(const SongRow& row, int column)
 {
     switch (column) {
-    case Title: return row.Title;
-    case Artist: return row.Artist;
-    case Album: return row.Album;
-    case Genre: return row.Genre;
-    case FileSize: return row.FileSize;
-    case Year: return row.Year;
-    case Track: return row.Track;
-    case BitRate: return row.BitRate;
-    case SourcePath: return row.SourcePath;
-    case Bytes: return row.Bytes;
-    default: return {};
+    case Title:
+        return row.Title;
+    case Artist:
+        return row.Artist;
+    case Album:
+        return row.Album;
+    case Genre:
+        return row.Genre;
+    case FileSize:
+        return row.FileSize;
+    case Year:
+        return row.Year;
+    case Track:
+        return row.Track;
+    case BitRate:
+        return row.BitRate;
+    case SourcePath:
+        return row.SourcePath;
+    case Bytes:
+        return row.Bytes;
+    default:
+        return {};
     }
 }
 
@@ -175,8 +186,7 @@ void SongListModel::clear()
 void SongListModel::emitRowsChanged(int first, int last)
 {
     if (first <= last)
-        emit dataChanged(index(first, 0), index(last, ColumnCount - 1),
-                         {Qt::CheckStateRole, Qt::FontRole});
+        emit dataChanged(index(first, 0), index(last, ColumnCount - 1), {Qt::CheckStateRole, Qt::FontRole});
 }
 
 void SongListModel::setTicked(int row, bool ticked)

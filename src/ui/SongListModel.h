@@ -16,19 +16,7 @@ class SongListModel : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    enum Column {
-        Title,
-        Artist,
-        Album,
-        Genre,
-        FileSize,
-        Year,
-        Track,
-        BitRate,
-        SourcePath,
-        Bytes,
-        ColumnCount
-    };
+    enum Column { Title, Artist, Album, Genre, FileSize, Year, Track, BitRate, SourcePath, Bytes, ColumnCount };
 
     explicit SongListModel(const SongIcons& icons, QObject* parent = nullptr);
 

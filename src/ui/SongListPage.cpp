@@ -40,11 +40,16 @@ QString searchTextOf(const SongRecord& song)
 
 } // namespace
 
-SongListPage::SongListPage(AppState& state, StatusPanels& statusPanels, QProgressBar& progressBar,
-                           ShellOpener& shell, QWidget* parent)
-    : QWidget(parent), m_state(state), m_statusPanels(statusPanels), m_progressBar(progressBar),
-      m_progress(std::make_unique<ProgressBarSink>(progressBar)), m_shell(shell),
-      m_icons(std::make_unique<SongIcons>()), m_model(std::make_unique<SongListModel>(*m_icons))
+SongListPage::SongListPage(AppState& state, StatusPanels& statusPanels, QProgressBar& progressBar, ShellOpener& shell,
+                           QWidget* parent)
+    : QWidget(parent)
+    , m_state(state)
+    , m_statusPanels(statusPanels)
+    , m_progressBar(progressBar)
+    , m_progress(std::make_unique<ProgressBarSink>(progressBar))
+    , m_shell(shell)
+    , m_icons(std::make_unique<SongIcons>())
+    , m_model(std::make_unique<SongListModel>(*m_icons))
 {
     setObjectName(QStringLiteral("picTab1"));
     setAutoFillBackground(true);
@@ -143,8 +148,8 @@ void SongListPage::buildMenu()
 
 void SongListPage::place(QWidget* widget, int left, int top, int width, int height)
 {
-    widget->setGeometry(Twips::toPixels(left + 90, this), Twips::toPixels(top + 60, this),
-                        Twips::toPixels(width, this), Twips::toPixels(height, this));
+    widget->setGeometry(Twips::toPixels(left + 90, this), Twips::toPixels(top + 60, this), Twips::toPixels(width, this),
+                        Twips::toPixels(height, this));
 }
 
 void SongListPage::setUpColumns()

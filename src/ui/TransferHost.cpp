@@ -18,8 +18,11 @@
 #include <QTreeView>
 
 TransferHost::TransferHost(frmStart& window, AppState& state, TransferHostServices services)
-    : QObject(&window), m_window(window), m_state(state), m_services(std::move(services)),
-      m_page(new OptionsPage(state, m_services.folders, m_services.messages))
+    : QObject(&window)
+    , m_window(window)
+    , m_state(state)
+    , m_services(std::move(services))
+    , m_page(new OptionsPage(state, m_services.folders, m_services.messages))
 {
     m_window.picTab2()->layout()->addWidget(m_page);
     m_window.installEventFilter(this);
@@ -63,7 +66,7 @@ bool TransferHost::eventFilter(QObject* watched, QEvent* event)
 
 void TransferHost::folderBrowsed()
 {
-    m_state.FreeSpaceText =
-        DriveFreeSpaceText(m_page->outputFolderText(), m_services.freeSpace, m_state.uiText, NumberSigns::ofUserLocale());
+    m_state.FreeSpaceText = DriveFreeSpaceText(m_page->outputFolderText(), m_services.freeSpace, m_state.uiText,
+                                               NumberSigns::ofUserLocale());
     m_window.UpdateSelectionSummary();
 }

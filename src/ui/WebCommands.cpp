@@ -15,7 +15,9 @@
 #include <QAction>
 
 WebCommands::WebCommands(frmStart& window, AppState& state, WebServices services)
-    : m_window(window), m_state(state), m_services(std::move(services))
+    : m_window(window)
+    , m_state(state)
+    , m_services(std::move(services))
 {}
 
 WebCommands::~WebCommands() = default;

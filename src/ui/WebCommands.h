@@ -26,8 +26,8 @@ struct WebServices
     const LinkTargets& links;
     VersionSource& versions;
     MessageBoxes& messages;
-    ModalRunner& dialogs;   // shows the About window
-    QString programFolder;  // where the program file is copied from
+    ModalRunner& dialogs;  // shows the About window
+    QString programFolder; // where the program file is copied from
     UpdatePrompt* updatePrompt = nullptr;
 };
 

@@ -11,8 +11,7 @@
 // A check box or option button whose caption wraps onto further lines inside
 // its place, so that longer translations are not cut. The whole place takes
 // clicks, as the caption does on a plain button.
-template <typename Button>
-class WrapButton : public Button
+template <typename Button> class WrapButton : public Button
 {
     static_assert(std::is_same_v<Button, QCheckBox> || std::is_same_v<Button, QRadioButton>);
 

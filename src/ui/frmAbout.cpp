@@ -95,7 +95,7 @@ QPixmap frmAbout::drawPicture(QSize size, const QString& buildCaption, const QFo
     painter.drawText(QRectF(textLeft, unit * 1.2, size.width() - textLeft, unit * 3), Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("Zopra"));
     painter.setFont(font);
-    painter.drawText(QRectF(textLeft, unit * 4.2, size.width() - textLeft, unit * 1.5), Qt::AlignLeft | Qt::AlignVCenter,
-                     buildCaption);
+    painter.drawText(QRectF(textLeft, unit * 4.2, size.width() - textLeft, unit * 1.5),
+                     Qt::AlignLeft | Qt::AlignVCenter, buildCaption);
     return picture;
 }

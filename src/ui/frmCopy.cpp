@@ -28,8 +28,12 @@ constexpr int kFailureListHeight = 1500;
 
 frmCopy::frmCopy(CopyWindowInput input, OptionsPage& options, const UiText& uiText, MessageBoxes& messages,
                  ModalRunner& prompts, QWidget* owner)
-    : QDialog(owner), m_input(std::move(input)), m_options(options), m_uiText(uiText), m_messages(messages),
-      m_prompts(prompts)
+    : QDialog(owner)
+    , m_input(std::move(input))
+    , m_options(options)
+    , m_uiText(uiText)
+    , m_messages(messages)
+    , m_prompts(prompts)
 {
     setObjectName(QStringLiteral("frmCopy"));
     DialogLook::apply(this, kWidth, kHeight);

@@ -24,7 +24,7 @@ struct CopyWindowInput
     QList<SongRow> rows;     // the song list's rows as they stand
     QString playlistBoxText; // cmbPlaylists
     QString IPodDrive;
-    QString programFolder;   // where debug.txt switches the log on
+    QString programFolder;                   // where debug.txt switches the log on
     std::function<void()> switchDiskTimerOn; // Finish turns tmrDiskSize on again
 };
 

@@ -4,8 +4,7 @@
 
 #include <QPushButton>
 
-frmLanguage::frmLanguage(const QString& buildCaption, QWidget* parent)
-    : QDialog(parent)
+frmLanguage::frmLanguage(const QString& buildCaption, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmLanguage"));
     DialogLook::apply(this, 2520, 1560);

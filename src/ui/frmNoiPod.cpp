@@ -8,8 +8,9 @@
 #include <QPushButton>
 
 frmNoiPod::frmNoiPod(const UiText& uiText, ShellOpener& shell, QString helpPage, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_shell(shell), m_helpPage(std::move(helpPage))
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+    , m_shell(shell)
+    , m_helpPage(std::move(helpPage))
 {
     setObjectName(QStringLiteral("frmNoiPod"));
     setWindowTitle(uiText[27]);
@@ -30,7 +31,8 @@ frmNoiPod::frmNoiPod(const UiText& uiText, ShellOpener& shell, QString helpPage,
     label1->setWordWrap(true);
     place(label1, 120, 120, 4575, 375);
     auto* label2 = new QLabel(
-        QStringLiteral("Check that you have configured your iPod to manual mode, Click help for configure info."), this);
+        QStringLiteral("Check that you have configured your iPod to manual mode, Click help for configure info."),
+        this);
     label2->setObjectName(QStringLiteral("Label2"));
     label2->setWordWrap(true);
     place(label2, 120, 495, 4575, 480);

@@ -17,8 +17,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
 #include <QScreen>
@@ -49,7 +49,9 @@ QTimer* makeTimer(QObject* owner, const char* name, int interval)
 } // namespace
 
 frmStart::frmStart(AppState& state, const MainWindowServices& services, QWidget* parent)
-    : QMainWindow(parent), m_state(state), m_services(services)
+    : QMainWindow(parent)
+    , m_state(state)
+    , m_services(services)
 {
     setObjectName(QStringLiteral("frmStart"));
     QFont verdana(QStringLiteral("Verdana"));
@@ -57,8 +59,8 @@ frmStart::frmStart(AppState& state, const MainWindowServices& services, QWidget*
     setFont(verdana);
 
     if (!m_services.noIPodPrompt) {
-        m_ownPrompt = std::make_unique<NoIPodDialogPrompt>(m_state.uiText, m_services.shell,
-                                                           m_services.links.helpPage());
+        m_ownPrompt =
+            std::make_unique<NoIPodDialogPrompt>(m_state.uiText, m_services.shell, m_services.links.helpPage());
         m_ownPrompt->setOwner(this);
         m_services.noIPodPrompt = m_ownPrompt.get();
     }
@@ -352,8 +354,8 @@ void frmStart::closeEvent(QCloseEvent* event)
 
 bool frmStart::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == this) {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()
+        && static_cast<QWidget*>(watched)->window() == this) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_A && key->modifiers() == Qt::ControlModifier) {
             m_picTab1->mnuSelectall()->trigger();

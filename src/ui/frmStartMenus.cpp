@@ -162,8 +162,8 @@ void frmStart::ApplyLanguage()
                                   .arg(layout.secondTabWidth));
     }
 
-    m_picTab1->model()->setHeaders({text[69], text[88], text[89], text[90], text[91], text[85], text[92], text[93],
-                                    text[94]});
+    m_picTab1->model()->setHeaders(
+        {text[69], text[88], text[89], text[90], text[91], text[85], text[92], text[93], text[94]});
     m_picTab1->Label3()->setText(text[37]);
     m_picTab1->cmdCopy()->setText(text[43]);
 

@@ -9,8 +9,7 @@ LinkTargets::LinkTargets()
     , m_partnerSite(QStringLiteral("fans.zopra.example.org"))
     , m_partnerSiteName(QStringLiteral("Zopra Fan Site"))
     , m_helpPage(QStringLiteral("www.zopra.example.org/help"))
-{
-}
+{}
 
 LinkTargets LinkTargets::fromEnvironment()
 {

@@ -27,8 +27,7 @@ QString SelfCopy::programFileName()
 SelfCopy::SelfCopy(QString sourceFolder, QString fileName)
     : m_sourceFolder(std::move(sourceFolder))
     , m_fileName(std::move(fileName))
-{
-}
+{}
 
 QString SelfCopy::copyTo(const QString& iPodRoot) const
 {

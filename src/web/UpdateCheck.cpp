@@ -36,8 +36,7 @@ UpdateCheck::UpdateCheck(SettingsStore& store, VersionSource& versions, UpdatePr
     , m_shell(shell)
     , m_links(links)
     , m_ownBuild(ownBuild)
-{
-}
+{}
 
 UpdateCheck::Outcome UpdateCheck::runAtStartup()
 {

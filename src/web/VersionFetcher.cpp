@@ -11,8 +11,7 @@
 VersionFetcher::VersionFetcher(QUrl versionPage, std::chrono::milliseconds timeLimit)
     : m_versionPage(std::move(versionPage))
     , m_timeLimit(timeLimit)
-{
-}
+{}
 
 double VersionFetcher::latestBuild()
 {

@@ -44,8 +44,17 @@ const QString kSongHeader =
 
 QString songLine(const SongRecord& s)
 {
-    QStringList cells{QString::number(s.TrackId), s.Title, s.Artist, s.Album, s.Genre, QString::number(s.FileSize),
-                      s.Year, s.Track, s.BitRate, s.SourcePath, s.Description};
+    QStringList cells{QString::number(s.TrackId),
+                      s.Title,
+                      s.Artist,
+                      s.Album,
+                      s.Genre,
+                      QString::number(s.FileSize),
+                      s.Year,
+                      s.Track,
+                      s.BitRate,
+                      s.SourcePath,
+                      s.Description};
     for (QString& cell : cells)
         cell.replace(u'\t', u' ').replace(u'\r', u' ').replace(u'\n', u' ');
     return cells.join(u'\t');
@@ -111,10 +120,10 @@ TEST_P(CliLanguages, PlaylistsShowTheMasterLabelOfTheLanguage)
         args << QStringLiteral("--lang") << QString::fromLatin1(GetParam().language);
     const CliRun run = runCli(args);
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
-    EXPECT_EQ(run.lines, (QStringList{QStringLiteral("Index\tName\tEntries"),
-                                      QStringLiteral("0\t") + QString::fromUtf16(GetParam().master) +
-                                          QStringLiteral("\t4"),
-                                      QStringLiteral("1\tFavourites\t3"), QStringLiteral("2\tTwice\t2")}));
+    EXPECT_EQ(run.lines,
+              (QStringList{QStringLiteral("Index\tName\tEntries"),
+                           QStringLiteral("0\t") + QString::fromUtf16(GetParam().master) + QStringLiteral("\t4"),
+                           QStringLiteral("1\tFavourites\t3"), QStringLiteral("2\tTwice\t2")}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CliLanguages,
@@ -157,7 +166,8 @@ TEST_F(Cli, TheCompressedDatabaseIsReadWhenItIsNotEmpty)
     ITunesDbWriter::Database other;
     other.tracks = {SampleDatabase::track(501, QStringLiteral("From the compressed file"))};
     other.playlists = {{QStringLiteral("Nano"), {501}, {}}};
-    ASSERT_TRUE(SampleDatabase::writeFile(itunes + QStringLiteral("/iTunesCDB"), ITunesDbWriter::writeCompressed(other)));
+    ASSERT_TRUE(
+        SampleDatabase::writeFile(itunes + QStringLiteral("/iTunesCDB"), ITunesDbWriter::writeCompressed(other)));
     ASSERT_TRUE(SampleDatabase::writeFile(dbPath, QByteArray()));
     const CliRun run = runCli({QStringLiteral("songs"), dir.path()});
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
@@ -168,7 +178,7 @@ TEST_F(Cli, TheCompressedDatabaseIsReadWhenItIsNotEmpty)
 struct ErrorCase
 {
     const char* name;
-    QStringList args; // "@DB" is the database, "@ROOT" the root, "@DIR" an empty folder
+    QStringList args;  // "@DB" is the database, "@ROOT" the root, "@DIR" an empty folder
     const char* named; // what the error line must mention
 };
 
@@ -197,17 +207,15 @@ TEST_P(CliErrors, GiveOneLineOnStandardErrorAndExitCode2)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CliErrors,
-    ::testing::Values(
-        ErrorCase{"MissingPath", {"songs", "@ROOT/nothing-here"}, "@ROOT/nothing-here"},
-        ErrorCase{"FolderWithoutDatabase", {"playlists", "@DIR"}, "@DIR"},
-        ErrorCase{"PlaylistOutOfRange", {"playlist", "@DB", "3"}, "@DB"},
-        ErrorCase{"PlaylistNotANumber", {"playlist", "@ROOT", "first"}, "first"},
-        ErrorCase{"UnknownLanguage", {"songs", "@DB", "--lang", "latin"}, "latin"},
-        ErrorCase{"LanguageMissing", {"songs", "@DB", "--lang"}, "--lang"},
-        ErrorCase{"TooManyArguments", {"songs", "@DB", "extra"}, "argument"},
-        ErrorCase{"NoRoot", {"playlists"}, "argument"},
-        ErrorCase{"UnknownCommand", {"dance", "@DB"}, "dance"},
-        ErrorCase{"NoCommand", {}, "usage"}),
+    ::testing::Values(ErrorCase{"MissingPath", {"songs", "@ROOT/nothing-here"}, "@ROOT/nothing-here"},
+                      ErrorCase{"FolderWithoutDatabase", {"playlists", "@DIR"}, "@DIR"},
+                      ErrorCase{"PlaylistOutOfRange", {"playlist", "@DB", "3"}, "@DB"},
+                      ErrorCase{"PlaylistNotANumber", {"playlist", "@ROOT", "first"}, "first"},
+                      ErrorCase{"UnknownLanguage", {"songs", "@DB", "--lang", "latin"}, "latin"},
+                      ErrorCase{"LanguageMissing", {"songs", "@DB", "--lang"}, "--lang"},
+                      ErrorCase{"TooManyArguments", {"songs", "@DB", "extra"}, "argument"},
+                      ErrorCase{"NoRoot", {"playlists"}, "argument"},
+                      ErrorCase{"UnknownCommand", {"dance", "@DB"}, "dance"}, ErrorCase{"NoCommand", {}, "usage"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CliDemo, MakeDemoWritesAnIPodThatSongsLists)

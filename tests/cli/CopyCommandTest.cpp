@@ -131,7 +131,8 @@ TEST_F(CopyCommandTest, CopiesTheMasterPlaylistFileByFileWithPlaylistAndLog)
         expectedFiles.append(destination);
         QString title = song->Title;
         OutputPath::ensureValidFileString(title, false);
-        expectedPlaylist += "#EXTINF:0," + title.toUtf8() + "\r\n" + QDir::toNativeSeparators(destination).toUtf8() + "\r\n";
+        expectedPlaylist +=
+            "#EXTINF:0," + title.toUtf8() + "\r\n" + QDir::toNativeSeparators(destination).toUtf8() + "\r\n";
     }
     QStringList actualFiles = filesBelow(out());
     actualFiles.sort();
@@ -139,7 +140,8 @@ TEST_F(CopyCommandTest, CopiesTheMasterPlaylistFileByFileWithPlaylistAndLog)
     EXPECT_EQ(actualFiles, expectedFiles);
     EXPECT_EQ(read(playlistFile), expectedPlaylist);
 
-    const QStringList logLines = QString::fromUtf8(read(log.fileName())).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QStringList logLines =
+        QString::fromUtf8(read(log.fileName())).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(logLines.size(), 8 + 4 * songs.size());
     EXPECT_TRUE(logLines.first().endsWith(QStringLiteral(" - ** Starting Copy Routine ***")));
     EXPECT_TRUE(logLines.last().contains(QStringLiteral(" - 13 Destination folder exists = [")));
@@ -194,7 +196,8 @@ TEST_F(CopyCommandTest, AskReadsTheFourAnswersFromStandardInput)
 TEST_F(CopyCommandTest, PlaylistSearchOnlyAndPatternChooseWhatIsCopiedAndWhere)
 {
     const QList<const SongRecord*> second = playlistSongs(2);
-    const CopyRun byPlaylist = copy({QStringLiteral("--out"), out(), QStringLiteral("--playlist"), QStringLiteral("2")});
+    const CopyRun byPlaylist =
+        copy({QStringLiteral("--out"), out(), QStringLiteral("--playlist"), QStringLiteral("2")});
     EXPECT_EQ(byPlaylist.exitCode, 0);
     EXPECT_EQ(filesBelow(out()).size(), second.size());
     for (const SongRecord* song : second)
@@ -202,8 +205,9 @@ TEST_F(CopyCommandTest, PlaylistSearchOnlyAndPatternChooseWhatIsCopiedAndWhere)
 
     const QString patterned = m_dir.filePath(QStringLiteral("patterned"));
     const SongRecord& first = *playlistSongs(0).first();
-    const CopyRun byPattern = copy({QStringLiteral("--out"), patterned, QStringLiteral("--pattern"),
-                                    QStringLiteral("%A - %T"), QStringLiteral("--only"), QString::number(first.TrackId)});
+    const CopyRun byPattern =
+        copy({QStringLiteral("--out"), patterned, QStringLiteral("--pattern"), QStringLiteral("%A - %T"),
+              QStringLiteral("--only"), QString::number(first.TrackId)});
     EXPECT_EQ(byPattern.exitCode, 0);
     EXPECT_EQ(filesBelow(patterned), QStringList({patterned + u'/' + first.Artist + QStringLiteral(" - ") + first.Title
                                                   + OutputPath::sourceExtension(first.SourcePath)}));
@@ -234,7 +238,8 @@ TEST_F(CopyCommandTest, AFailedCopyGivesExitCodeOneAndItsMessage)
 
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, QStringLiteral("copied %1, skipped 0, failed 1\n").arg(songs.size() - 1));
-    EXPECT_TRUE(run.errors.contains(QStringLiteral("No such file or directory in Zopra.frmCopy.Form_Activate at line 394")))
+    EXPECT_TRUE(
+        run.errors.contains(QStringLiteral("No such file or directory in Zopra.frmCopy.Form_Activate at line 394")))
         << run.errors.toStdString();
     EXPECT_FALSE(QFileInfo::exists(destinationOf(*songs[1])));
 }
@@ -245,7 +250,8 @@ struct BadArguments
     QStringList args;
 };
 
-class CopyCommandArguments : public CopyCommandTest, public ::testing::WithParamInterface<BadArguments> {};
+class CopyCommandArguments : public CopyCommandTest, public ::testing::WithParamInterface<BadArguments>
+{};
 
 TEST_P(CopyCommandArguments, AreRefusedWithExitCodeTwoBeforeAnythingIsWritten)
 {
@@ -258,20 +264,19 @@ TEST_P(CopyCommandArguments, AreRefusedWithExitCodeTwoBeforeAnythingIsWritten)
     EXPECT_FALSE(QFileInfo::exists(out()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CopyCommandArguments,
-    ::testing::Values(BadArguments{"NoOut", {}},
-                      BadArguments{"BlankOut", {"--out", "  "}},
-                      BadArguments{"OutWithoutValue", {"--out"}},
-                      BadArguments{"PlaylistOutOfRange", {"--out", "OUT", "--playlist", "99"}},
-                      BadArguments{"PlaylistNotANumber", {"--out", "OUT", "--playlist", "x"}},
-                      BadArguments{"PlaylistAndSearch", {"--out", "OUT", "--playlist", "1", "--search", "a"}},
-                      BadArguments{"UnknownExisting", {"--out", "OUT", "--existing", "always"}},
-                      BadArguments{"OnlyNotIds", {"--out", "OUT", "--only", "1,x"}},
-                      BadArguments{"OnlyIdNotListed", {"--out", "OUT", "--only", "999999"}},
-                      BadArguments{"UnknownOption", {"--out", "OUT", "--fast"}},
-                      BadArguments{"UnknownLanguage", {"--out", "OUT", "--lang", "klingon"}},
-                      BadArguments{"ExtraArgument", {"--out", "OUT", "more"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, CopyCommandArguments,
+                         ::testing::Values(BadArguments{"NoOut", {}}, BadArguments{"BlankOut", {"--out", "  "}},
+                                           BadArguments{"OutWithoutValue", {"--out"}},
+                                           BadArguments{"PlaylistOutOfRange", {"--out", "OUT", "--playlist", "99"}},
+                                           BadArguments{"PlaylistNotANumber", {"--out", "OUT", "--playlist", "x"}},
+                                           BadArguments{"PlaylistAndSearch",
+                                                        {"--out", "OUT", "--playlist", "1", "--search", "a"}},
+                                           BadArguments{"UnknownExisting", {"--out", "OUT", "--existing", "always"}},
+                                           BadArguments{"OnlyNotIds", {"--out", "OUT", "--only", "1,x"}},
+                                           BadArguments{"OnlyIdNotListed", {"--out", "OUT", "--only", "999999"}},
+                                           BadArguments{"UnknownOption", {"--out", "OUT", "--fast"}},
+                                           BadArguments{"UnknownLanguage", {"--out", "OUT", "--lang", "klingon"}},
+                                           BadArguments{"ExtraArgument", {"--out", "OUT", "more"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

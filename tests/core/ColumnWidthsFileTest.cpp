@@ -31,11 +31,11 @@ TEST_P(ColumnWidthsLine, SetsOnlyTheColumnsItHolds)
 INSTANTIATE_TEST_SUITE_P(
     Table, ColumnWidthsLine,
     ::testing::Values(
-        LineCase{"Nine", "2610,2610.5,2000,1999.25,1000,1000,900,800,1500",
+        LineCase{"Nine",
+                 "2610,2610.5,2000,1999.25,1000,1000,900,800,1500",
                  {2610, 2610.5, 2000, 1999.25, 1000, 1000, 900, 800, 1500}},
         LineCase{"Five", "100,200,300,400,500", {100, 200, 300, 400, 500, _, _, _, _}},
-        LineCase{"Ten", "1,2,3,4,5,6,7,8,9,10", {1, 2, 3, 4, 5, 6, 7, 8, 9}},
-        LineCase{"Empty", "", {}},
+        LineCase{"Ten", "1,2,3,4,5,6,7,8,9,10", {1, 2, 3, 4, 5, 6, 7, 8, 9}}, LineCase{"Empty", "", {}},
         LineCase{"NotANumber", "100,wide,300,,500,6x,700,800,-5", {100, _, 300, _, 500, _, 700, 800, _}},
         // Fractions are kept to single precision, as the list stores them.
         LineCase{"SinglePrecision", "0.1,1234.567891", {double(0.1f), double(1234.567891f), _, _, _, _, _, _, _}}),

@@ -1,5 +1,5 @@
-#include "QtPrinters.h"
 #include "transfer/FileCopier.h"
+#include "QtPrinters.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,10 +51,12 @@ TEST_F(FileCopierTest, CopiesInChunksHandingOverBetweenThemAndReplacesOnlyWhenCo
 
     int handOvers = 0;
     QByteArray seenDuringCopy;
-    FileCopier copier([&] {
-        ++handOvers;
-        seenDuringCopy = read(QStringLiteral("dst/song.mp3"));
-    }, 1024);
+    FileCopier copier(
+        [&] {
+            ++handOvers;
+            seenDuringCopy = read(QStringLiteral("dst/song.mp3"));
+        },
+        1024);
     const auto error = copier.copy(path(QStringLiteral("src/song.mp3")), path(QStringLiteral("dst/song.mp3")));
 
     ASSERT_FALSE(error.has_value()) << error->toStdString();
@@ -81,7 +83,8 @@ struct CopyFailureCase
     const char* description;
 };
 
-class FileCopierFailureTest : public FileCopierTest, public ::testing::WithParamInterface<CopyFailureCase> {};
+class FileCopierFailureTest : public FileCopierTest, public ::testing::WithParamInterface<CopyFailureCase>
+{};
 
 TEST_P(FileCopierFailureTest, LeavesTheDestinationAsItWasAndNoPartialFile)
 {
@@ -89,8 +92,8 @@ TEST_P(FileCopierFailureTest, LeavesTheDestinationAsItWasAndNoPartialFile)
     QDir().mkpath(path(QStringLiteral("src/folder.mp3")));
     write(QStringLiteral("dst/song.mp3"), "old");
 
-    const auto error = FileCopier().copy(path(QLatin1String(GetParam().source)),
-                                         path(QLatin1String(GetParam().destination)));
+    const auto error =
+        FileCopier().copy(path(QLatin1String(GetParam().source)), path(QLatin1String(GetParam().destination)));
 
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(*error, QLatin1String(GetParam().description));

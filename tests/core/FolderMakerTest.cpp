@@ -1,5 +1,5 @@
-#include "QtPrinters.h"
 #include "transfer/FolderMaker.h"
+#include "QtPrinters.h"
 
 #include <QDir>
 #include <QFile>

@@ -115,8 +115,7 @@ struct RootCase
 };
 
 class DriveRootTest : public ::testing::TestWithParam<RootCase>
-{
-};
+{};
 
 TEST_P(DriveRootTest, RootsLoseTheirTrailingSeparator)
 {

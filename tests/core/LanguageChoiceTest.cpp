@@ -14,11 +14,11 @@ const QString kLanguage = QStringLiteral("Language");
 struct StartupCase
 {
     const char* name;
-    const char* stored;  // nullptr: nothing stored
-    const char* answer;  // what the chooser gives
+    const char* stored; // nullptr: nothing stored
+    const char* answer; // what the chooser gives
     bool asks;
-    const char* language;      // for SetLanguage
-    const char* storedAfter;   // nullptr: still nothing stored
+    const char* language;    // for SetLanguage
+    const char* storedAfter; // nullptr: still nothing stored
 };
 
 class LanguageStartup : public ::testing::TestWithParam<StartupCase>

@@ -66,8 +66,8 @@ TEST_P(UpdateServerOverride, FromTheCommandLine)
     const ScopedVariable variable(LinkTargets::kUpdateServerVariable, "http://from-environment:1");
     QCommandLineParser parser;
     parser.addOption(LinkTargets::updateServerOption());
-    ASSERT_TRUE(parser.parse({QStringLiteral("zopra"), QStringLiteral("--update-server"),
-                              QString::fromLatin1(GetParam().given)}));
+    ASSERT_TRUE(parser.parse(
+        {QStringLiteral("zopra"), QStringLiteral("--update-server"), QString::fromLatin1(GetParam().given)}));
     LinkTargets links = LinkTargets::fromEnvironment();
     links.applyCommandLine(parser);
     EXPECT_EQ(links.updateServer(), QString::fromLatin1(GetParam().server));

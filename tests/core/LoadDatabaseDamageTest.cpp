@@ -3,8 +3,8 @@
 #include "library/mdliTunesDBLoad.h"
 #include "settings/UiText.h"
 
-#include "QtPrinters.h"
 #include "LargeDatabase.h"
+#include "QtPrinters.h"
 #include "SampleDatabase.h"
 
 #include <QFile>
@@ -41,8 +41,7 @@ protected:
         QList<qsizetype> offsets;
         bytes = ITunesDbWriter::write(db, &offsets);
         for (qsizetype offset : offsets) {
-            places.append({offset, bytes.mid(offset, 4),
-                           qFromLittleEndian<qint32>(bytes.constData() + offset + 4)});
+            places.append({offset, bytes.mid(offset, 4), qFromLittleEndian<qint32>(bytes.constData() + offset + 4)});
         }
         LoadDatabaseFromBytes(bytes, whole, uiText);
     }
@@ -122,8 +121,8 @@ TEST_F(Damage, ACutAnywhereKeepsExactlyTheRecordsBeforeIt)
             }
             EXPECT_EQ(have.TrackId, want.TrackId);
             for (const auto& [a, b] : {std::pair{have.Title, want.Title}, std::pair{have.Artist, want.Artist},
-                                        std::pair{have.Album, want.Album}, std::pair{have.Genre, want.Genre},
-                                        std::pair{have.SourcePath, want.SourcePath}})
+                                       std::pair{have.Album, want.Album}, std::pair{have.Genre, want.Genre},
+                                       std::pair{have.SourcePath, want.SourcePath}})
                 EXPECT_TRUE(a.isEmpty() || a == b) << a.toStdString();
         }
         for (qsizetype p = 0; p < playlists; ++p) {
@@ -182,22 +181,21 @@ TEST_P(DamagedLengths, EndTheWalkAtTheRecordOrChangeNothing)
 
 constexpr qint32 kHuge = std::numeric_limits<qint32>::max();
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, DamagedLengths,
-    ::testing::Values(LengthCase{"DatabaseHeaderZero", "mhbd", 0, 4, 0, true},
-                      LengthCase{"DatasetHeaderNegative", "mhsd", 0, 4, -96, true},
-                      LengthCase{"TrackHeaderZero", "mhit", 2, 4, 0, true},
-                      LengthCase{"TrackHeaderNegative", "mhit", 1, 4, -1, true},
-                      LengthCase{"TrackHeaderHuge", "mhit", 3, 4, kHuge, true},
-                      LengthCase{"TrackTotalIsNotUsed", "mhit", 1, 8, -5, false},
-                      LengthCase{"StringTotalZero", "mhod", 4, 8, 0, true},
-                      LengthCase{"StringTotalNegative", "mhod", 7, 8, -40, true},
-                      LengthCase{"StringTotalHuge", "mhod", 9, 8, kHuge, true},
-                      LengthCase{"StringHeaderIsNotUsed", "mhod", 3, 4, 0, false},
-                      LengthCase{"ListCountIsNotUsed", "mhlt", 0, 8, -1, false},
-                      LengthCase{"PlaylistHeaderZero", "mhyp", 1, 4, 0, true},
-                      LengthCase{"ItemHeaderHuge", "mhip", 2, 4, kHuge - 3, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, DamagedLengths,
+                         ::testing::Values(LengthCase{"DatabaseHeaderZero", "mhbd", 0, 4, 0, true},
+                                           LengthCase{"DatasetHeaderNegative", "mhsd", 0, 4, -96, true},
+                                           LengthCase{"TrackHeaderZero", "mhit", 2, 4, 0, true},
+                                           LengthCase{"TrackHeaderNegative", "mhit", 1, 4, -1, true},
+                                           LengthCase{"TrackHeaderHuge", "mhit", 3, 4, kHuge, true},
+                                           LengthCase{"TrackTotalIsNotUsed", "mhit", 1, 8, -5, false},
+                                           LengthCase{"StringTotalZero", "mhod", 4, 8, 0, true},
+                                           LengthCase{"StringTotalNegative", "mhod", 7, 8, -40, true},
+                                           LengthCase{"StringTotalHuge", "mhod", 9, 8, kHuge, true},
+                                           LengthCase{"StringHeaderIsNotUsed", "mhod", 3, 4, 0, false},
+                                           LengthCase{"ListCountIsNotUsed", "mhlt", 0, 8, -1, false},
+                                           LengthCase{"PlaylistHeaderZero", "mhyp", 1, 4, 0, true},
+                                           LengthCase{"ItemHeaderHuge", "mhip", 2, 4, kHuge - 3, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct TextLengthCase
 {
@@ -224,8 +222,7 @@ TEST_P(DamagedTextLengths, LoseOnlyThatText)
 
 INSTANTIATE_TEST_SUITE_P(Table, DamagedTextLengths,
                          ::testing::Values(TextLengthCase{"Negative", -2}, TextLengthCase{"PastItsRecord", 1000},
-                                           TextLengthCase{"OneTooMany", 2 * 11 + 1},
-                                           TextLengthCase{"Huge", kHuge}),
+                                           TextLengthCase{"OneTooMany", 2 * 11 + 1}, TextLengthCase{"Huge", kHuge}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Damage, OddTextLengthDropsTheHalfCodeUnit)
@@ -270,13 +267,13 @@ QByteArray capitalTag()
     return bytes;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, NotADatabase,
-    ::testing::Values(TinyCase{"Empty", QByteArray()}, TinyCase{"ThreeBytes", QByteArray("mhb")},
-                      TinyCase{"TagOnly", QByteArray("mhbd")}, TinyCase{"ShortHeader", QByteArray("mhbd\x0c\0\0", 7)},
-                      TinyCase{"CapitalTag", capitalTag()},
-                      TinyCase{"OtherFile", QByteArray("ID3\x04\0\0\0\0\0\0 music", 16)}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, NotADatabase,
+                         ::testing::Values(TinyCase{"Empty", QByteArray()}, TinyCase{"ThreeBytes", QByteArray("mhb")},
+                                           TinyCase{"TagOnly", QByteArray("mhbd")},
+                                           TinyCase{"ShortHeader", QByteArray("mhbd\x0c\0\0", 7)},
+                                           TinyCase{"CapitalTag", capitalTag()},
+                                           TinyCase{"OtherFile", QByteArray("ID3\x04\0\0\0\0\0\0 music", 16)}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FieldsPastTheEnd, ReadAsZero)
 {

@@ -38,10 +38,10 @@ Expected expectedFor(const ITunesDbWriter::Database& db, const UiText& uiText)
             song.Year = QString::number(track.fields.year);
         song.BitRate = QString::number(track.fields.bitRate) + QStringLiteral(" Kbps");
         for (const ITunesDbWriter::Text& text : track.texts) {
-            QString* field = text.type == 1   ? &song.Title
-                             : text.type == 3 ? &song.Album
-                             : text.type == 4 ? &song.Artist
-                             : text.type == 5 ? &song.Genre
+            QString* field = text.type == 1    ? &song.Title
+                             : text.type == 3  ? &song.Album
+                             : text.type == 4  ? &song.Artist
+                             : text.type == 5  ? &song.Genre
                              : text.type == 14 ? &song.Description
                                                : nullptr;
             if (field)
@@ -100,8 +100,7 @@ ITunesDbWriter::Database deviceLike()
     db.tracks[0].texts.append({14, QStringLiteral("Recorded live"), TextEncoding::Utf16});
     db.tracks[1].texts.append({27, QStringLiteral("Second Wind, The"), TextEncoding::Utf16});
     db.tracks[2].texts[0].encoding = TextEncoding::Utf8;
-    db.tracks[3].extras = {urlMhod(15, "http://example.org/show.xml"),
-                           urlMhod(16, "http://example.org/ep1.mp3"),
+    db.tracks[3].extras = {urlMhod(15, "http://example.org/show.xml"), urlMhod(16, "http://example.org/ep1.mp3"),
                            blobMhod(17, QByteArray(60, '\x07'))};
     db.tracks[3].texts.append({14, QStringLiteral("The first episode"), TextEncoding::Utf16});
     db.playlists[2].extras = {blobMhod(50, QByteArray(136, '\x01')), blobMhod(51, QByteArray(300, '\x02'))};
@@ -146,16 +145,15 @@ TEST_P(Layouts, ReadTheSameFromTheCompressedForm)
     expectTables(library, expectedFor(db, uiText));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Layouts,
-    ::testing::Values(LayoutCase{"Classic", 0xF4, 0x248, {1, 3, 2, 4, 8, 6, 10, 5}},
-                      LayoutCase{"OldHeaders", 0x68, 0x9C, {1, 2}},
-                      LayoutCase{"MidHeaders", 0xBC, 0xF4, {1, 3, 2, 4, 5}},
-                      LayoutCase{"WideTrackHeader", 0xF4, 0x270, {1, 2, 3}},
-                      LayoutCase{"WiderStill", 0xF4, 0x328, {1, 4, 8, 2}},
-                      LayoutCase{"UnknownDatasets", 0xF4, 0x184, {9, 1, 11, 3, 2, 50}},
-                      LayoutCase{"PlaylistsTwice", 0xF4, 0x248, {1, 2, 5}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, Layouts,
+                         ::testing::Values(LayoutCase{"Classic", 0xF4, 0x248, {1, 3, 2, 4, 8, 6, 10, 5}},
+                                           LayoutCase{"OldHeaders", 0x68, 0x9C, {1, 2}},
+                                           LayoutCase{"MidHeaders", 0xBC, 0xF4, {1, 3, 2, 4, 5}},
+                                           LayoutCase{"WideTrackHeader", 0xF4, 0x270, {1, 2, 3}},
+                                           LayoutCase{"WiderStill", 0xF4, 0x328, {1, 4, 8, 2}},
+                                           LayoutCase{"UnknownDatasets", 0xF4, 0x184, {9, 1, 11, 3, 2, 50}},
+                                           LayoutCase{"PlaylistsTwice", 0xF4, 0x248, {1, 2, 5}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CompressedFile, IsReadFromDiskWithTheHeaderHoldingTheStoredSize)
 {

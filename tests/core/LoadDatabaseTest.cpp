@@ -14,9 +14,9 @@
 
 #include <string_view>
 
+using ITunesDbRecords::TextEncoding;
 using mdliTunesDBLoad::LoadDatabase;
 using mdliTunesDBLoad::LoadDatabaseFromBytes;
-using ITunesDbRecords::TextEncoding;
 
 using namespace std::string_view_literals;
 
@@ -66,24 +66,31 @@ TEST_P(TrackNumbers, BecomeTheListTexts)
     EXPECT_EQ(song.BitRate, QString::fromLatin1(c.bitRate));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, TrackNumbers,
-    ::testing::Values(NumberCase{{1, 4000000, 3, 0, 128}, "03", "", "128 Kbps"},
-                      NumberCase{{-7, 1, 7, 1999, 0}, "07", "1999", "0 Kbps"},
-                      NumberCase{{2147483647, 2147483647, 12, 2024, 320}, "12", "2024", "320 Kbps"},
-                      NumberCase{{0, -5, 0, -1, -64}, "", "", "-64 Kbps"},
-                      NumberCase{{9, 0, -3, 10000, 1411}, "", "10000", "1411 Kbps"}));
+INSTANTIATE_TEST_SUITE_P(Table, TrackNumbers,
+                         ::testing::Values(NumberCase{{1, 4000000, 3, 0, 128}, "03", "", "128 Kbps"},
+                                           NumberCase{{-7, 1, 7, 1999, 0}, "07", "1999", "0 Kbps"},
+                                           NumberCase{
+                                               {2147483647, 2147483647, 12, 2024, 320}, "12", "2024", "320 Kbps"},
+                                           NumberCase{{0, -5, 0, -1, -64}, "", "", "-64 Kbps"},
+                                           NumberCase{{9, 0, -3, 10000, 1411}, "", "10000", "1411 Kbps"}));
 
 QString fieldOf(const SongRecord& song, qint32 type)
 {
     switch (type) {
-    case 1: return song.Title;
-    case 2: return song.SourcePath;
-    case 3: return song.Album;
-    case 4: return song.Artist;
-    case 5: return song.Genre;
-    case 14: return song.Description;
-    default: return {};
+    case 1:
+        return song.Title;
+    case 2:
+        return song.SourcePath;
+    case 3:
+        return song.Album;
+    case 4:
+        return song.Artist;
+    case 5:
+        return song.Genre;
+    case 14:
+        return song.Description;
+    default:
+        return {};
     }
 }
 
@@ -114,22 +121,22 @@ TEST_P(SongTexts, AreDecodedIntoTheirField)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SongTexts,
-    ::testing::Values(
-        TextCase{"TitleTrimmed", 1, u"  Blue Sky  ", TextEncoding::Utf16, u"Blue Sky"},
-        TextCase{"OnlyBlanksTrimmed", 1, u"\tTab\t", TextEncoding::Utf16, u"\tTab\t"},
-        TextCase{"Accents", 3, u"Caf\u00e9 \u00c9t\u00e9", TextEncoding::Utf16, u"Caf\u00e9 \u00c9t\u00e9"},
-        TextCase{"BeyondLatin1", 4, u"\u0411\u0435\u0441 \u6771\u4eac", TextEncoding::Utf16,
-                 u"\u0411\u0435\u0441 \u6771\u4eac"},
-        TextCase{"SurrogatePair", 1, u"Note \U0001F3B5", TextEncoding::Utf16, u"Note \U0001F3B5"},
-        TextCase{"Utf8Form", 5, u"M\u00fasica \U0001F3B8", TextEncoding::Utf8, u"M\u00fasica \U0001F3B8"},
-        TextCase{"NulRemoved", 1, u"A\u0000B\u0000"sv, TextEncoding::Utf16, u"AB"},
-        TextCase{"ApostropheInTitle", 1, u"Don\u2019t Stop", TextEncoding::Utf16, u"Don't Stop"},
-        TextCase{"ApostropheInArtist", 4, u"Guns N\u2019 Roses", TextEncoding::Utf16, u"Guns N' Roses"},
-        TextCase{"ApostropheUtf8", 3, u"Rock \u2019n\u2019 Roll", TextEncoding::Utf8, u"Rock 'n' Roll"},
-        TextCase{"Description", 14, u" Live at the Hall ", TextEncoding::Utf16, u"Live at the Hall"},
-        TextCase{"LocationColons", 2, u":iPod_Control:Music:F07:AB\u2019C.mp3 ", TextEncoding::Utf16,
-                 u"\\iPod_Control\\Music\\F07\\AB'C.mp3 "},
-        TextCase{"UnknownTypeIgnored", 6, u"MPEG audio file", TextEncoding::Utf16, u""}),
+    ::testing::Values(TextCase{"TitleTrimmed", 1, u"  Blue Sky  ", TextEncoding::Utf16, u"Blue Sky"},
+                      TextCase{"OnlyBlanksTrimmed", 1, u"\tTab\t", TextEncoding::Utf16, u"\tTab\t"},
+                      TextCase{"Accents", 3, u"Caf\u00e9 \u00c9t\u00e9", TextEncoding::Utf16,
+                               u"Caf\u00e9 \u00c9t\u00e9"},
+                      TextCase{"BeyondLatin1", 4, u"\u0411\u0435\u0441 \u6771\u4eac", TextEncoding::Utf16,
+                               u"\u0411\u0435\u0441 \u6771\u4eac"},
+                      TextCase{"SurrogatePair", 1, u"Note \U0001F3B5", TextEncoding::Utf16, u"Note \U0001F3B5"},
+                      TextCase{"Utf8Form", 5, u"M\u00fasica \U0001F3B8", TextEncoding::Utf8, u"M\u00fasica \U0001F3B8"},
+                      TextCase{"NulRemoved", 1, u"A\u0000B\u0000"sv, TextEncoding::Utf16, u"AB"},
+                      TextCase{"ApostropheInTitle", 1, u"Don\u2019t Stop", TextEncoding::Utf16, u"Don't Stop"},
+                      TextCase{"ApostropheInArtist", 4, u"Guns N\u2019 Roses", TextEncoding::Utf16, u"Guns N' Roses"},
+                      TextCase{"ApostropheUtf8", 3, u"Rock \u2019n\u2019 Roll", TextEncoding::Utf8, u"Rock 'n' Roll"},
+                      TextCase{"Description", 14, u" Live at the Hall ", TextEncoding::Utf16, u"Live at the Hall"},
+                      TextCase{"LocationColons", 2, u":iPod_Control:Music:F07:AB\u2019C.mp3 ", TextEncoding::Utf16,
+                               u"\\iPod_Control\\Music\\F07\\AB'C.mp3 "},
+                      TextCase{"UnknownTypeIgnored", 6, u"MPEG audio file", TextEncoding::Utf16, u""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Reader, PlaylistsKeepTheirEntriesAndTheMasterIsDecorated)
@@ -293,12 +300,13 @@ TEST_F(Reader, LoadsFromAFileAndReportsWhatCannotBeOpened)
 TEST_F(Reader, StringsAndItemsWithNothingToBelongToAreIgnored)
 {
     using namespace ITunesDbRecords;
-    const DbRecord db = mhbd(0x68, {
-        mhsd(1, {stringMhod(1, QStringLiteral("Orphan title")),
-                 mhlt({mhit({3, 10, 1, 2001, 96}, 0x9C, {stringMhod(4, QStringLiteral("Artist"))})})}),
-        mhsd(2, {mhlp({}), stringMhod(1, QStringLiteral("Orphan name")), mhip(3, {}),
-                 mhyp(true, 1, {mhip(3, {positionMhod(0)}), stringMhod(1, QStringLiteral("Late name"))})}),
-    });
+    const DbRecord db = mhbd(
+        0x68, {
+                  mhsd(1, {stringMhod(1, QStringLiteral("Orphan title")),
+                           mhlt({mhit({3, 10, 1, 2001, 96}, 0x9C, {stringMhod(4, QStringLiteral("Artist"))})})}),
+                  mhsd(2, {mhlp({}), stringMhod(1, QStringLiteral("Orphan name")), mhip(3, {}),
+                           mhyp(true, 1, {mhip(3, {positionMhod(0)}), stringMhod(1, QStringLiteral("Late name"))})}),
+              });
     LoadDatabaseFromBytes(db.serialize(), library, uiText);
     ASSERT_EQ(library.SongCount, 1);
     EXPECT_TRUE(library.SongTable[0].Title.isEmpty());

@@ -1,5 +1,5 @@
-#include "QtPrinters.h"
 #include "transfer/OutputPath.h"
+#include "QtPrinters.h"
 
 #include <QFile>
 
@@ -14,7 +14,8 @@ struct CleanCase
     const char16_t* expected;
 };
 
-class EnsureValidFileStringTest : public ::testing::TestWithParam<CleanCase> {};
+class EnsureValidFileStringTest : public ::testing::TestWithParam<CleanCase>
+{};
 
 TEST_P(EnsureValidFileStringTest, CleansAsAName_OrAsAPath)
 {
@@ -25,18 +26,17 @@ TEST_P(EnsureValidFileStringTest, CleansAsAName_OrAsAPath)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EnsureValidFileStringTest,
-    ::testing::Values(CleanCase{u"Vol. 2: Live?", false, u"Vol 2 Live"},
-                      CleanCase{u"Up/Down", false, u"UpDown"},
-                      CleanCase{u"AC\\DC", false, u"AC\\DC"},
-                      CleanCase{u"a<b>c|d\"e*f", false, u"abcdef"},
-                      CleanCase{u"tab\there\x01" u"end\x1f", false, u"tab_here_end_"},
+    ::testing::Values(CleanCase{u"Vol. 2: Live?", false, u"Vol 2 Live"}, CleanCase{u"Up/Down", false, u"UpDown"},
+                      CleanCase{u"AC\\DC", false, u"AC\\DC"}, CleanCase{u"a<b>c|d\"e*f", false, u"abcdef"},
+                      CleanCase{u"tab\there\x01"
+                                u"end\x1f",
+                                false, u"tab_here_end_"},
                       CleanCase{u"Bj\u00f6rk \u2013 J\u00f3ga \u65e5\u672c \U0001F3B5", false,
                                 u"Bj\u00f6rk \u2013 J\u00f3ga \u65e5\u672c \U0001F3B5"},
                       CleanCase{u"space\u00a0and\u007f", false, u"space\u00a0and\u007f"},
                       CleanCase{u"D:\\My.Music\\", true, u"D:\\My.Music\\"},
                       CleanCase{u"D:\\So*ngs\\", true, u"D:\\Songs\\"},
-                      CleanCase{u"/home/u/Mu?sic.d\\", true, u"/home/u/Music.d\\"},
-                      CleanCase{u"", false, u""}));
+                      CleanCase{u"/home/u/Mu?sic.d\\", true, u"/home/u/Music.d\\"}, CleanCase{u"", false, u""}));
 
 struct FolderCase
 {
@@ -44,7 +44,8 @@ struct FolderCase
     const char16_t* expected;
 };
 
-class PrepareOutputFolderTest : public ::testing::TestWithParam<FolderCase> {};
+class PrepareOutputFolderTest : public ::testing::TestWithParam<FolderCase>
+{};
 
 TEST_P(PrepareOutputFolderTest, TrimsClosesAndCleans)
 {
@@ -54,11 +55,9 @@ TEST_P(PrepareOutputFolderTest, TrimsClosesAndCleans)
 
 INSTANTIATE_TEST_SUITE_P(Cases, PrepareOutputFolderTest,
                          ::testing::Values(FolderCase{u"  D:\\My.Music  ", u"D:\\My.Music\\"},
-                                           FolderCase{u"D:\\So*ngs", u"D:\\Songs\\"},
-                                           FolderCase{u"D:\\", u"D:\\"},
+                                           FolderCase{u"D:\\So*ngs", u"D:\\Songs\\"}, FolderCase{u"D:\\", u"D:\\"},
                                            FolderCase{u"/home/u/Music", u"/home/u/Music\\"},
-                                           FolderCase{u"/media/x/", u"/media/x/"},
-                                           FolderCase{u"/", u"/"},
+                                           FolderCase{u"/media/x/", u"/media/x/"}, FolderCase{u"/", u"/"},
                                            FolderCase{u"\t/out", u"_/out\\"}));
 
 struct ExtensionCase
@@ -67,7 +66,8 @@ struct ExtensionCase
     const char16_t* expected;
 };
 
-class SourceExtensionTest : public ::testing::TestWithParam<ExtensionCase> {};
+class SourceExtensionTest : public ::testing::TestWithParam<ExtensionCase>
+{};
 
 TEST_P(SourceExtensionTest, TakesFromTheLastDotAtMostTenCharacters)
 {
@@ -105,7 +105,8 @@ SongRow row(const char16_t* title, const char16_t* artist, const char16_t* album
     return r;
 }
 
-class BuildFilePathTest : public ::testing::TestWithParam<BuildCase> {};
+class BuildFilePathTest : public ::testing::TestWithParam<BuildCase>
+{};
 
 TEST_P(BuildFilePathTest, ExpandsSqueezesAndCleans)
 {
@@ -119,59 +120,65 @@ TEST_P(BuildFilePathTest, ExpandsSqueezesAndCleans)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BuildFilePathTest,
-    ::testing::Values(
-        BuildCase{"TrimmedColumns", row(u"Song One", u" The Band ", u"First Album"), u"%a\\%b\\%t",
-                  u"D:\\Music\\The Band\\First Album\\Song One", u"D:\\Music\\The Band\\First Album\\"},
-        BuildCase{"NoArtistNoAlbum", row(u" Song ", u"", u""), u"%a\\%b\\%t", u"D:\\Music\\Unknown\\ Song ",
-                  u"D:\\Music\\"},
-        BuildCase{"NoArtistNoAlbumIgnoresPattern", row(u"Intro", u"", u""), u"%n - %t",
-                  u"D:\\Music\\Unknown\\Intro", u"D:\\Music\\"},
-        BuildCase{"BlankArtistIsNotEmpty", row(u"Song", u"   ", u""), u"%a\\%b\\%t", u"D:\\Music\\\\\\Song",
-                  u"D:\\Music\\\\\\"},
-        BuildCase{"OnlyAlbumEmpty", row(u"Song", u"Artist", u""), u"%a\\%b\\%t", u"D:\\Music\\Artist\\\\Song",
-                  u"D:\\Music\\Artist\\\\"},
-        BuildCase{"DotsColonsQuestion", row(u"Vol. 2: Live?", u"A", u"B"), u"%t", u"D:\\Music\\Vol 2 Live",
-                  u"D:\\Music\\"},
-        BuildCase{"TrackAndDotInPattern", row(u"Intro", u"A", u"B", u"03"), u"%n. %t", u"D:\\Music\\03 Intro",
-                  u"D:\\Music\\03. "},
-        BuildCase{"SlashInTagMakesNoFolder", row(u"T", u"Up/Down", u"B"), u"%a\\%t", u"D:\\Music\\UpDown\\T",
-                  u"D:\\Music\\Up/Down\\"},
-        BuildCase{"BackslashInTagMakesAFolder", row(u"T", u"AC\\DC", u"B"), u"%a\\%t", u"D:\\Music\\AC\\DC\\T",
-                  u"D:\\Music\\AC\\DC\\"},
-        BuildCase{"BlanksBesideSeparatorsGo", row(u"Title", u"Artist", u"B"), u"%a  \\  %t",
-                  u"D:\\Music\\Artist\\Title", u"D:\\Music\\Artist  \\  "},
-        BuildCase{"InnerBlanksStay", row(u"Title", u"Artist", u"B"), u"%a - %t", u"D:\\Music\\Artist - Title",
-                  u"D:\\Music\\Artist - "},
-        BuildCase{"DoubleBlanksSqueezed", row(u"Two  Spaces", u"A", u"B"), u"%t", u"D:\\Music\\Two Spaces",
-                  u"D:\\Music\\"},
-        BuildCase{"ControlCharacter", row(u"a\x07" u"b", u"A", u"B"), u"%t", u"D:\\Music\\a_b", u"D:\\Music\\"},
-        BuildCase{"LaterTokenInsideValue", row(u"Best of %y", u"A", u"B", u"", u"1999"), u"%t",
-                  u"D:\\Music\\Best of 1999", u"D:\\Music\\"},
-        BuildCase{"EarlierTokenInsideValueStays", row(u"T", u"A", u"Plus %a"), u"%b", u"D:\\Music\\Plus %a",
-                  u"D:\\Music\\Plus %a"},
-        BuildCase{"UpperCaseTokensAreLiteral", row(u"T", u"A", u"B"), u"%A\\%t", u"D:\\Music\\%A\\T",
-                  u"D:\\Music\\%A\\"},
-        BuildCase{"EmptyPattern", row(u"T", u"A", u"B"), u"", u"D:\\Music\\", u"D:\\Music\\"},
-        BuildCase{"AllTokens", row(u"T", u"A", u"B", u"07", u"2001", u"Rock"), u"%g\\%y\\%a\\%b\\%n %t",
-                  u"D:\\Music\\Rock\\2001\\A\\B\\07 T", u"D:\\Music\\Rock\\2001\\A\\B\\07 "},
-        BuildCase{"UnicodeTitles", row(u"J\u00f3ga \u2013 \u65e5\u672c\u8a9e \U0001F3B5", u"Bj\u00f6rk", u"Homog\u00e9nic"),
-                  u"%a\\%b\\%t", u"D:\\Music\\Bj\u00f6rk\\Homog\u00e9nic\\J\u00f3ga \u2013 \u65e5\u672c\u8a9e \U0001F3B5",
-                  u"D:\\Music\\Bj\u00f6rk\\Homog\u00e9nic\\"},
-        BuildCase{"DotsCannotClimb", row(u"..\\..\\etc", u"..", u".."), u"%a\\%b\\%t", u"D:\\Music\\\\\\\\\\etc",
-                  u"D:\\Music\\..\\..\\"}),
+    ::testing::Values(BuildCase{"TrimmedColumns", row(u"Song One", u" The Band ", u"First Album"), u"%a\\%b\\%t",
+                                u"D:\\Music\\The Band\\First Album\\Song One", u"D:\\Music\\The Band\\First Album\\"},
+                      BuildCase{"NoArtistNoAlbum", row(u" Song ", u"", u""), u"%a\\%b\\%t",
+                                u"D:\\Music\\Unknown\\ Song ", u"D:\\Music\\"},
+                      BuildCase{"NoArtistNoAlbumIgnoresPattern", row(u"Intro", u"", u""), u"%n - %t",
+                                u"D:\\Music\\Unknown\\Intro", u"D:\\Music\\"},
+                      BuildCase{"BlankArtistIsNotEmpty", row(u"Song", u"   ", u""), u"%a\\%b\\%t",
+                                u"D:\\Music\\\\\\Song", u"D:\\Music\\\\\\"},
+                      BuildCase{"OnlyAlbumEmpty", row(u"Song", u"Artist", u""), u"%a\\%b\\%t",
+                                u"D:\\Music\\Artist\\\\Song", u"D:\\Music\\Artist\\\\"},
+                      BuildCase{"DotsColonsQuestion", row(u"Vol. 2: Live?", u"A", u"B"), u"%t",
+                                u"D:\\Music\\Vol 2 Live", u"D:\\Music\\"},
+                      BuildCase{"TrackAndDotInPattern", row(u"Intro", u"A", u"B", u"03"), u"%n. %t",
+                                u"D:\\Music\\03 Intro", u"D:\\Music\\03. "},
+                      BuildCase{"SlashInTagMakesNoFolder", row(u"T", u"Up/Down", u"B"), u"%a\\%t",
+                                u"D:\\Music\\UpDown\\T", u"D:\\Music\\Up/Down\\"},
+                      BuildCase{"BackslashInTagMakesAFolder", row(u"T", u"AC\\DC", u"B"), u"%a\\%t",
+                                u"D:\\Music\\AC\\DC\\T", u"D:\\Music\\AC\\DC\\"},
+                      BuildCase{"BlanksBesideSeparatorsGo", row(u"Title", u"Artist", u"B"), u"%a  \\  %t",
+                                u"D:\\Music\\Artist\\Title", u"D:\\Music\\Artist  \\  "},
+                      BuildCase{"InnerBlanksStay", row(u"Title", u"Artist", u"B"), u"%a - %t",
+                                u"D:\\Music\\Artist - Title", u"D:\\Music\\Artist - "},
+                      BuildCase{"DoubleBlanksSqueezed", row(u"Two  Spaces", u"A", u"B"), u"%t",
+                                u"D:\\Music\\Two Spaces", u"D:\\Music\\"},
+                      BuildCase{"ControlCharacter",
+                                row(u"a\x07"
+                                    u"b",
+                                    u"A", u"B"),
+                                u"%t", u"D:\\Music\\a_b", u"D:\\Music\\"},
+                      BuildCase{"LaterTokenInsideValue", row(u"Best of %y", u"A", u"B", u"", u"1999"), u"%t",
+                                u"D:\\Music\\Best of 1999", u"D:\\Music\\"},
+                      BuildCase{"EarlierTokenInsideValueStays", row(u"T", u"A", u"Plus %a"), u"%b",
+                                u"D:\\Music\\Plus %a", u"D:\\Music\\Plus %a"},
+                      BuildCase{"UpperCaseTokensAreLiteral", row(u"T", u"A", u"B"), u"%A\\%t", u"D:\\Music\\%A\\T",
+                                u"D:\\Music\\%A\\"},
+                      BuildCase{"EmptyPattern", row(u"T", u"A", u"B"), u"", u"D:\\Music\\", u"D:\\Music\\"},
+                      BuildCase{"AllTokens", row(u"T", u"A", u"B", u"07", u"2001", u"Rock"), u"%g\\%y\\%a\\%b\\%n %t",
+                                u"D:\\Music\\Rock\\2001\\A\\B\\07 T", u"D:\\Music\\Rock\\2001\\A\\B\\07 "},
+                      BuildCase{
+                          "UnicodeTitles",
+                          row(u"J\u00f3ga \u2013 \u65e5\u672c\u8a9e \U0001F3B5", u"Bj\u00f6rk", u"Homog\u00e9nic"),
+                          u"%a\\%b\\%t",
+                          u"D:\\Music\\Bj\u00f6rk\\Homog\u00e9nic\\J\u00f3ga \u2013 \u65e5\u672c\u8a9e \U0001F3B5",
+                          u"D:\\Music\\Bj\u00f6rk\\Homog\u00e9nic\\"},
+                      BuildCase{"DotsCannotClimb", row(u"..\\..\\etc", u"..", u".."), u"%a\\%b\\%t",
+                                u"D:\\Music\\\\\\\\\\etc", u"D:\\Music\\..\\..\\"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BuildFilePathLimits, TraversalInEveryColumnStaysInsideTheOutputFolder)
 {
-    const QStringList hostile = {QStringLiteral(".."), QStringLiteral("..\\..\\.."), QStringLiteral("../../x"),
-                                 QStringLiteral("\\..\\"), QStringLiteral(". ."), QStringLiteral("..:..")};
+    const QStringList hostile = {QStringLiteral(".."),     QStringLiteral("..\\..\\.."), QStringLiteral("../../x"),
+                                 QStringLiteral("\\..\\"), QStringLiteral(". ."),        QStringLiteral("..:..")};
     for (const QString& value : hostile) {
         SongRow r;
         r.Title = r.Artist = r.Album = r.Genre = r.Track = r.Year = value;
-        const QString built = OutputPath::buildFilePath(r, QStringLiteral("%a\\%b\\%g\\%y\\%n\\%t"),
-                                                        QStringLiteral("/out\\"), QStringLiteral("Unknown"),
-                                                        QStringLiteral(".mp3"))
-                                  .filePath
+        const QString built =
+            OutputPath::buildFilePath(r, QStringLiteral("%a\\%b\\%g\\%y\\%n\\%t"), QStringLiteral("/out\\"),
+                                      QStringLiteral("Unknown"), QStringLiteral(".mp3"))
+                .filePath
             + QStringLiteral(".mp3");
         EXPECT_TRUE(OutputPath::isInsideFolder(built, QStringLiteral("/out\\"))) << built.toStdString();
         EXPECT_FALSE(built.contains(QStringLiteral(".."))) << built.toStdString();
@@ -186,9 +193,9 @@ TEST(BuildFilePathLimits, LongComponentsAreCutToTheFileSystemLimitAtCharacterBou
     for (int i = 0; i < 100; ++i)
         r.Title += QStringLiteral("\U0001F3B5"); // four bytes, a surrogate pair
     const QString extension = QStringLiteral(".mp3");
-    const QString filePath =
-        OutputPath::buildFilePath(r, QStringLiteral("%a\\%b\\%t"), QStringLiteral("/o\\"), QStringLiteral("U"), extension)
-            .filePath;
+    const QString filePath = OutputPath::buildFilePath(r, QStringLiteral("%a\\%b\\%t"), QStringLiteral("/o\\"),
+                                                       QStringLiteral("U"), extension)
+                                 .filePath;
     const QStringList parts = filePath.mid(3).split(u'\\');
     ASSERT_EQ(parts.size(), 3);
     EXPECT_EQ(parts[0], QString(255, u'a'));
@@ -206,7 +213,8 @@ struct FitCase
     qsizetype expectedLength;
 };
 
-class FitNameTest : public ::testing::TestWithParam<FitCase> {};
+class FitNameTest : public ::testing::TestWithParam<FitCase>
+{};
 
 TEST_P(FitNameTest, KeepsWholeCharacters)
 {
@@ -216,15 +224,15 @@ TEST_P(FitNameTest, KeepsWholeCharacters)
     EXPECT_LE(QFile::encodeName(fitted).size(), GetParam().maxBytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FitNameTest,
-    ::testing::Values(FitCase{"ShortStays", QStringLiteral("short"), 255, 5},
-                      FitCase{"ExactlyAtLimit", QString(255, u'x'), 255, 255},
-                      FitCase{"OneOver", QString(256, u'x'), 255, 255},
-                      FitCase{"CombiningMarkStaysWithItsLetter", QStringLiteral("e\u0301").repeated(100), 255, 170},
-                      FitCase{"ThreeByteCharacters", QString(100, QChar(0x65e5)), 255, 85},
-                      FitCase{"NothingFits", QStringLiteral("\u65e5"), 2, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, FitNameTest,
+                         ::testing::Values(FitCase{"ShortStays", QStringLiteral("short"), 255, 5},
+                                           FitCase{"ExactlyAtLimit", QString(255, u'x'), 255, 255},
+                                           FitCase{"OneOver", QString(256, u'x'), 255, 255},
+                                           FitCase{"CombiningMarkStaysWithItsLetter",
+                                                   QStringLiteral("e\u0301").repeated(100), 255, 170},
+                                           FitCase{"ThreeByteCharacters", QString(100, QChar(0x65e5)), 255, 85},
+                                           FitCase{"NothingFits", QStringLiteral("\u65e5"), 2, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct InsideCase
 {
@@ -234,7 +242,8 @@ struct InsideCase
     bool inside;
 };
 
-class IsInsideFolderTest : public ::testing::TestWithParam<InsideCase> {};
+class IsInsideFolderTest : public ::testing::TestWithParam<InsideCase>
+{};
 
 TEST_P(IsInsideFolderTest, ResolvesBothBeforeComparing)
 {
@@ -242,14 +251,13 @@ TEST_P(IsInsideFolderTest, ResolvesBothBeforeComparing)
               GetParam().inside);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, IsInsideFolderTest,
-    ::testing::Values(InsideCase{"Below", u"/out\\a\\b.mp3", u"/out\\", true},
-                      InsideCase{"DoubledSeparators", u"/out\\\\\\b.mp3", u"/out\\", true},
-                      InsideCase{"ClimbsOut", u"/out\\a\\..\\..\\etc\\x", u"/out\\", false},
-                      InsideCase{"TheFolderItself", u"/out\\", u"/out\\", false},
-                      InsideCase{"SiblingWithSamePrefix", u"/outside\\x", u"/out\\", false},
-                      InsideCase{"RootFolder", u"/x.mp3", u"/", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, IsInsideFolderTest,
+                         ::testing::Values(InsideCase{"Below", u"/out\\a\\b.mp3", u"/out\\", true},
+                                           InsideCase{"DoubledSeparators", u"/out\\\\\\b.mp3", u"/out\\", true},
+                                           InsideCase{"ClimbsOut", u"/out\\a\\..\\..\\etc\\x", u"/out\\", false},
+                                           InsideCase{"TheFolderItself", u"/out\\", u"/out\\", false},
+                                           InsideCase{"SiblingWithSamePrefix", u"/outside\\x", u"/out\\", false},
+                                           InsideCase{"RootFolder", u"/x.mp3", u"/", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -34,7 +34,8 @@ TEST_F(ProgramFolderTest, UnwritableFolderFallsBackToThePerUserFolder)
     QFile(file).open(QIODevice::WriteOnly);
     const QString perUser = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
 
-    for (const QString& folder : {file + QStringLiteral("/bin"), m_dir.filePath(QStringLiteral("missing")), QString()}) {
+    for (const QString& folder :
+         {file + QStringLiteral("/bin"), m_dir.filePath(QStringLiteral("missing")), QString()}) {
         SCOPED_TRACE(folder.toStdString());
         EXPECT_EQ(ProgramFolder::locate(folder), perUser);
         EXPECT_TRUE(QDir(perUser).exists());

@@ -25,7 +25,8 @@ protected:
 
 TEST_F(QSettingsStoreTest, NamesAreFoldedToLowerCaseInTheFile)
 {
-    QSettingsStore(iniPath()).setValue(QStringLiteral("settings"), QStringLiteral("Language"), QStringLiteral("german"));
+    QSettingsStore(iniPath()).setValue(QStringLiteral("settings"), QStringLiteral("Language"),
+                                       QStringLiteral("german"));
 
     const QString text = fileText();
     EXPECT_TRUE(text.contains(QStringLiteral("[settings]"))) << text.toStdString();
@@ -40,8 +41,10 @@ TEST_F(QSettingsStoreTest, SectionAndKeySpellingsAddressTheSameValue)
     writer.setValue(QStringLiteral("Settings"), QStringLiteral("Output Folder"), QStringLiteral("/music/out"));
 
     const QSettingsStore reader(iniPath());
-    EXPECT_EQ(reader.value(QStringLiteral("Settings"), QStringLiteral("Language"), QString()), QStringLiteral("spanish"));
-    EXPECT_EQ(reader.value(QStringLiteral("SETTINGS"), QStringLiteral("language"), QString()), QStringLiteral("spanish"));
+    EXPECT_EQ(reader.value(QStringLiteral("Settings"), QStringLiteral("Language"), QString()),
+              QStringLiteral("spanish"));
+    EXPECT_EQ(reader.value(QStringLiteral("SETTINGS"), QStringLiteral("language"), QString()),
+              QStringLiteral("spanish"));
     EXPECT_EQ(reader.value(QStringLiteral("settings"), QStringLiteral("output folder"), QString()),
               QStringLiteral("/music/out"));
 }
@@ -62,19 +65,24 @@ TEST_F(QSettingsStoreTest, AbsentValueGivesTheCallersDefault)
     QSettingsStore store(iniPath());
     store.setValue(QStringLiteral("settings"), QStringLiteral("Language"), QStringLiteral("english"));
 
-    EXPECT_EQ(store.value(QStringLiteral("Settings"), QStringLiteral("ChkUpdates"), QStringLiteral("0")), QStringLiteral("0"));
-    EXPECT_EQ(store.value(QStringLiteral("Other"), QStringLiteral("Language"), QStringLiteral("x")), QStringLiteral("x"));
+    EXPECT_EQ(store.value(QStringLiteral("Settings"), QStringLiteral("ChkUpdates"), QStringLiteral("0")),
+              QStringLiteral("0"));
+    EXPECT_EQ(store.value(QStringLiteral("Other"), QStringLiteral("Language"), QStringLiteral("x")),
+              QStringLiteral("x"));
 }
 
 TEST_F(QSettingsStoreTest, TextIsKeptExactlyIncludingBlanksAndEmptyText)
 {
-    QSettingsStore(iniPath()).setValue(QStringLiteral("Settings"), QStringLiteral("UnattendSwitch"), QStringLiteral(" 01"));
+    QSettingsStore(iniPath()).setValue(QStringLiteral("Settings"), QStringLiteral("UnattendSwitch"),
+                                       QStringLiteral(" 01"));
     QSettingsStore(iniPath()).setValue(QStringLiteral("Settings"), QStringLiteral("OutputString"), QString());
 
     const QSettingsStore reader(iniPath());
-    EXPECT_EQ(reader.value(QStringLiteral("Settings"), QStringLiteral("UnattendSwitch"), QString()), QStringLiteral(" 01"));
+    EXPECT_EQ(reader.value(QStringLiteral("Settings"), QStringLiteral("UnattendSwitch"), QString()),
+              QStringLiteral(" 01"));
     // Stored empty text is a value, not an absent one.
-    EXPECT_EQ(reader.value(QStringLiteral("Settings"), QStringLiteral("OutputString"), QStringLiteral("%a")), QString());
+    EXPECT_EQ(reader.value(QStringLiteral("Settings"), QStringLiteral("OutputString"), QStringLiteral("%a")),
+              QString());
 }
 
 TEST_F(QSettingsStoreTest, SavingLeavesOnlyTheSettingsFileBehind)

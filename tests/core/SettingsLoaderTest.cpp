@@ -107,8 +107,8 @@ TEST_P(SettingsLoaderTest, UnattendSwitchSetsTheTickOnlyForZeroOrOne)
     {
         const char* stored;
         std::optional<bool> tick;
-    } cases[] = {{"0", false}, {"1", true}, {" 01", true}, {"00", false}, {"-1", std::nullopt},
-                 {"2", std::nullopt}, {"on", std::nullopt}, {"", std::nullopt}};
+    } cases[] = {{"0", false},         {"1", true},         {" 01", true},        {"00", false},
+                 {"-1", std::nullopt}, {"2", std::nullopt}, {"on", std::nullopt}, {"", std::nullopt}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         put(QStringLiteral("UnattendSwitch"), QString::fromLatin1(c.stored));
@@ -122,8 +122,12 @@ TEST_P(SettingsLoaderTest, UnattendSelectsOverwriteOrSkipAndOtherwiseNothing)
     {
         const char* stored;
         std::optional<UnattendChoice> choice;
-    } cases[] = {{"1", UnattendChoice::Overwrite}, {"2", UnattendChoice::Skip}, {" 02", UnattendChoice::Skip},
-                 {"3", std::nullopt}, {"0", std::nullopt}, {"skip", std::nullopt}};
+    } cases[] = {{"1", UnattendChoice::Overwrite},
+                 {"2", UnattendChoice::Skip},
+                 {" 02", UnattendChoice::Skip},
+                 {"3", std::nullopt},
+                 {"0", std::nullopt},
+                 {"skip", std::nullopt}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         put(QStringLiteral("Unattend"), QString::fromLatin1(c.stored));
@@ -133,8 +137,8 @@ TEST_P(SettingsLoaderTest, UnattendSelectsOverwriteOrSkipAndOtherwiseNothing)
 
 TEST_P(SettingsLoaderTest, MissingOrEmptyStoredFolderFallsBackToTheDefault)
 {
-    for (const QString& folder : {m_dir.filePath(QStringLiteral("gone")), QString(),
-                                  m_dir.filePath(QStringLiteral("config.cfg"))}) {
+    for (const QString& folder :
+         {m_dir.filePath(QStringLiteral("gone")), QString(), m_dir.filePath(QStringLiteral("config.cfg"))}) {
         SCOPED_TRACE(folder.toStdString());
         // config.cfg is a file, not a folder.
         QFile(configPath()).open(QIODevice::WriteOnly);

@@ -17,8 +17,7 @@ class SettingsNumberTest : public ::testing::TestWithParam<NumberCase>
 
 TEST_P(SettingsNumberTest, ReadsStoredTextAsNumber)
 {
-    EXPECT_EQ(SettingsNumber::parse(QString::fromLatin1(GetParam().text)), GetParam().expected)
-        << GetParam().text;
+    EXPECT_EQ(SettingsNumber::parse(QString::fromLatin1(GetParam().text)), GetParam().expected) << GetParam().text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SettingsNumberTest,

@@ -1,6 +1,6 @@
+#include "device/SizeText.h"
 #include "device/FreeSpaceService.h"
 #include "device/QtFreeSpaceService.h"
-#include "device/SizeText.h"
 #include "settings/UiText.h"
 
 #include "QtPrinters.h"
@@ -77,8 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FreeSpaceCase{13421772800, "english", kUs, u"12.50 GB Free"},
                       FreeSpaceCase{qint64(1234.567 * 1073741824.0), "english", kUs, u"1,234.57 GB Free"},
                       FreeSpaceCase{536870912, "english", kUs, u"512 MB Free"},
-                      FreeSpaceCase{400000, "english", kUs, u" MB Free"},
-                      FreeSpaceCase{0, "english", kUs, u" MB Free"},
+                      FreeSpaceCase{400000, "english", kUs, u" MB Free"}, FreeSpaceCase{0, "english", kUs, u" MB Free"},
                       FreeSpaceCase{qint64(1234.567 * 1073741824.0), "german", kGerman, u"1.234,57 GB Frei"},
                       FreeSpaceCase{536870912, "spanish", kUs, u"512 MB Libre"},
                       FreeSpaceCase{qint64(1234567) * 1073741824, "english", kUs, u"1,234,567.00 GB Free"}));

@@ -74,16 +74,15 @@ TEST_P(Lookup, EqualsAScanOfTheTable)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Lookup,
-    ::testing::Values(
-        LookupCase{"Unique", {10, 20, 30}, {"30", "10", "20"}},
-        LookupCase{"DuplicateIdsInTableOrder", {5, 7, 5, 9, 5}, {"5", "9"}},
-        LookupCase{"EntryTwice", {1, 2}, {"2", "2", "1"}},
-        LookupCase{"MissingIds", {1, 2}, {"3", "1", "-1"}},
-        LookupCase{"NegativeAndZero", {-4, 0, 4}, {"0", "-4"}},
-        LookupCase{"BlanksAround", {12}, {"  12", "12  "}},
-        LookupCase{"NotANumber", {0, 1}, {"abc", "", "1"}},
-        LookupCase{"OutOfRangeDoesNotWrap", {1, -2147483647 - 1}, {"4294967297", "-2147483648"}},
-        LookupCase{"EmptyTable", {}, {"1"}}),
+    ::testing::Values(LookupCase{"Unique", {10, 20, 30}, {"30", "10", "20"}},
+                      LookupCase{"DuplicateIdsInTableOrder", {5, 7, 5, 9, 5}, {"5", "9"}},
+                      LookupCase{"EntryTwice", {1, 2}, {"2", "2", "1"}},
+                      LookupCase{"MissingIds", {1, 2}, {"3", "1", "-1"}},
+                      LookupCase{"NegativeAndZero", {-4, 0, 4}, {"0", "-4"}},
+                      LookupCase{"BlanksAround", {12}, {"  12", "12  "}},
+                      LookupCase{"NotANumber", {0, 1}, {"abc", "", "1"}},
+                      LookupCase{"OutOfRangeDoesNotWrap", {1, -2147483647 - 1}, {"4294967297", "-2147483648"}},
+                      LookupCase{"EmptyTable", {}, {"1"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LookupAtRandom, EqualsAScanOnManyDuplicates)

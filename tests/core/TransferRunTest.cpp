@@ -1,10 +1,10 @@
+#include "transfer/TransferRun.h"
 #include "QtPrinters.h"
 #include "RecordingTransferMessages.h"
 #include "RecordingTransferProgress.h"
 #include "ScriptedExistingFilePrompt.h"
 #include "TransferSandbox.h"
 #include "settings/UiText.h"
-#include "transfer/TransferRun.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,41 +68,44 @@ TEST_F(TransferRunTest, FreeDestinationsAreCopiedListedAndLogged)
 
     EXPECT_EQ(result.end, TransferResult::End::Done);
     EXPECT_EQ(result.copied, 2);
-    EXPECT_EQ(m_box.outputFiles(), QStringList({QStringLiteral("Artist/Album/Vol 2 Live.mp3"),
-                                                QStringLiteral("Bob's iPod [All Songs].m3u"),
-                                                QStringLiteral("Other/Disc/Second.m4a")}));
+    EXPECT_EQ(m_box.outputFiles(),
+              QStringList({QStringLiteral("Artist/Album/Vol 2 Live.mp3"), QStringLiteral("Bob's iPod [All Songs].m3u"),
+                           QStringLiteral("Other/Disc/Second.m4a")}));
     EXPECT_EQ(m_box.readOutput(QStringLiteral("Artist/Album/Vol 2 Live.mp3")), QByteArray("AAAA.mp3 new"));
     EXPECT_EQ(QFileInfo(m_box.outputFolder() + QStringLiteral("/Other/Disc/Second.m4a")).lastModified(),
               TransferSandbox::kSourceTime);
 
-    const QByteArray expectedPlaylist = "#EXTM3U\r\n#EXTINF:0,Vol 2 Live\r\n"
+    const QByteArray expectedPlaylist =
+        "#EXTM3U\r\n#EXTINF:0,Vol 2 Live\r\n"
         + QDir::toNativeSeparators(m_box.outputFolder() + QStringLiteral("/Artist/Album/Vol 2 Live.mp3")).toUtf8()
         + "\r\n#EXTINF:0,Second\r\n"
         + QDir::toNativeSeparators(m_box.outputFolder() + QStringLiteral("/Other/Disc/Second.m4a")).toUtf8() + "\r\n";
     EXPECT_EQ(m_box.readOutput(QStringLiteral("Bob's iPod [All Songs].m3u")), expectedPlaylist);
 
-    EXPECT_EQ(m_box.logLines(),
-              QStringList({QStringLiteral("** Starting Copy Routine ***"), QStringLiteral("Build PlayLists: STARTING"),
-                           QStringLiteral("Build PlayLists: Built"), QStringLiteral("Build PlayLists: FINISHED"),
-                           QStringLiteral("Output folder (raw): ") + m_box.outputFolder(),
-                           QStringLiteral("Output folder (processed): ") + out(QString()),
-                           QStringLiteral("*** Starting Copy Routine ***"), QStringLiteral("============================="),
-                           QStringLiteral("FilePath(output1): ") + out(QStringLiteral("Artist\\Album\\Vol 2 Live")),
-                           QStringLiteral("FinalPath(4): ") + ipod(QStringLiteral("AAAA.mp3")) + QStringLiteral(" : ")
-                               + out(QStringLiteral("Artist\\Album\\Vol 2 Live.mp3")),
-                           QStringLiteral("11 Source file exist on iPod = [") + ipod(QStringLiteral("AAAA.mp3")) + u']',
-                           QStringLiteral("13 Destination folder exists = [") + out(QStringLiteral("Artist\\Album\\]")),
-                           QStringLiteral("FilePath(output1): ") + out(QStringLiteral("Other\\Disc\\Second")),
-                           QStringLiteral("FinalPath(4): ") + ipod(QStringLiteral("BBBB.m4a")) + QStringLiteral(" : ")
-                               + out(QStringLiteral("Other\\Disc\\Second.m4a")),
-                           QStringLiteral("11 Source file exist on iPod = [") + ipod(QStringLiteral("BBBB.m4a")) + u']',
-                           QStringLiteral("13 Destination folder exists = [") + out(QStringLiteral("Other\\Disc\\]"))}));
+    EXPECT_EQ(
+        m_box.logLines(),
+        QStringList({QStringLiteral("** Starting Copy Routine ***"), QStringLiteral("Build PlayLists: STARTING"),
+                     QStringLiteral("Build PlayLists: Built"), QStringLiteral("Build PlayLists: FINISHED"),
+                     QStringLiteral("Output folder (raw): ") + m_box.outputFolder(),
+                     QStringLiteral("Output folder (processed): ") + out(QString()),
+                     QStringLiteral("*** Starting Copy Routine ***"), QStringLiteral("============================="),
+                     QStringLiteral("FilePath(output1): ") + out(QStringLiteral("Artist\\Album\\Vol 2 Live")),
+                     QStringLiteral("FinalPath(4): ") + ipod(QStringLiteral("AAAA.mp3")) + QStringLiteral(" : ")
+                         + out(QStringLiteral("Artist\\Album\\Vol 2 Live.mp3")),
+                     QStringLiteral("11 Source file exist on iPod = [") + ipod(QStringLiteral("AAAA.mp3")) + u']',
+                     QStringLiteral("13 Destination folder exists = [") + out(QStringLiteral("Artist\\Album\\]")),
+                     QStringLiteral("FilePath(output1): ") + out(QStringLiteral("Other\\Disc\\Second")),
+                     QStringLiteral("FinalPath(4): ") + ipod(QStringLiteral("BBBB.m4a")) + QStringLiteral(" : ")
+                         + out(QStringLiteral("Other\\Disc\\Second.m4a")),
+                     QStringLiteral("11 Source file exist on iPod = [") + ipod(QStringLiteral("BBBB.m4a")) + u']',
+                     QStringLiteral("13 Destination folder exists = [") + out(QStringLiteral("Other\\Disc\\]"))}));
 
     EXPECT_EQ(m_progress.stages,
               QStringList({QStringLiteral("Copying 1 of 2"), QStringLiteral("Copying 2 of 2"), m_uiText[53]}));
     ASSERT_EQ(m_progress.currentFiles.size(), 3);
     EXPECT_EQ(m_progress.currentFiles[0], QStringLiteral("Artist - Vol. 2: Live"));
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Transfer Started:  \\d\\d:\\d\\d:\\d\\d - Completed: \\d\\d:\\d\\d:\\d\\d$"))
+    EXPECT_TRUE(QRegularExpression(
+                    QStringLiteral("^Transfer Started:  \\d\\d:\\d\\d:\\d\\d - Completed: \\d\\d:\\d\\d:\\d\\d$"))
                     .match(m_progress.currentFiles[2])
                     .hasMatch())
         << m_progress.currentFiles[2].toStdString();
@@ -191,7 +194,8 @@ TEST_F(TransferRunTest, MissingSourceFailsWithoutPlaylistEntryAndKeepsTheOldFile
               QStringList({QStringLiteral("No such file or directory\r\nin Zopra.frmCopy.Form_Activate at line 328"),
                            QStringLiteral("No such file or directory\r\nin Zopra.frmCopy.Form_Activate at line 394")}));
     EXPECT_EQ(m_box.readOutput(QStringLiteral("Artist/Album/Gone.mp3")), QByteArray("old"));
-    EXPECT_EQ(m_box.outputFiles(), QStringList({QStringLiteral("Artist/Album/Gone.mp3"), QStringLiteral("ExportPlaylist.m3u")}));
+    EXPECT_EQ(m_box.outputFiles(),
+              QStringList({QStringLiteral("Artist/Album/Gone.mp3"), QStringLiteral("ExportPlaylist.m3u")}));
     EXPECT_EQ(m_box.readOutput(QStringLiteral("ExportPlaylist.m3u")), QByteArray("#EXTM3U\r\n"));
     EXPECT_TRUE(m_box.logLines().contains(QStringLiteral("12 *** Source file does not exist on iPod = [")
                                           + ipod(QStringLiteral("FREE.mp3")) + u']'));
@@ -275,10 +279,11 @@ struct ConflictCase
     QList<UnattendedOptions> unattended; // one per existing file; the last repeats
     std::vector<bool> overwritten;       // per conflicting song, in order
     int asked;
-    QStringList numberedLines;           // the numbers of the log lines 01 to 10 in order
+    QStringList numberedLines; // the numbers of the log lines 01 to 10 in order
 };
 
-class ConflictTest : public TransferRunTest, public ::testing::WithParamInterface<ConflictCase> {};
+class ConflictTest : public TransferRunTest, public ::testing::WithParamInterface<ConflictCase>
+{};
 
 TEST_P(ConflictTest, EachSongFollowsItsAnswerOrThePolicy)
 {
@@ -299,7 +304,8 @@ TEST_P(ConflictTest, EachSongFollowsItsAnswerOrThePolicy)
 
     const TransferResult result = run();
 
-    QByteArray expectedPlaylist = "#EXTM3U\r\n#EXTINF:0,Free\r\n"
+    QByteArray expectedPlaylist =
+        "#EXTM3U\r\n#EXTINF:0,Free\r\n"
         + QDir::toNativeSeparators(m_box.outputFolder() + QStringLiteral("/Artist/Album/Free.mp3")).toUtf8() + "\r\n";
     int overwrittenCount = 0;
     for (int i = 0; i < titles.size(); ++i) {
@@ -309,7 +315,7 @@ TEST_P(ConflictTest, EachSongFollowsItsAnswerOrThePolicy)
         if (c.overwritten[i]) {
             ++overwrittenCount;
             expectedPlaylist += "#EXTINF:0," + titles[i].toUtf8() + "\r\n"
-                + QDir::toNativeSeparators(m_box.outputFolder() + u'/' + file).toUtf8() + "\r\n";
+                                + QDir::toNativeSeparators(m_box.outputFolder() + u'/' + file).toUtf8() + "\r\n";
         }
     }
     EXPECT_EQ(m_box.readOutput(QStringLiteral("Artist/Album/Free.mp3")), QByteArray("FREE.mp3 new"));
@@ -336,20 +342,28 @@ using A = ExistingFileAnswer;
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConflictTest,
     ::testing::Values(
-        ConflictCase{"YesNoYes", {A::Yes, A::No, A::Yes}, {kAttended}, {true, false, true}, 3,
-                     {"03", "05", "03", "05"}},
+        ConflictCase{
+            "YesNoYes", {A::Yes, A::No, A::Yes}, {kAttended}, {true, false, true}, 3, {"03", "05", "03", "05"}},
         ConflictCase{"YesToAllFirst", {A::YesAll}, {kAttended}, {true, true, true}, 1, {"07", "09", "01", "01"}},
         ConflictCase{"NoThenNoToAll", {A::No, A::NoAll}, {kAttended}, {false, false, false}, 2, {}},
-        ConflictCase{"YesThenYesToAll", {A::Yes, A::YesAll}, {kAttended}, {true, true, true}, 2,
-                     {"03", "05", "07", "09", "01"}},
+        ConflictCase{
+            "YesThenYesToAll", {A::Yes, A::YesAll}, {kAttended}, {true, true, true}, 2, {"03", "05", "07", "09", "01"}},
         ConflictCase{"UnattendedOverwrite", {}, {kOverwrite}, {true, true, true}, 0, {"01", "01", "01"}},
         ConflictCase{"UnattendedSkip", {}, {kSkip}, {false, false, false}, 0, {}},
-        ConflictCase{"UnattendedWithoutChoiceAsks", {A::Yes, A::No, A::No}, {kNeither}, {true, false, false}, 3,
-                     {"03", "05"}},
-        ConflictCase{"UnattendedOverridesAnEarlierYesToAll", {A::YesAll}, {kAttended, kSkip},
-                     {true, false, false}, 1, {"07", "09"}},
-        ConflictCase{"UnattendedOverridesAnEarlierNoToAll", {A::NoAll}, {kAttended, kOverwrite},
-                     {false, true, true}, 1, {"01", "01"}}),
+        ConflictCase{
+            "UnattendedWithoutChoiceAsks", {A::Yes, A::No, A::No}, {kNeither}, {true, false, false}, 3, {"03", "05"}},
+        ConflictCase{"UnattendedOverridesAnEarlierYesToAll",
+                     {A::YesAll},
+                     {kAttended, kSkip},
+                     {true, false, false},
+                     1,
+                     {"07", "09"}},
+        ConflictCase{"UnattendedOverridesAnEarlierNoToAll",
+                     {A::NoAll},
+                     {kAttended, kOverwrite},
+                     {false, true, true},
+                     1,
+                     {"01", "01"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Cancel is seen before each song that has an extension; the song in hand
@@ -362,7 +376,8 @@ struct CancelCase
     bool completionShown;
 };
 
-class CancelTest : public TransferRunTest, public ::testing::WithParamInterface<CancelCase> {};
+class CancelTest : public TransferRunTest, public ::testing::WithParamInterface<CancelCase>
+{};
 
 TEST_P(CancelTest, StopsAtTheNextSong)
 {

@@ -34,23 +34,21 @@ TEST_P(UiTextEntries, HoldsTheExactCharacters)
     EXPECT_EQ(text[GetParam().index], QString::fromUtf16(GetParam().expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, UiTextEntries,
-                         ::testing::Values(Entry{"spanish", 0, u"spanish"},
-                                           Entry{"english", 12, u"error, See log!\""},
-                                           Entry{"english", 48, u"The File below already exists on the destination drive, Would you like to Overwrite it?\""},
-                                           Entry{"german", 30, u"Nein zu allen "},
-                                           Entry{"german", 54, u"Transfer gestartet: "},
-                                           Entry{"spanish", 54, u"Transferencia iniciada:"},
-                                           Entry{"german", 55, u"Transfer durch Benutzer abgebrochen "},
-                                           Entry{"spanish", 50, u"¡No hay suficiente espacio  libre en el disco de destino para transferir sus canciones!"},
-                                           Entry{"english", 64, u"Status: Loading Songs\u2026"},
-                                           Entry{"german", 64, u"Status: Lade Lieder..."},
-                                           Entry{"german", 19, u"Zopra - iPod gefunden. Lade Songs\u2026"},
-                                           Entry{"english", 11, u"Error(s) occurred while extracting..."},
-                                           Entry{"spanish", 98, u"ejemplo:<dir de salida>\\"},
-                                           Entry{"german", 40, u"Größe:"},
-                                           Entry{"english", 74, u""},
-                                           Entry{"english", 99, u"Play"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, UiTextEntries,
+    ::testing::Values(
+        Entry{"spanish", 0, u"spanish"}, Entry{"english", 12, u"error, See log!\""},
+        Entry{"english", 48,
+              u"The File below already exists on the destination drive, Would you like to Overwrite it?\""},
+        Entry{"german", 30, u"Nein zu allen "}, Entry{"german", 54, u"Transfer gestartet: "},
+        Entry{"spanish", 54, u"Transferencia iniciada:"}, Entry{"german", 55, u"Transfer durch Benutzer abgebrochen "},
+        Entry{"spanish", 50,
+              u"¡No hay suficiente espacio  libre en el disco de destino para transferir sus canciones!"},
+        Entry{"english", 64, u"Status: Loading Songs\u2026"}, Entry{"german", 64, u"Status: Lade Lieder..."},
+        Entry{"german", 19, u"Zopra - iPod gefunden. Lade Songs\u2026"},
+        Entry{"english", 11, u"Error(s) occurred while extracting..."},
+        Entry{"spanish", 98, u"ejemplo:<dir de salida>\\"}, Entry{"german", 40, u"Größe:"}, Entry{"english", 74, u""},
+        Entry{"english", 99, u"Play"}));
 
 TEST(UiText, PlaceholdersInEveryLanguage)
 {

@@ -19,10 +19,7 @@ const QString kKey = QStringLiteral("ChkUpdates");
 class UpdateCheckFixture
 {
 protected:
-    UpdateCheckFixture()
-        : m_check(m_store, m_versions, m_prompt, m_shell, m_links, kOwnBuild)
-    {
-    }
+    UpdateCheckFixture() : m_check(m_store, m_versions, m_prompt, m_shell, m_links, kOwnBuild) {}
     QString stored() const { return m_store.value(QStringLiteral("settings"), kKey, kAbsent); }
 
     FakeSettingsStore m_store;

@@ -52,7 +52,8 @@ TEST_P(VersionPageBody, TakesTheTextInsideTheBodyElement)
 INSTANTIATE_TEST_SUITE_P(
     Table, VersionPageBody,
     ::testing::Values(BodyCase{"PlainText", "57\n", "57\n"},
-                      BodyCase{"Document", "<html><head><title>9</title></head><BODY class=\"x\"><pre>57</pre></BODY></html>",
+                      BodyCase{"Document",
+                               "<html><head><title>9</title></head><BODY class=\"x\"><pre>57</pre></BODY></html>",
                                "<pre>57</pre>"},
                       BodyCase{"UnclosedBody", "<html><body>58", "58"}),
     [](const auto& info) { return info.param.name; });

@@ -6,10 +6,7 @@
 class FixedVersionSource : public VersionSource
 {
 public:
-    explicit FixedVersionSource(double build = 0)
-        : build(build)
-    {
-    }
+    explicit FixedVersionSource(double build = 0) : build(build) {}
     double latestBuild() override
     {
         ++fetches;

@@ -9,9 +9,8 @@ ITunesDbWriter::Track track(qint32 id, const QString& title, const QString& arti
 {
     ITunesDbWriter::Track track;
     track.fields = {id, 1000 + id, id % 20, 1990 + id % 30, 128};
-    track.texts = {ITunesDbWriter::text(1, title), ITunesDbWriter::text(4, artist),
-                   ITunesDbWriter::text(3, album), ITunesDbWriter::text(5, genre),
-                   ITunesDbWriter::text(2, location)};
+    track.texts = {ITunesDbWriter::text(1, title), ITunesDbWriter::text(4, artist), ITunesDbWriter::text(3, album),
+                   ITunesDbWriter::text(5, genre), ITunesDbWriter::text(2, location)};
     return track;
 }
 
@@ -19,12 +18,12 @@ ITunesDbWriter::Database standard()
 {
     ITunesDbWriter::Database db;
     db.tracks = {
-        track(11, QStringLiteral("First Light"), QStringLiteral("Anna"), QStringLiteral("Dawn"),
-              QStringLiteral("Pop"), QStringLiteral(":iPod_Control:Music:F00:AAAA.mp3")),
-        track(12, QStringLiteral("Second Wind"), QStringLiteral("Anna"), QStringLiteral("Dawn"),
-              QStringLiteral("Pop"), QStringLiteral(":iPod_Control:Music:F01:BBBB.mp3")),
-        track(13, QStringLiteral("Café Noir"), QStringLiteral("Émile"), QStringLiteral("Nuit"),
-              QStringLiteral("Jazz"), QStringLiteral(":iPod_Control:Music:F02:CCCC.m4a")),
+        track(11, QStringLiteral("First Light"), QStringLiteral("Anna"), QStringLiteral("Dawn"), QStringLiteral("Pop"),
+              QStringLiteral(":iPod_Control:Music:F00:AAAA.mp3")),
+        track(12, QStringLiteral("Second Wind"), QStringLiteral("Anna"), QStringLiteral("Dawn"), QStringLiteral("Pop"),
+              QStringLiteral(":iPod_Control:Music:F01:BBBB.mp3")),
+        track(13, QStringLiteral("Café Noir"), QStringLiteral("Émile"), QStringLiteral("Nuit"), QStringLiteral("Jazz"),
+              QStringLiteral(":iPod_Control:Music:F02:CCCC.m4a")),
         track(14, QStringLiteral("Episode 1"), QStringLiteral("Talk Show"), {}, QStringLiteral("Podcast"),
               QStringLiteral(":iPod_Control:Music:F03:DDDD.mp3")),
     };

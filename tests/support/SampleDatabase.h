@@ -9,9 +9,8 @@
 namespace SampleDatabase {
 
 // A track with the usual texts; empty texts get no string record.
-ITunesDbWriter::Track track(qint32 id, const QString& title, const QString& artist = {},
-                            const QString& album = {}, const QString& genre = {},
-                            const QString& location = {});
+ITunesDbWriter::Track track(qint32 id, const QString& title, const QString& artist = {}, const QString& album = {},
+                            const QString& genre = {}, const QString& location = {});
 
 // Four songs over two artists, the master playlist "Bob's iPod", two more
 // playlists (one naming a missing id and one id twice) and a podcast show.

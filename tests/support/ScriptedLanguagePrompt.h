@@ -6,10 +6,7 @@
 class ScriptedLanguagePrompt : public LanguagePrompt
 {
 public:
-    explicit ScriptedLanguagePrompt(QString answer = QString())
-        : answer(std::move(answer))
-    {
-    }
+    explicit ScriptedLanguagePrompt(QString answer = QString()) : answer(std::move(answer)) {}
     QString askLanguage() override
     {
         ++shown;

@@ -14,8 +14,8 @@ class TransferSandbox
 public:
     TransferSandbox();
 
-    QString ipodRoot() const;      // no trailing separator
-    QString outputFolder() const;  // no trailing separator
+    QString ipodRoot() const;     // no trailing separator
+    QString outputFolder() const; // no trailing separator
     QString programFolder() const;
 
     // Writes the song's file below the iPod root and returns its ticked row.

@@ -21,8 +21,7 @@ ITunesDbWriter::Database database(const QString& name, int songs)
 }
 
 class MainWindowDiscoveryTest : public MainWindowFixture
-{
-};
+{};
 
 TEST_F(MainWindowDiscoveryTest, WithNoIPodRetryThenQuitEndsWithoutLoading)
 {
@@ -113,8 +112,14 @@ TEST_F(MainWindowUnplugTest, UnpluggingEmptiesTheWindowBeforeSearchingAgain)
         bool pollOn = true;
     } seen;
     m_prompt.onAsk = [&](int) {
-        seen = {model()->rowCount(), page()->cmbPlaylists()->count(), panel(2), panel(3), panel(1),
-                m_window->windowTitle(), page()->cmdCopy()->isEnabled(), timer("Timer1")->isActive()};
+        seen = {model()->rowCount(),
+                page()->cmbPlaylists()->count(),
+                panel(2),
+                panel(3),
+                panel(1),
+                m_window->windowTitle(),
+                page()->cmdCopy()->isEnabled(),
+                timer("Timer1")->isActive()};
     };
     m_prompt.answers = {NoIPodPrompt::Answer::Quit};
 

@@ -204,8 +204,7 @@ struct SearchCase
 };
 
 class MainWindowSearchTest : public MainWindowListTest, public ::testing::WithParamInterface<SearchCase>
-{
-};
+{};
 
 TEST_P(MainWindowSearchTest, SearchFindsTitleArtistAlbumAndGenreWithoutRegardToCase)
 {
@@ -216,12 +215,12 @@ TEST_P(MainWindowSearchTest, SearchFindsTitleArtistAlbumAndGenreWithoutRegardToC
     EXPECT_FALSE(startCopyItem()->isEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, MainWindowSearchTest,
-    ::testing::Values(SearchCase{"rock", {"Rockaway", "Blue", "Green", "Red"}},
-                      SearchCase{"ROCK", {"Rockaway", "Blue", "Green", "Red"}},
-                      SearchCase{"bedROCK", {"Green"}}, SearchCase{"2010", {}}, SearchCase{"f03", {}},
-                      SearchCase{"ambient", {"Quiet"}}, SearchCase{"y", {"Rockaway", "Green"}}));
+INSTANTIATE_TEST_SUITE_P(Texts, MainWindowSearchTest,
+                         ::testing::Values(SearchCase{"rock", {"Rockaway", "Blue", "Green", "Red"}},
+                                           SearchCase{"ROCK", {"Rockaway", "Blue", "Green", "Red"}},
+                                           SearchCase{"bedROCK", {"Green"}}, SearchCase{"2010", {}},
+                                           SearchCase{"f03", {}}, SearchCase{"ambient", {"Quiet"}},
+                                           SearchCase{"y", {"Rockaway", "Green"}}));
 
 TEST_F(MainWindowListTest, ClearingTheSearchListsTheMasterPlaylistWhateverTheBoxShows)
 {
@@ -289,8 +288,7 @@ struct LanguageCase
 };
 
 class MainWindowLanguageTest : public MainWindowListTest, public ::testing::WithParamInterface<LanguageCase>
-{
-};
+{};
 
 TEST_P(MainWindowLanguageTest, TheLanguageMenuSwitchesTextsLayoutChecksAndTheSetting)
 {
@@ -315,10 +313,10 @@ TEST_P(MainWindowLanguageTest, TheLanguageMenuSwitchesTextsLayoutChecksAndTheSet
     EXPECT_EQ(box->x() - page()->Label2()->x(), Twips::toPixels(c.playlistBoxLeft, box));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Languages, MainWindowLanguageTest,
-    ::testing::Values(LanguageCase{"mnuEnglish", "english", "Songs:", "Output Options", 960},
-                      LanguageCase{"mnuGerman", "german", "Lieder:", "Einstellungen", 1800},
-                      LanguageCase{"mnuSpanish", "spanish", "Canciones:", "Preferencias del destino", 2300}));
+INSTANTIATE_TEST_SUITE_P(Languages, MainWindowLanguageTest,
+                         ::testing::Values(LanguageCase{"mnuEnglish", "english", "Songs:", "Output Options", 960},
+                                           LanguageCase{"mnuGerman", "german", "Lieder:", "Einstellungen", 1800},
+                                           LanguageCase{"mnuSpanish", "spanish",
+                                                        "Canciones:", "Preferencias del destino", 2300}));
 
 } // namespace

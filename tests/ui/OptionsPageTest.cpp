@@ -1,5 +1,5 @@
-#include "settings/AppState.h"
 #include "ui/OptionsPage.h"
+#include "settings/AppState.h"
 #include "ui/Twips.h"
 #include "ui/xpgroupbox.h"
 
@@ -33,8 +33,7 @@ protected:
         m_page->show();
     }
 
-    template <typename T>
-    T* child(const QString& name) const
+    template <typename T> T* child(const QString& name) const
     {
         T* found = m_page->findChild<T*>(name);
         EXPECT_NE(found, nullptr) << name.toStdString();
@@ -55,7 +54,8 @@ struct PreviewCase
     const char* example;
 };
 
-class OptionsPagePreview : public OptionsPageTest, public ::testing::WithParamInterface<PreviewCase> {};
+class OptionsPagePreview : public OptionsPageTest, public ::testing::WithParamInterface<PreviewCase>
+{};
 
 TEST_P(OptionsPagePreview, ShowsEachTokenAsItsColumnNameInAnyCase)
 {
@@ -64,13 +64,12 @@ TEST_P(OptionsPagePreview, ShowsEachTokenAsItsColumnNameInAnyCase)
     EXPECT_EQ(example(), QString::fromUtf8(GetParam().example));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, OptionsPagePreview,
-    ::testing::Values(PreviewCase{"%a\\%b\\%t", "Example:<OutputDir>\\Artist\\Album\\Title"},
-                      PreviewCase{"%A\\%B\\%T", "Example:<OutputDir>\\Artist\\Album\\Title"},
-                      PreviewCase{"%T - %A", "Example:<OutputDir>\\Title - Artist"},
-                      PreviewCase{"%n. %y %g", "Example:<OutputDir>\\Track Nr. Year Genre"},
-                      PreviewCase{"no tokens: ?*.", "Example:<OutputDir>\\no tokens: ?*."}));
+INSTANTIATE_TEST_SUITE_P(Cases, OptionsPagePreview,
+                         ::testing::Values(PreviewCase{"%a\\%b\\%t", "Example:<OutputDir>\\Artist\\Album\\Title"},
+                                           PreviewCase{"%A\\%B\\%T", "Example:<OutputDir>\\Artist\\Album\\Title"},
+                                           PreviewCase{"%T - %A", "Example:<OutputDir>\\Title - Artist"},
+                                           PreviewCase{"%n. %y %g", "Example:<OutputDir>\\Track Nr. Year Genre"},
+                                           PreviewCase{"no tokens: ?*.", "Example:<OutputDir>\\no tokens: ?*."}));
 
 TEST_F(OptionsPageTest, DefaultRestoresThePatternAndItsExample)
 {
@@ -166,7 +165,8 @@ TEST_F(OptionsPageTest, ApplyLanguageWritesEveryText)
         EXPECT_EQ(child<QCheckBox>(QStringLiteral("chkExportPlaylists"))->text(), t[1]) << language;
         const int names[] = {88, 89, 69, 90, 97, 85};
         for (int i = 0; i < 6; ++i)
-            EXPECT_EQ(child<QLabel>(QStringLiteral("txtFormat(%1)").arg(i))->text(), QStringLiteral("- ") + t[names[i]]);
+            EXPECT_EQ(child<QLabel>(QStringLiteral("txtFormat(%1)").arg(i))->text(),
+                      QStringLiteral("- ") + t[names[i]]);
         EXPECT_EQ(child<xpgroupbox>(QStringLiteral("Xpgroupbox1"))->caption(), t[58]) << language;
         EXPECT_EQ(child<QCheckBox>(QStringLiteral("optUnattended"))->text(), t[57]) << language;
         EXPECT_EQ(child<QRadioButton>(QStringLiteral("unOpt1"))->text(), t[22]) << language;
@@ -195,12 +195,21 @@ TEST_F(OptionsPageTest, DefaultButtonWidthFollowsTheLanguageAndResizeWidensBothF
 
 TEST_F(OptionsPageTest, EveryControlIsInItsGroupBox)
 {
-    const std::pair<const char*, const char*> placed[] = {
-        {"Label4", "Frame1"},          {"txtBrowsePath", "Frame1"},      {"cmdBrowse", "Frame1"},
-        {"Label7", "Frame1"},          {"txtOutPutFormat", "Frame1"},    {"XPBDefault", "Frame1"},
-        {"lblOutputPreView", "Frame1"}, {"lblOPformat(0)", "Frame1"},    {"lblOPformat(5)", "Frame1"},
-        {"FramePlaylist", "Frame1"},   {"chkExportPlaylists", "FramePlaylist"}, {"optUnattended", "Xpgroupbox1"},
-        {"unOpt1", "Xpgroupbox1"},     {"unOpt2", "Xpgroupbox1"},        {"lblLabel1", "Xpgroupbox1"}};
+    const std::pair<const char*, const char*> placed[] = {{"Label4", "Frame1"},
+                                                          {"txtBrowsePath", "Frame1"},
+                                                          {"cmdBrowse", "Frame1"},
+                                                          {"Label7", "Frame1"},
+                                                          {"txtOutPutFormat", "Frame1"},
+                                                          {"XPBDefault", "Frame1"},
+                                                          {"lblOutputPreView", "Frame1"},
+                                                          {"lblOPformat(0)", "Frame1"},
+                                                          {"lblOPformat(5)", "Frame1"},
+                                                          {"FramePlaylist", "Frame1"},
+                                                          {"chkExportPlaylists", "FramePlaylist"},
+                                                          {"optUnattended", "Xpgroupbox1"},
+                                                          {"unOpt1", "Xpgroupbox1"},
+                                                          {"unOpt2", "Xpgroupbox1"},
+                                                          {"lblLabel1", "Xpgroupbox1"}};
     for (const auto& [control, box] : placed) {
         QWidget* widget = child<QWidget>(QLatin1String(control));
         ASSERT_NE(widget, nullptr);

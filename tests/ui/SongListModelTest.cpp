@@ -1,5 +1,5 @@
-#include "ui/SongIcons.h"
 #include "ui/SongListModel.h"
+#include "ui/SongIcons.h"
 
 #include "QtPrinters.h"
 
@@ -38,7 +38,8 @@ protected:
 
 TEST_F(SongListModelTest, ClickingAColumnSortsByItsTextAndTheSameColumnAgainInvertsTheOrder)
 {
-    m_model.setRows({row(QStringLiteral("t1"), QStringLiteral("beta")), row(QStringLiteral("t2"), QStringLiteral("Alpha")),
+    m_model.setRows({row(QStringLiteral("t1"), QStringLiteral("beta")),
+                     row(QStringLiteral("t2"), QStringLiteral("Alpha")),
                      row(QStringLiteral("t3"), QStringLiteral("gamma"))});
 
     m_model.ColumnClick(SongListModel::Artist);
@@ -54,7 +55,8 @@ TEST_F(SongListModelTest, ClickingAColumnSortsByItsTextAndTheSameColumnAgainInve
 
 TEST_F(SongListModelTest, NumbersSortAsTexts)
 {
-    m_model.setRows({row(QStringLiteral("a"), {}, QStringLiteral("999")), row(QStringLiteral("b"), {}, QStringLiteral("1000")),
+    m_model.setRows({row(QStringLiteral("a"), {}, QStringLiteral("999")),
+                     row(QStringLiteral("b"), {}, QStringLiteral("1000")),
                      row(QStringLiteral("c"), {}, QStringLiteral("20"))});
     m_model.ColumnClick(SongListModel::Year);
     EXPECT_EQ(column(m_model, SongListModel::Year), (QStringList{"1000", "20", "999"}));
@@ -113,7 +115,7 @@ TEST_F(SongListModelTest, SortingKeepsTicksWithTheirRows)
 TEST_F(SongListModelTest, ColumnsAreAlignedByTheirContent)
 {
     m_model.setRows({row(QStringLiteral("a"), {})});
-    const Qt::Alignment expected[] = {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft, Qt::AlignRight,
+    const Qt::Alignment expected[] = {Qt::AlignLeft,    Qt::AlignLeft,    Qt::AlignLeft,  Qt::AlignLeft, Qt::AlignRight,
                                       Qt::AlignHCenter, Qt::AlignHCenter, Qt::AlignRight, Qt::AlignLeft, Qt::AlignLeft};
     for (int c = 0; c < SongListModel::ColumnCount; ++c) {
         const auto alignment = m_model.index(0, c).data(Qt::TextAlignmentRole).value<Qt::Alignment>();
@@ -137,8 +139,7 @@ struct IconCase
 };
 
 class SongIconIndexTest : public ::testing::TestWithParam<IconCase>
-{
-};
+{};
 
 TEST_P(SongIconIndexTest, TheLastThreeCharactersChooseThePicture)
 {

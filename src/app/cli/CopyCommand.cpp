@@ -33,9 +33,9 @@ struct CopyOptions
 // value.
 bool parseOptions(const QStringList& args, CopyOptions& options, QString* error)
 {
-    static const QStringList kValued = {QStringLiteral("--out"), QStringLiteral("--pattern"),
+    static const QStringList kValued = {QStringLiteral("--out"),      QStringLiteral("--pattern"),
                                         QStringLiteral("--playlist"), QStringLiteral("--search"),
-                                        QStringLiteral("--only"), QStringLiteral("--existing")};
+                                        QStringLiteral("--only"),     QStringLiteral("--existing")};
     bool outGiven = false;
     for (qsizetype i = 0; i < args.size(); ++i) {
         QString option = args[i];
@@ -175,8 +175,8 @@ int CopyCommand::run(const QStringList& args, QTextStream& out, QTextStream& err
 
     QTextStream input(stdin);
     const bool interactive = CliTerminal::isTerminal(stdin);
-    const QString existing = options.existing.isEmpty() ? (interactive ? QStringLiteral("ask") : QStringLiteral("skip"))
-                                                        : options.existing;
+    const QString existing =
+        options.existing.isEmpty() ? (interactive ? QStringLiteral("ask") : QStringLiteral("skip")) : options.existing;
     TerminalTransferHost host(parsed.uiText(), input, err, CliTerminal::isTerminal(stderr));
     TransferHooks hooks;
     hooks.progress = &host;

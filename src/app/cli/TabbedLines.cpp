@@ -18,10 +18,9 @@ QString line(const QStringList& values)
 
 QString songHeader()
 {
-    return line({QStringLiteral("TrackId"), QStringLiteral("Title"), QStringLiteral("Artist"),
-                 QStringLiteral("Album"), QStringLiteral("Genre"), QStringLiteral("FileSize"),
-                 QStringLiteral("Year"), QStringLiteral("Track"), QStringLiteral("BitRate"),
-                 QStringLiteral("SourcePath"), QStringLiteral("Description")});
+    return line({QStringLiteral("TrackId"), QStringLiteral("Title"), QStringLiteral("Artist"), QStringLiteral("Album"),
+                 QStringLiteral("Genre"), QStringLiteral("FileSize"), QStringLiteral("Year"), QStringLiteral("Track"),
+                 QStringLiteral("BitRate"), QStringLiteral("SourcePath"), QStringLiteral("Description")});
 }
 
 QString songLine(const SongRecord& song)

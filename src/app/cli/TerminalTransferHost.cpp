@@ -4,9 +4,11 @@
 
 TerminalTransferHost::TerminalTransferHost(const UiText& uiText, QTextStream& input, QTextStream& err,
                                            bool showProgress)
-    : m_uiText(uiText), m_input(input), m_err(err), m_showProgress(showProgress)
-{
-}
+    : m_uiText(uiText)
+    , m_input(input)
+    , m_err(err)
+    , m_showProgress(showProgress)
+{}
 
 void TerminalTransferHost::showStage(const QString& text)
 {

@@ -38,7 +38,8 @@ int main(int argc, char* argv[])
     QStringList forms;
     for (const auto& command : commands)
         forms.append(command->name() + u' ' + command->usage());
-    err << "zopra-cli: " << (args.isEmpty() ? QStringLiteral("no command") : QStringLiteral("unknown command ") + args.first())
+    err << "zopra-cli: "
+        << (args.isEmpty() ? QStringLiteral("no command") : QStringLiteral("unknown command ") + args.first())
         << "; usage: zopra-cli " << forms.join(QStringLiteral(" | zopra-cli ")) << " [--lang english|german|spanish]\n";
     return CliCommand::kFailure;
 }

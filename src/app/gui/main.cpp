@@ -31,7 +31,8 @@ namespace {
 // The demo iPod lives in the per-user data folder and is written once.
 QString demoIPodRoot()
 {
-    const QString root = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/demo-ipod");
+    const QString root =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/demo-ipod");
     QString error;
     if (!QDir(root + QStringLiteral("/iPod_Control")).exists() && !DemoIPod::write(root, &error))
         std::fprintf(stderr, "zopra: the demo iPod could not be written: %s\n", qPrintable(error));
@@ -78,12 +79,12 @@ int main(int argc, char* argv[])
     frmLanguage languageChooser(state.BuildCaption);
 
     frmStart window(state, MainWindowServices{drives, settings, shell, freeSpace, links});
-    auto* transfer = new TransferHost(window, state,
-                                      {folders, messages, dialogs, freeSpace, [programFolder] { return programFolder; }});
+    auto* transfer = new TransferHost(
+        window, state, {folders, messages, dialogs, freeSpace, [programFolder] { return programFolder; }});
     SettingsHost settingsHost(window, state, settings, loader, *transfer->page(), languageChooser);
-    WebCommands web(window, state,
-                    WebServices{settings, shell, links, versions, messages, dialogs,
-                                QCoreApplication::applicationDirPath()});
+    WebCommands web(
+        window, state,
+        WebServices{settings, shell, links, versions, messages, dialogs, QCoreApplication::applicationDirPath()});
     MainWindowHooks hooks;
     transfer->fillHooks(hooks);
     settingsHost.fillHooks(hooks);
