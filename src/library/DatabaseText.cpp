@@ -26,17 +26,4 @@ QString songText(const uchar* bytes, qint64 length, Encoding encoding)
     return text.replace(QChar(0x2019), u'\'');
 }
 
-QString trimBlanks(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype end = text.size();
-    while (first < end && text.at(first) == u' ')
-        ++first;
-    while (end > first && text.at(end - 1) == u' ')
-        --end;
-    if (first == 0 && end == text.size())
-        return text;
-    return text.mid(first, end - first);
-}
-
 } // namespace DatabaseText

@@ -15,7 +15,4 @@ QString decode(const uchar* bytes, qint64 length, Encoding encoding);
 // are shown and used in file names with a plain apostrophe.
 QString songText(const uchar* bytes, qint64 length, Encoding encoding);
 
-// Without leading and trailing blanks (U+0020 only, as the tables are kept).
-QString trimBlanks(const QString& text);
-
 } // namespace DatabaseText

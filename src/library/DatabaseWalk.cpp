@@ -3,6 +3,7 @@
 #include "library/DatabaseBytes.h"
 #include "library/DatabaseText.h"
 #include "library/ProgressSink.h"
+#include "library/TrimBlanks.h"
 #include "settings/UiText.h"
 
 #include <QtEndian>
@@ -180,7 +181,7 @@ void DatabaseWalk::readString(const uchar* record, qint64 length)
     SongRecord& song = m_library.SongTable[m_currentSong];
     switch (type) {
     case 1:
-        song.Title = DatabaseText::trimBlanks(DatabaseText::songText(text, textLength, encoding));
+        song.Title = trimBlanks(DatabaseText::songText(text, textLength, encoding));
         break;
     case 2:
         song.SourcePath = DatabaseText::songText(text, textLength, encoding).replace(u':', u'\\');
@@ -189,13 +190,12 @@ void DatabaseWalk::readString(const uchar* record, qint64 length)
     case 4:
     case 5: {
         QString& target = type == 3 ? song.Album : type == 4 ? song.Artist : song.Genre;
-        target = m_repeatedTexts[encoding][type - 3].get(text, textLength, [&] {
-            return DatabaseText::trimBlanks(DatabaseText::songText(text, textLength, encoding));
-        });
+        target = m_repeatedTexts[encoding][type - 3].get(
+            text, textLength, [&] { return trimBlanks(DatabaseText::songText(text, textLength, encoding)); });
         break;
     }
     case 14:
-        song.Description = DatabaseText::trimBlanks(DatabaseText::songText(text, textLength, encoding));
+        song.Description = trimBlanks(DatabaseText::songText(text, textLength, encoding));
         break;
     default:
         break;
@@ -206,12 +206,12 @@ void DatabaseWalk::setPlaylistName(const QString& name)
 {
     clsPlayList& playlist = m_library.PlaylistTable[m_currentPlaylist];
     if (m_masterNameTaken) {
-        playlist.PlayListName = DatabaseText::trimBlanks(name);
+        playlist.PlayListName = trimBlanks(name);
         return;
     }
     // The first playlist lists every song; it shows the device's name with
     // the label of the current language.
     m_library.IPodName = name;
-    playlist.PlayListName = DatabaseText::trimBlanks(name) + QStringLiteral(" [") + m_uiText[65] + QStringLiteral("]");
+    playlist.PlayListName = trimBlanks(name) + QStringLiteral(" [") + m_uiText[65] + QStringLiteral("]");
     m_masterNameTaken = true;
 }

@@ -1,6 +1,7 @@
 #include "library/SongIndex.h"
 
 #include "library/DatabaseText.h"
+#include "library/TrimBlanks.h"
 
 SongIndex::SongIndex(const QList<SongRecord>& songs) : m_next(songs.size(), -1)
 {
@@ -20,7 +21,7 @@ SongIndex::SongIndex(const QList<SongRecord>& songs) : m_next(songs.size(), -1)
 template <typename Visit> void SongIndex::forEachMatch(const QString& entry, Visit visit) const
 {
     bool ok = false;
-    const qint64 value = DatabaseText::trimBlanks(entry).toLongLong(&ok);
+    const qint64 value = trimBlanks(entry).toLongLong(&ok);
     if (!ok || value != static_cast<qint32>(value))
         return;
     const auto it = m_first.constFind(static_cast<qint32>(value));

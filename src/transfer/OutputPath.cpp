@@ -1,5 +1,7 @@
 #include "transfer/OutputPath.h"
 
+#include "library/TrimBlanks.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTextBoundaryFinder>
@@ -55,17 +57,6 @@ QString fitComponents(const QString& relative, const QString& extension)
 }
 
 } // namespace
-
-QString trimBlanks(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == u' ')
-        ++first;
-    while (last > first && text.at(last - 1) == u' ')
-        --last;
-    return text.mid(first, last - first);
-}
 
 void ensureValidFileString(QString& filename, bool isPath)
 {

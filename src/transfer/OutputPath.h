@@ -18,9 +18,6 @@ struct BuiltPath
     QString FolderForLog; // output folder and the pattern without its title
 };
 
-// The text without leading and trailing blanks (other white space stays).
-QString trimBlanks(const QString& text);
-
 // Removes what a file name cannot hold: "?", "*", "<", ">", "|", double
 // quotes, and "/" in a name (a path keeps it: it is this platform's separator);
 // a name also loses "." and ":". Control characters become "_"; every other

@@ -1,6 +1,7 @@
 #include "transfer/TransferRun.h"
 
 #include "device/IPodPath.h"
+#include "library/TrimBlanks.h"
 #include "settings/UiText.h"
 #include "transfer/ExistingFilePrompt.h"
 #include "transfer/FileCopier.h"
@@ -78,7 +79,7 @@ TransferResult TransferRun::run()
     startPlaylist();
     yield();
 
-    const QString rawFolder = OutputPath::trimBlanks(m_request.outputFolderText);
+    const QString rawFolder = trimBlanks(m_request.outputFolderText);
     if (rawFolder.isEmpty()) {
         if (m_hooks.messages)
             m_hooks.messages->showNotice(m_uiText[63]);
@@ -111,7 +112,7 @@ void TransferRun::startPlaylist()
 {
     log(QStringLiteral("Build PlayLists: STARTING"));
     if (m_request.exportPlaylist) {
-        if (!OutputPath::trimBlanks(m_request.outputFolderText).isEmpty()) {
+        if (!trimBlanks(m_request.outputFolderText).isEmpty()) {
             m_playlist = PlaylistExport(PlaylistExport::playlistPath(
                 OutputPath::prepareOutputFolder(m_request.outputFolderText), m_request.playlistBoxText));
             reportAll(m_playlist.start());

@@ -5,6 +5,7 @@
 #include "CliTerminal.h"
 #include "TerminalTransferHost.h"
 #include "library/SongIndex.h"
+#include "library/TrimBlanks.h"
 #include "settings/ProgramFolder.h"
 #include "transfer/OutputPath.h"
 #include "transfer/TransferRun.h"
@@ -95,7 +96,7 @@ bool parseOptions(const QStringList& args, CopyOptions& options, QString* error)
             options.existing = value;
         }
     }
-    if (!outGiven || OutputPath::trimBlanks(options.out).isEmpty()) {
+    if (!outGiven || trimBlanks(options.out).isEmpty()) {
         *error = QStringLiteral("--out needs the output folder");
         return false;
     }
@@ -167,7 +168,7 @@ int CopyCommand::run(const QStringList& args, QTextStream& out, QTextStream& err
         return kFailure;
     }
     // The playlist lists absolute paths, so a relative folder is resolved here.
-    request.outputFolderText = QFileInfo(OutputPath::trimBlanks(options.out)).absoluteFilePath();
+    request.outputFolderText = QFileInfo(trimBlanks(options.out)).absoluteFilePath();
     request.pattern = options.pattern;
     request.exportPlaylist = options.m3u;
     request.playlistBoxText = library.PlaylistTable[options.playlist.value_or(0)].PlayListName;

@@ -1,0 +1,14 @@
+#include "library/TrimBlanks.h"
+
+QString trimBlanks(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype end = text.size();
+    while (first < end && text.at(first) == u' ')
+        ++first;
+    while (end > first && text.at(end - 1) == u' ')
+        --end;
+    if (first == 0 && end == text.size())
+        return text;
+    return text.mid(first, end - first);
+}
