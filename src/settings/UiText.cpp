@@ -106,6 +106,76 @@ const std::array<const char16_t*, UiText::kEntryCount> kEnglish = {
     u"Track Nr",                                                       // 97
     u"Example:<OutputDir>\\",                                          // 98
     u"Play",                                                           // 99
+    u"", // 100 reserved: copy
+    u"", // 101 reserved: copy
+    u"", // 102 reserved: copy
+    u"", // 103 reserved: copy
+    u"", // 104 reserved: copy
+    u"", // 105 reserved: database reader
+    u"", // 106 reserved: database reader
+    u"", // 107 reserved: database reader
+    u"", // 108 reserved: database reader
+    u"", // 109 reserved: database reader
+    u"", // 110 reserved: files and playlists
+    u"", // 111 reserved: files and playlists
+    u"", // 112 reserved: files and playlists
+    u"", // 113 reserved: files and playlists
+    u"", // 114 reserved: files and playlists
+    u"", // 115 reserved: files and playlists
+    u"", // 116 reserved: files and playlists
+    u"", // 117 reserved: files and playlists
+    u"", // 118 reserved: files and playlists
+    u"", // 119 reserved: files and playlists
+    u"", // 120 reserved: files and playlists
+    u"", // 121 reserved: files and playlists
+    u"", // 122 reserved: files and playlists
+    u"", // 123 reserved: files and playlists
+    u"", // 124 reserved: files and playlists
+    u"", // 125 reserved: files and playlists
+    u"", // 126 reserved: files and playlists
+    u"", // 127 reserved: files and playlists
+    u"", // 128 reserved: files and playlists
+    u"", // 129 reserved: files and playlists
+    u"", // 130 reserved: window and language
+    u"", // 131 reserved: window and language
+    u"", // 132 reserved: window and language
+    u"", // 133 reserved: window and language
+    u"", // 134 reserved: window and language
+    u"", // 135 reserved: window and language
+    u"", // 136 reserved: window and language
+    u"", // 137 reserved: window and language
+    u"", // 138 reserved: window and language
+    u"", // 139 reserved: window and language
+    u"", // 140 reserved: window and language
+    u"", // 141 reserved: window and language
+    u"", // 142 reserved: window and language
+    u"", // 143 reserved: window and language
+    u"", // 144 reserved: window and language
+    u"", // 145 reserved: window and language
+    u"", // 146 reserved: window and language
+    u"", // 147 reserved: window and language
+    u"", // 148 reserved: window and language
+    u"", // 149 reserved: window and language
+    u"", // 150 reserved: window and language
+    u"", // 151 reserved: window and language
+    u"", // 152 reserved: window and language
+    u"", // 153 reserved: window and language
+    u"", // 154 reserved: window and language
+    u"", // 155 reserved: window and language
+    u"", // 156 reserved: window and language
+    u"", // 157 reserved: window and language
+    u"", // 158 reserved: window and language
+    u"", // 159 reserved: window and language
+    u"", // 160 reserved: window and language
+    u"", // 161 reserved: window and language
+    u"", // 162 reserved: window and language
+    u"", // 163 reserved: window and language
+    u"", // 164 reserved: window and language
+    u"", // 165 reserved: window and language
+    u"", // 166 reserved: window and language
+    u"", // 167 reserved: window and language
+    u"", // 168 reserved: window and language
+    u"", // 169 reserved: window and language
 };
 
 const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
@@ -210,6 +280,76 @@ const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
     u"Track Nr",                                                 // 97
     u"Beispiel: <Zielverzeichnis>\\",                            // 98
     u"Abspielen",                                                // 99
+    u"", // 100 reserved: copy
+    u"", // 101 reserved: copy
+    u"", // 102 reserved: copy
+    u"", // 103 reserved: copy
+    u"", // 104 reserved: copy
+    u"", // 105 reserved: database reader
+    u"", // 106 reserved: database reader
+    u"", // 107 reserved: database reader
+    u"", // 108 reserved: database reader
+    u"", // 109 reserved: database reader
+    u"", // 110 reserved: files and playlists
+    u"", // 111 reserved: files and playlists
+    u"", // 112 reserved: files and playlists
+    u"", // 113 reserved: files and playlists
+    u"", // 114 reserved: files and playlists
+    u"", // 115 reserved: files and playlists
+    u"", // 116 reserved: files and playlists
+    u"", // 117 reserved: files and playlists
+    u"", // 118 reserved: files and playlists
+    u"", // 119 reserved: files and playlists
+    u"", // 120 reserved: files and playlists
+    u"", // 121 reserved: files and playlists
+    u"", // 122 reserved: files and playlists
+    u"", // 123 reserved: files and playlists
+    u"", // 124 reserved: files and playlists
+    u"", // 125 reserved: files and playlists
+    u"", // 126 reserved: files and playlists
+    u"", // 127 reserved: files and playlists
+    u"", // 128 reserved: files and playlists
+    u"", // 129 reserved: files and playlists
+    u"", // 130 reserved: window and language
+    u"", // 131 reserved: window and language
+    u"", // 132 reserved: window and language
+    u"", // 133 reserved: window and language
+    u"", // 134 reserved: window and language
+    u"", // 135 reserved: window and language
+    u"", // 136 reserved: window and language
+    u"", // 137 reserved: window and language
+    u"", // 138 reserved: window and language
+    u"", // 139 reserved: window and language
+    u"", // 140 reserved: window and language
+    u"", // 141 reserved: window and language
+    u"", // 142 reserved: window and language
+    u"", // 143 reserved: window and language
+    u"", // 144 reserved: window and language
+    u"", // 145 reserved: window and language
+    u"", // 146 reserved: window and language
+    u"", // 147 reserved: window and language
+    u"", // 148 reserved: window and language
+    u"", // 149 reserved: window and language
+    u"", // 150 reserved: window and language
+    u"", // 151 reserved: window and language
+    u"", // 152 reserved: window and language
+    u"", // 153 reserved: window and language
+    u"", // 154 reserved: window and language
+    u"", // 155 reserved: window and language
+    u"", // 156 reserved: window and language
+    u"", // 157 reserved: window and language
+    u"", // 158 reserved: window and language
+    u"", // 159 reserved: window and language
+    u"", // 160 reserved: window and language
+    u"", // 161 reserved: window and language
+    u"", // 162 reserved: window and language
+    u"", // 163 reserved: window and language
+    u"", // 164 reserved: window and language
+    u"", // 165 reserved: window and language
+    u"", // 166 reserved: window and language
+    u"", // 167 reserved: window and language
+    u"", // 168 reserved: window and language
+    u"", // 169 reserved: window and language
 };
 
 const std::array<const char16_t*, UiText::kEntryCount> kSpanish = {
@@ -314,6 +454,76 @@ const std::array<const char16_t*, UiText::kEntryCount> kSpanish = {
     u"nro de pista",                                                                    // 97
     u"ejemplo:<dir de salida>\\",                                                       // 98
     u"juego",                                                                           // 99
+    u"", // 100 reserved: copy
+    u"", // 101 reserved: copy
+    u"", // 102 reserved: copy
+    u"", // 103 reserved: copy
+    u"", // 104 reserved: copy
+    u"", // 105 reserved: database reader
+    u"", // 106 reserved: database reader
+    u"", // 107 reserved: database reader
+    u"", // 108 reserved: database reader
+    u"", // 109 reserved: database reader
+    u"", // 110 reserved: files and playlists
+    u"", // 111 reserved: files and playlists
+    u"", // 112 reserved: files and playlists
+    u"", // 113 reserved: files and playlists
+    u"", // 114 reserved: files and playlists
+    u"", // 115 reserved: files and playlists
+    u"", // 116 reserved: files and playlists
+    u"", // 117 reserved: files and playlists
+    u"", // 118 reserved: files and playlists
+    u"", // 119 reserved: files and playlists
+    u"", // 120 reserved: files and playlists
+    u"", // 121 reserved: files and playlists
+    u"", // 122 reserved: files and playlists
+    u"", // 123 reserved: files and playlists
+    u"", // 124 reserved: files and playlists
+    u"", // 125 reserved: files and playlists
+    u"", // 126 reserved: files and playlists
+    u"", // 127 reserved: files and playlists
+    u"", // 128 reserved: files and playlists
+    u"", // 129 reserved: files and playlists
+    u"", // 130 reserved: window and language
+    u"", // 131 reserved: window and language
+    u"", // 132 reserved: window and language
+    u"", // 133 reserved: window and language
+    u"", // 134 reserved: window and language
+    u"", // 135 reserved: window and language
+    u"", // 136 reserved: window and language
+    u"", // 137 reserved: window and language
+    u"", // 138 reserved: window and language
+    u"", // 139 reserved: window and language
+    u"", // 140 reserved: window and language
+    u"", // 141 reserved: window and language
+    u"", // 142 reserved: window and language
+    u"", // 143 reserved: window and language
+    u"", // 144 reserved: window and language
+    u"", // 145 reserved: window and language
+    u"", // 146 reserved: window and language
+    u"", // 147 reserved: window and language
+    u"", // 148 reserved: window and language
+    u"", // 149 reserved: window and language
+    u"", // 150 reserved: window and language
+    u"", // 151 reserved: window and language
+    u"", // 152 reserved: window and language
+    u"", // 153 reserved: window and language
+    u"", // 154 reserved: window and language
+    u"", // 155 reserved: window and language
+    u"", // 156 reserved: window and language
+    u"", // 157 reserved: window and language
+    u"", // 158 reserved: window and language
+    u"", // 159 reserved: window and language
+    u"", // 160 reserved: window and language
+    u"", // 161 reserved: window and language
+    u"", // 162 reserved: window and language
+    u"", // 163 reserved: window and language
+    u"", // 164 reserved: window and language
+    u"", // 165 reserved: window and language
+    u"", // 166 reserved: window and language
+    u"", // 167 reserved: window and language
+    u"", // 168 reserved: window and language
+    u"", // 169 reserved: window and language
 };
 
 const std::array<const char16_t*, UiText::kEntryCount>* tableFor(const QString& key)
