@@ -111,7 +111,7 @@ const std::array<const char16_t*, UiText::kEntryCount> kEnglish = {
     u"", // 102 reserved: copy
     u"", // 103 reserved: copy
     u"", // 104 reserved: copy
-    u"", // 105 reserved: database reader
+    u"The iPod's database is damaged at byte %1: the songs after it are missing.", // 105
     u"", // 106 reserved: database reader
     u"", // 107 reserved: database reader
     u"", // 108 reserved: database reader
@@ -285,7 +285,7 @@ const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
     u"", // 102 reserved: copy
     u"", // 103 reserved: copy
     u"", // 104 reserved: copy
-    u"", // 105 reserved: database reader
+    u"Die Datenbank des iPods ist ab Byte %1 beschädigt: die Songs danach fehlen.", // 105
     u"", // 106 reserved: database reader
     u"", // 107 reserved: database reader
     u"", // 108 reserved: database reader
@@ -459,7 +459,7 @@ const std::array<const char16_t*, UiText::kEntryCount> kSpanish = {
     u"", // 102 reserved: copy
     u"", // 103 reserved: copy
     u"", // 104 reserved: copy
-    u"", // 105 reserved: database reader
+    u"La base de datos del iPod está dañada en el byte %1: faltan las canciones que siguen.", // 105
     u"", // 106 reserved: database reader
     u"", // 107 reserved: database reader
     u"", // 108 reserved: database reader

@@ -7,11 +7,15 @@ bool CliCommand::loadRoot(const QStringList& args, int positionalCount, CliArgs&
                           Library& library, QTextStream& err) const
 {
     QString error;
+    QString damage;
     if (!parsed.parse(args, positionalCount, &error) || !root.resolve(parsed.positional()[0], &error)
-        || !root.load(parsed.uiText(), library, &error)) {
+        || !root.load(parsed.uiText(), library, &error, &damage)) {
         reportFailure(err, error);
         return false;
     }
+    // A damaged database still lists what was read before the damage.
+    if (!damage.isEmpty())
+        reportFailure(err, damage);
     return true;
 }
 

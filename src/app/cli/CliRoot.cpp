@@ -22,6 +22,10 @@ bool CliRoot::resolve(const QString& argument, QString* error)
         *error = QStringLiteral("no such file or folder: %1").arg(QDir::toNativeSeparators(argument));
         return false;
     }
+    if (!info.isFile()) {
+        *error = QStringLiteral("no iPod database at %1").arg(QDir::toNativeSeparators(argument));
+        return false;
+    }
     m_databasePath = info.absoluteFilePath();
     // iPod_Control/iTunes/iTunesDB: the root is two folders above the file's.
     QDir root = info.absoluteDir();
@@ -29,10 +33,19 @@ bool CliRoot::resolve(const QString& argument, QString* error)
     return true;
 }
 
-bool CliRoot::load(const UiText& uiText, Library& library, QString* error) const
+bool CliRoot::load(const UiText& uiText, Library& library, QString* error, QString* damage) const
 {
-    if (mdliTunesDBLoad::LoadDatabase(m_databasePath, library, uiText))
-        return true;
-    *error = QStringLiteral("cannot read %1").arg(QDir::toNativeSeparators(m_databasePath));
-    return false;
+    const DatabaseReport report = mdliTunesDBLoad::LoadDatabase(m_databasePath, library, uiText);
+    const QString path = QDir::toNativeSeparators(m_databasePath);
+    if (!report.readable) {
+        *error = QStringLiteral("cannot read %1").arg(path);
+        return false;
+    }
+    if (!report.isDatabase) {
+        *error = QStringLiteral("not an iPod database: %1").arg(path);
+        return false;
+    }
+    if (report.damaged())
+        *damage = QStringLiteral("database damaged at byte %1: the songs after it are missing").arg(report.damagedAt);
+    return true;
 }

@@ -143,11 +143,14 @@ int CopyCommand::run(const QStringList& args, QTextStream& out, QTextStream& err
     CliRoot root;
     Library library;
     QString error;
+    QString damage;
     if (!parseOptions(args, options, &error) || !parsed.parse(options.rest, 1, &error)
-        || !root.resolve(parsed.positional()[0], &error) || !root.load(parsed.uiText(), library, &error)) {
+        || !root.resolve(parsed.positional()[0], &error) || !root.load(parsed.uiText(), library, &error, &damage)) {
         err << "zopra-cli " << name() << ": " << error << '\n';
         return kFailure;
     }
+    if (!damage.isEmpty())
+        err << "zopra-cli " << name() << ": " << damage << '\n';
     if (library.PlaylistCount() == 0 || options.playlist.value_or(0) >= library.PlaylistCount()) {
         err << "zopra-cli " << name() << ": no playlist " << options.playlist.value_or(0) << " (the database has "
             << library.PlaylistCount() << ")\n";
