@@ -2,8 +2,8 @@
 
 namespace {
 
-// Every character as the translators wrote it, trailing blanks and the
-// double quotes at the end of some English texts included.
+// Every character as the translators wrote it, trailing blanks included;
+// misspellings and wrong words are mended.
 const std::array<const char16_t*, UiText::kEntryCount> kEnglish = {
     u"english",                                                                                   // 0
     u"Create Playlist of Selected Songs .m3u format.",                                            // 1
@@ -53,9 +53,9 @@ const std::array<const char16_t*, UiText::kEntryCount> kEnglish = {
     u"Status: Ok",                                                                                // 45
     u"Status: Looking for iPod",                                                                  // 46
     u"Stopped by User",                                                                           // 47
-    u"The File below already exists on the destination drive, Would you like to Overwrite it?\"", // 48
-    u"There is a new version available, Would you like to download the new version?\"",           // 49
-    u"There is insufficient free space on you destination drive to transfer your songs!",         // 50
+    u"The File below already exists on the destination drive, Would you like to Overwrite it?", // 48
+    u"There is a new version available, Would you like to download the new version?",           // 49
+    u"There is insufficient free space on your destination drive to transfer your songs!",         // 50
     u"This option allows you transfer your songs without being prompted if an error is encountered such as if a song "
     u"already exists on the destination drive.",                       // 51
     u"Transfer Complete with",                                         // 52
@@ -106,47 +106,47 @@ const std::array<const char16_t*, UiText::kEntryCount> kEnglish = {
     u"Track Nr",                                                       // 97
     u"Example:<OutputDir>\\",                                          // 98
     u"Play",                                                           // 99
-    u"", // 100 reserved: copy
-    u"", // 101 reserved: copy
-    u"", // 102 reserved: copy
-    u"", // 103 reserved: copy
-    u"", // 104 reserved: copy
-    u"", // 105 reserved: database reader
-    u"", // 106 reserved: database reader
-    u"", // 107 reserved: database reader
-    u"", // 108 reserved: database reader
-    u"", // 109 reserved: database reader
-    u"", // 110 reserved: files and playlists
-    u"", // 111 reserved: files and playlists
-    u"", // 112 reserved: files and playlists
-    u"", // 113 reserved: files and playlists
-    u"", // 114 reserved: files and playlists
-    u"", // 115 reserved: files and playlists
-    u"", // 116 reserved: files and playlists
-    u"", // 117 reserved: files and playlists
-    u"", // 118 reserved: files and playlists
-    u"", // 119 reserved: files and playlists
-    u"", // 120 reserved: files and playlists
-    u"", // 121 reserved: files and playlists
-    u"", // 122 reserved: files and playlists
-    u"", // 123 reserved: files and playlists
-    u"", // 124 reserved: files and playlists
-    u"", // 125 reserved: files and playlists
-    u"", // 126 reserved: files and playlists
-    u"", // 127 reserved: files and playlists
-    u"", // 128 reserved: files and playlists
-    u"", // 129 reserved: files and playlists
-    u"", // 130 reserved: window and language
-    u"", // 131 reserved: window and language
-    u"", // 132 reserved: window and language
-    u"", // 133 reserved: window and language
-    u"", // 134 reserved: window and language
-    u"", // 135 reserved: window and language
-    u"", // 136 reserved: window and language
-    u"", // 137 reserved: window and language
-    u"", // 138 reserved: window and language
-    u"", // 139 reserved: window and language
-    u"", // 140 reserved: window and language
+    u"",                                                               // 100 reserved: copy
+    u"",                                                               // 101 reserved: copy
+    u"",                                                               // 102 reserved: copy
+    u"",                                                               // 103 reserved: copy
+    u"",                                                               // 104 reserved: copy
+    u"",                                                               // 105 reserved: database reader
+    u"",                                                               // 106 reserved: database reader
+    u"",                                                               // 107 reserved: database reader
+    u"",                                                               // 108 reserved: database reader
+    u"",                                                               // 109 reserved: database reader
+    u"",                                                               // 110 reserved: files and playlists
+    u"",                                                               // 111 reserved: files and playlists
+    u"",                                                               // 112 reserved: files and playlists
+    u"",                                                               // 113 reserved: files and playlists
+    u"",                                                               // 114 reserved: files and playlists
+    u"",                                                               // 115 reserved: files and playlists
+    u"",                                                               // 116 reserved: files and playlists
+    u"",                                                               // 117 reserved: files and playlists
+    u"",                                                               // 118 reserved: files and playlists
+    u"",                                                               // 119 reserved: files and playlists
+    u"",                                                               // 120 reserved: files and playlists
+    u"",                                                               // 121 reserved: files and playlists
+    u"",                                                               // 122 reserved: files and playlists
+    u"",                                                               // 123 reserved: files and playlists
+    u"",                                                               // 124 reserved: files and playlists
+    u"",                                                               // 125 reserved: files and playlists
+    u"",                                                               // 126 reserved: files and playlists
+    u"",                                                               // 127 reserved: files and playlists
+    u"",                                                               // 128 reserved: files and playlists
+    u"",                                                               // 129 reserved: files and playlists
+    u"Copying %1 of %2",                                               // 130
+    u" Playlist Options ",                                             // 131
+    u"Visit the Zopra Web Site",                                       // 132
+    u"Done",                                                           // 133
+    u"Copies the songs of an iPod back to the computer.",              // 134
+    u"Online Help",                                                    // 135
+    u"Web Links",                                                      // 136
+    u"Make a Donation",                                                // 137
+    u"Check that you have configured your iPod to manual mode, Click help for configure info.", // 138
+    u"about %1 left",                                                                           // 139
+    u"%1 of %2",                                                                                // 140
     u"", // 141 reserved: window and language
     u"", // 142 reserved: window and language
     u"", // 143 reserved: window and language
@@ -273,54 +273,54 @@ const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
     u"Genre",                                                    // 90
     u"Dateigröße",                                               // 91
     u"Track",                                                    // 92
-    u"Bewertung",                                                // 93
+    u"Bitrate",                                                // 93
     u"Quellpfad",                                                // 94
     u"Zopra im Netz",                                            // 95
     u"Voreinstellung",                                           // 96
     u"Track Nr",                                                 // 97
     u"Beispiel: <Zielverzeichnis>\\",                            // 98
     u"Abspielen",                                                // 99
-    u"", // 100 reserved: copy
-    u"", // 101 reserved: copy
-    u"", // 102 reserved: copy
-    u"", // 103 reserved: copy
-    u"", // 104 reserved: copy
-    u"", // 105 reserved: database reader
-    u"", // 106 reserved: database reader
-    u"", // 107 reserved: database reader
-    u"", // 108 reserved: database reader
-    u"", // 109 reserved: database reader
-    u"", // 110 reserved: files and playlists
-    u"", // 111 reserved: files and playlists
-    u"", // 112 reserved: files and playlists
-    u"", // 113 reserved: files and playlists
-    u"", // 114 reserved: files and playlists
-    u"", // 115 reserved: files and playlists
-    u"", // 116 reserved: files and playlists
-    u"", // 117 reserved: files and playlists
-    u"", // 118 reserved: files and playlists
-    u"", // 119 reserved: files and playlists
-    u"", // 120 reserved: files and playlists
-    u"", // 121 reserved: files and playlists
-    u"", // 122 reserved: files and playlists
-    u"", // 123 reserved: files and playlists
-    u"", // 124 reserved: files and playlists
-    u"", // 125 reserved: files and playlists
-    u"", // 126 reserved: files and playlists
-    u"", // 127 reserved: files and playlists
-    u"", // 128 reserved: files and playlists
-    u"", // 129 reserved: files and playlists
-    u"", // 130 reserved: window and language
-    u"", // 131 reserved: window and language
-    u"", // 132 reserved: window and language
-    u"", // 133 reserved: window and language
-    u"", // 134 reserved: window and language
-    u"", // 135 reserved: window and language
-    u"", // 136 reserved: window and language
-    u"", // 137 reserved: window and language
-    u"", // 138 reserved: window and language
-    u"", // 139 reserved: window and language
-    u"", // 140 reserved: window and language
+    u"",                                                         // 100 reserved: copy
+    u"",                                                         // 101 reserved: copy
+    u"",                                                         // 102 reserved: copy
+    u"",                                                         // 103 reserved: copy
+    u"",                                                         // 104 reserved: copy
+    u"",                                                         // 105 reserved: database reader
+    u"",                                                         // 106 reserved: database reader
+    u"",                                                         // 107 reserved: database reader
+    u"",                                                         // 108 reserved: database reader
+    u"",                                                         // 109 reserved: database reader
+    u"",                                                         // 110 reserved: files and playlists
+    u"",                                                         // 111 reserved: files and playlists
+    u"",                                                         // 112 reserved: files and playlists
+    u"",                                                         // 113 reserved: files and playlists
+    u"",                                                         // 114 reserved: files and playlists
+    u"",                                                         // 115 reserved: files and playlists
+    u"",                                                         // 116 reserved: files and playlists
+    u"",                                                         // 117 reserved: files and playlists
+    u"",                                                         // 118 reserved: files and playlists
+    u"",                                                         // 119 reserved: files and playlists
+    u"",                                                         // 120 reserved: files and playlists
+    u"",                                                         // 121 reserved: files and playlists
+    u"",                                                         // 122 reserved: files and playlists
+    u"",                                                         // 123 reserved: files and playlists
+    u"",                                                         // 124 reserved: files and playlists
+    u"",                                                         // 125 reserved: files and playlists
+    u"",                                                         // 126 reserved: files and playlists
+    u"",                                                         // 127 reserved: files and playlists
+    u"",                                                         // 128 reserved: files and playlists
+    u"",                                                         // 129 reserved: files and playlists
+    u"Kopiere %1 von %2",                                        // 130
+    u" Wiedergabeliste ",                                        // 131
+    u"Zopra-Website besuchen",                                   // 132
+    u"Fertig",                                                   // 133
+    u"Kopiert die Lieder eines iPods zurück auf den Computer.",  // 134
+    u"Online-Hilfe",                                             // 135
+    u"Weblinks",                                                 // 136
+    u"Spenden",                                                  // 137
+    u"Prüfen Sie, ob Ihr iPod auf manuelle Verwaltung eingestellt ist. Unter Hilfe steht, wie das geht.", // 138
+    u"noch etwa %1",                                                                                      // 139
+    u"%1 von %2",                                                                                         // 140
     u"", // 141 reserved: window and language
     u"", // 142 reserved: window and language
     u"", // 143 reserved: window and language
@@ -354,7 +354,7 @@ const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
 
 const std::array<const char16_t*, UiText::kEntryCount> kSpanish = {
     u"spanish",                                                                                 // 0
-    u"Crear Lista de Reprodución con las Canciones Seleccionadas formato .m3u",                 // 1
+    u"Crear Lista de Reproducción con las Canciones Seleccionadas formato .m3u",                 // 1
     u"Debe tener un título (%t) en su formato de salida",                                       // 2
     u"Falta el título de la canción",                                                           // 3
     u"***",                                                                                     // 4
@@ -362,7 +362,7 @@ const std::array<const char16_t*, UiText::kEntryCount> kSpanish = {
     u"***",                                                                                     // 6
     u"Examinar",                                                                                // 7
     u"Construyendo la lista de Transferencia de Canciones",                                     // 8
-    u"Canelar",                                                                                 // 9
+    u"Cancelar",                                                                                 // 9
     u"Completado",                                                                              // 10
     u"Ocurrieron error(es) durante la extracción ...",                                          // 11
     u"error, ¡Ver el log!",                                                                     // 12
@@ -375,14 +375,14 @@ const std::array<const char16_t*, UiText::kEntryCount> kSpanish = {
     u"Zopra - su iPod está cargando canciones…",                                                // 19
     u"Zopra está ya ejecutandose",                                                              // 20
     u"Zopra Verificador de actualización",                                                      // 21
-    u"Si el fichero existe, sobreescríbelo y continua",                                         // 22
-    u"Si el fichero existe, ignoralo y avanza a la siguiente canción",                          // 23
+    u"Si el fichero existe, sobrescríbelo y continúa",                                         // 22
+    u"Si el fichero existe, ignóralo y avanza a la siguiente canción",                          // 23
     u"¡Estoy en ello!",                                                                         // 24
     u"Espacio libre insuficiente",                                                              // 25
     u"Espacio libre insuficiente en el destino",                                                // 26
     u"No se encuentra el iPod",                                                                 // 27
     u"No",                                                                                      // 28
-    u"No se encuentra el iPod, Porfavor ¡conecte su iPod y vuelvalo a intentar!",               // 29
+    u"No se encuentra el iPod, Por favor ¡conecte su iPod y vuélvalo a intentar!",               // 29
     u"No a todo",                                                                               // 30
     u"***",                                                                                     // 31
     u"Carpeta de destino",                                                                      // 32
@@ -415,8 +415,8 @@ const std::array<const char16_t*, UiText::kEntryCount> kSpanish = {
     u"Preferencias de la Transferencia desatendida",                                    // 58
     u"Ver Log",                                                                         // 59
     u"¿Quiere que se compruebe si existen actualizaciones cada vez que Zopra arranca?", // 60
-    u"Si",                                                                              // 61
-    u"SI a todo",                                                                       // 62
+    u"Sí",                                                                              // 61
+    u"Sí a todo",                                                                       // 62
     u"¡¡Debe especificar una carpeta!!",                                                // 63
     u"Estatus:Cargando canciones...",                                                   // 64
     u"Todas las Canciones",                                                             // 65
@@ -450,51 +450,51 @@ const std::array<const char16_t*, UiText::kEntryCount> kSpanish = {
     u"Bit Rate",                                                                        // 93
     u"Localización del fichero",                                                        // 94
     u"Zopra en la web",                                                                 // 95
-    u"volver al orgininal",                                                             // 96
+    u"volver al original",                                                             // 96
     u"nro de pista",                                                                    // 97
     u"ejemplo:<dir de salida>\\",                                                       // 98
-    u"juego",                                                                           // 99
-    u"", // 100 reserved: copy
-    u"", // 101 reserved: copy
-    u"", // 102 reserved: copy
-    u"", // 103 reserved: copy
-    u"", // 104 reserved: copy
-    u"", // 105 reserved: database reader
-    u"", // 106 reserved: database reader
-    u"", // 107 reserved: database reader
-    u"", // 108 reserved: database reader
-    u"", // 109 reserved: database reader
-    u"", // 110 reserved: files and playlists
-    u"", // 111 reserved: files and playlists
-    u"", // 112 reserved: files and playlists
-    u"", // 113 reserved: files and playlists
-    u"", // 114 reserved: files and playlists
-    u"", // 115 reserved: files and playlists
-    u"", // 116 reserved: files and playlists
-    u"", // 117 reserved: files and playlists
-    u"", // 118 reserved: files and playlists
-    u"", // 119 reserved: files and playlists
-    u"", // 120 reserved: files and playlists
-    u"", // 121 reserved: files and playlists
-    u"", // 122 reserved: files and playlists
-    u"", // 123 reserved: files and playlists
-    u"", // 124 reserved: files and playlists
-    u"", // 125 reserved: files and playlists
-    u"", // 126 reserved: files and playlists
-    u"", // 127 reserved: files and playlists
-    u"", // 128 reserved: files and playlists
-    u"", // 129 reserved: files and playlists
-    u"", // 130 reserved: window and language
-    u"", // 131 reserved: window and language
-    u"", // 132 reserved: window and language
-    u"", // 133 reserved: window and language
-    u"", // 134 reserved: window and language
-    u"", // 135 reserved: window and language
-    u"", // 136 reserved: window and language
-    u"", // 137 reserved: window and language
-    u"", // 138 reserved: window and language
-    u"", // 139 reserved: window and language
-    u"", // 140 reserved: window and language
+    u"Reproducir",                                                                           // 99
+    u"",                                                                                // 100 reserved: copy
+    u"",                                                                                // 101 reserved: copy
+    u"",                                                                                // 102 reserved: copy
+    u"",                                                                                // 103 reserved: copy
+    u"",                                                                                // 104 reserved: copy
+    u"",                                                                                // 105 reserved: database reader
+    u"",                                                                                // 106 reserved: database reader
+    u"",                                                                                // 107 reserved: database reader
+    u"",                                                                                // 108 reserved: database reader
+    u"",                                                                                // 109 reserved: database reader
+    u"",                                                       // 110 reserved: files and playlists
+    u"",                                                       // 111 reserved: files and playlists
+    u"",                                                       // 112 reserved: files and playlists
+    u"",                                                       // 113 reserved: files and playlists
+    u"",                                                       // 114 reserved: files and playlists
+    u"",                                                       // 115 reserved: files and playlists
+    u"",                                                       // 116 reserved: files and playlists
+    u"",                                                       // 117 reserved: files and playlists
+    u"",                                                       // 118 reserved: files and playlists
+    u"",                                                       // 119 reserved: files and playlists
+    u"",                                                       // 120 reserved: files and playlists
+    u"",                                                       // 121 reserved: files and playlists
+    u"",                                                       // 122 reserved: files and playlists
+    u"",                                                       // 123 reserved: files and playlists
+    u"",                                                       // 124 reserved: files and playlists
+    u"",                                                       // 125 reserved: files and playlists
+    u"",                                                       // 126 reserved: files and playlists
+    u"",                                                       // 127 reserved: files and playlists
+    u"",                                                       // 128 reserved: files and playlists
+    u"",                                                       // 129 reserved: files and playlists
+    u"Copiando %1 de %2",                                      // 130
+    u" Lista de reproducción ",                                // 131
+    u"Visitar la web de Zopra",                                // 132
+    u"Listo",                                                  // 133
+    u"Copia las canciones de un iPod de vuelta al ordenador.", // 134
+    u"Ayuda en línea",                                         // 135
+    u"Enlaces web",                                            // 136
+    u"Hacer un donativo",                                      // 137
+    u"Compruebe que su iPod está configurado en modo manual. Pulse Ayuda para ver cómo configurarlo.", // 138
+    u"quedan unos %1",                                                                                 // 139
+    u"%1 de %2",                                                                                       // 140
     u"", // 141 reserved: window and language
     u"", // 142 reserved: window and language
     u"", // 143 reserved: window and language
