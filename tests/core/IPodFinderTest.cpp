@@ -57,6 +57,19 @@ TEST_F(IPodFinderTest, TheFirstDriveInListOrderHoldingADatabaseWins)
     EXPECT_EQ(m_prompt.asks, 0);
 }
 
+TEST_F(IPodFinderTest, ALookWhileTheQuestionIsOpenReadsTheDriveListAfresh)
+{
+    const QString later = drive(QStringLiteral("later"));
+    IPodFinder finder(m_drives, m_prompt);
+    EXPECT_FALSE(finder.iPodAttached());
+    m_drives.roots = {later};
+    EXPECT_FALSE(finder.iPodAttached());
+    attach(later);
+    const int reads = m_drives.reads;
+    EXPECT_TRUE(finder.iPodAttached());
+    EXPECT_EQ(m_drives.reads, reads + 1);
+}
+
 TEST_F(IPodFinderTest, RetryReadsTheDriveListAgainAndSearchesFromTheFirstDrive)
 {
     const QString first = drive(QStringLiteral("a"));
