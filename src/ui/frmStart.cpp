@@ -65,7 +65,10 @@ frmStart::frmStart(AppState& state, const MainWindowServices& services, QWidget*
         m_services.noIPodPrompt = m_ownPrompt.get();
     }
     // The drive list is read when the window is created, and again on Retry.
-    m_finder = std::make_unique<IPodFinder>(m_services.driveList, *m_services.noIPodPrompt, processEvents);
+    // Once the window is closed, every modal dialog returns at once: the
+    // search must end rather than ask again.
+    m_finder = std::make_unique<IPodFinder>(m_services.driveList, *m_services.noIPodPrompt, processEvents,
+                                            [this] { return m_unloaded; });
 
     buildFrame();
     buildMenus();
@@ -262,8 +265,8 @@ void frmStart::LoadIPodDatabase()
     m_loading = true;
     m_picTab1->libraryChanged();
     RateLimitedYield yield(processEvents);
-    mdliTunesDBLoad::LoadDatabase(m_databaseFile, m_state.library, m_state.uiText, m_progress.get(),
-                                  yield.asFunction());
+    mdliTunesDBLoad::LoadDatabase(m_databaseFile, m_state.library, m_state.uiText, m_progress.get(), yield.asFunction(),
+                                  [this] { return m_unloaded; });
     m_picTab1->libraryChanged();
     m_loading = false;
     m_picTab1->appendPlaylistNames();
@@ -340,7 +343,9 @@ QString frmStart::songsText(qsizetype count) const
 void frmStart::closeEvent(QCloseEvent* event)
 {
     if (!m_unloaded) {
+        // A search, load or fill under way ends at its next hand-over.
         m_unloaded = true;
+        m_picTab1->endFill();
         m_Timer1->stop();
         m_tmrDiskSize->stop();
         if (m_hooks.SaveSettings)
