@@ -448,7 +448,7 @@ TEST_F(CopyCommandTest, AnIPodPulledDuringTheCopyStopsItWithOneMessage)
     EXPECT_EQ(process.exitCode(), 1);
     EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()), QStringLiteral("copied 1, skipped 0, failed 1\n"));
     EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()),
-              QStringLiteral("The iPod was disconnected during the transfer. Songs copied before that: 1\n"));
+              QStringLiteral("The iPod was disconnected. Songs copied before that: 1\n"));
     const QString playlistFile = out() + u'/' + m_library.PlaylistTable[0].PlayListName + QStringLiteral(".m3u");
     EXPECT_EQ(QString::fromUtf8(read(playlistFile)).count(QStringLiteral("#EXTINF")), 1);
 }
