@@ -1,5 +1,7 @@
 #include "TabbedLines.h"
 
+#include "transfer/PrintableText.h"
+
 namespace TabbedLines {
 
 QString line(const QStringList& values)
@@ -11,7 +13,7 @@ QString line(const QStringList& values)
             if (c == u'\t' || c == u'\r' || c == u'\n')
                 c = u' ';
         }
-        cells.append(value);
+        cells.append(PrintableText::of(value));
     }
     return cells.join(u'\t') + u'\n';
 }
