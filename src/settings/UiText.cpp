@@ -116,15 +116,15 @@ const std::array<const char16_t*, UiText::kEntryCount> kEnglish = {
     u"", // 107 reserved: database reader
     u"", // 108 reserved: database reader
     u"", // 109 reserved: database reader
-    u"", // 110 reserved: files and playlists
-    u"", // 111 reserved: files and playlists
-    u"", // 112 reserved: files and playlists
-    u"", // 113 reserved: files and playlists
-    u"", // 114 reserved: files and playlists
-    u"", // 115 reserved: files and playlists
-    u"", // 116 reserved: files and playlists
-    u"", // 117 reserved: files and playlists
-    u"", // 118 reserved: files and playlists
+    u"Album Artist", // 110
+    u"Composer", // 111
+    u"Disc", // 112
+    u"Write every iPod playlist (.m3u8)", // 113
+    u"Read Songs from Files", // 114
+    u"Reading files %1 of %2", // 115
+    u"This iPod has no song database.", // 116
+    u"The song database of this iPod is damaged or is not a database.", // 117
+    u"Would you like to read the songs from their own files instead?", // 118
     u"", // 119 reserved: files and playlists
     u"", // 120 reserved: files and playlists
     u"", // 121 reserved: files and playlists
@@ -290,15 +290,15 @@ const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
     u"", // 107 reserved: database reader
     u"", // 108 reserved: database reader
     u"", // 109 reserved: database reader
-    u"", // 110 reserved: files and playlists
-    u"", // 111 reserved: files and playlists
-    u"", // 112 reserved: files and playlists
-    u"", // 113 reserved: files and playlists
-    u"", // 114 reserved: files and playlists
-    u"", // 115 reserved: files and playlists
-    u"", // 116 reserved: files and playlists
-    u"", // 117 reserved: files and playlists
-    u"", // 118 reserved: files and playlists
+    u"Album-Interpret", // 110
+    u"Komponist", // 111
+    u"CD-Nr.", // 112
+    u"Jede iPod-Wiedergabeliste schreiben (.m3u8)", // 113
+    u"Lieder aus den Dateien lesen", // 114
+    u"Lese Dateien %1 von %2", // 115
+    u"Dieser iPod hat keine Liederdatenbank.", // 116
+    u"Die Liederdatenbank dieses iPods ist beschädigt oder keine Datenbank.", // 117
+    u"Sollen die Lieder stattdessen aus ihren eigenen Dateien gelesen werden?", // 118
     u"", // 119 reserved: files and playlists
     u"", // 120 reserved: files and playlists
     u"", // 121 reserved: files and playlists
@@ -464,15 +464,15 @@ const std::array<const char16_t*, UiText::kEntryCount> kSpanish = {
     u"", // 107 reserved: database reader
     u"", // 108 reserved: database reader
     u"", // 109 reserved: database reader
-    u"", // 110 reserved: files and playlists
-    u"", // 111 reserved: files and playlists
-    u"", // 112 reserved: files and playlists
-    u"", // 113 reserved: files and playlists
-    u"", // 114 reserved: files and playlists
-    u"", // 115 reserved: files and playlists
-    u"", // 116 reserved: files and playlists
-    u"", // 117 reserved: files and playlists
-    u"", // 118 reserved: files and playlists
+    u"Artista del álbum", // 110
+    u"Compositor", // 111
+    u"Disco", // 112
+    u"Escribir todas las listas del iPod (.m3u8)", // 113
+    u"Leer canciones de los archivos", // 114
+    u"Leyendo archivos %1 de %2", // 115
+    u"Este iPod no tiene base de datos de canciones.", // 116
+    u"La base de datos de canciones de este iPod está dañada o no es una base de datos.", // 117
+    u"¿Desea leer las canciones desde sus propios archivos?", // 118
     u"", // 119 reserved: files and playlists
     u"", // 120 reserved: files and playlists
     u"", // 121 reserved: files and playlists

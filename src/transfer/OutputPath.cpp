@@ -104,11 +104,27 @@ BuiltPath buildFilePath(const SongRow& row, const QString& pattern, const QStrin
         const QString genre = trimBlanks(row.Genre);
         const QString track = trimBlanks(row.Track);
         const QString year = trimBlanks(row.Year);
-        relative = replaceInOrder(
-            pattern,
-            {{"%a", artist}, {"%b", album}, {"%t", trimBlanks(row.Title)}, {"%g", genre}, {"%n", track}, {"%y", year}});
-        folderForLog = replaceInOrder(
-            pattern, {{"%a", artist}, {"%t", QString()}, {"%b", album}, {"%g", genre}, {"%n", track}, {"%y", year}});
+        const QString albumArtist = row.AlbumArtist.isEmpty() ? artist : trimBlanks(row.AlbumArtist);
+        const QString composer = trimBlanks(row.Composer);
+        const QString disc = trimBlanks(row.Disc);
+        relative = replaceInOrder(pattern, {{"%a", artist},
+                                            {"%b", album},
+                                            {"%t", trimBlanks(row.Title)},
+                                            {"%g", genre},
+                                            {"%n", track},
+                                            {"%y", year},
+                                            {"%r", albumArtist},
+                                            {"%c", composer},
+                                            {"%d", disc}});
+        folderForLog = replaceInOrder(pattern, {{"%a", artist},
+                                                {"%t", QString()},
+                                                {"%b", album},
+                                                {"%g", genre},
+                                                {"%n", track},
+                                                {"%y", year},
+                                                {"%r", albumArtist},
+                                                {"%c", composer},
+                                                {"%d", disc}});
         squeezeBlanks(relative);
     }
     ensureValidFileString(relative, false);
