@@ -104,6 +104,37 @@ TEST_F(Cli, SongsListsEveryRecordFromARootOrAFile)
     }
 }
 
+TEST_F(Cli, AllFieldsAddsTheFieldsTheListDoesNotShow)
+{
+    database.tracks[2].fields = {13, 4096, 1, 2003, 256, 215733, 2, 3};
+    database.tracks[2].texts.append(ITunesDbWriter::text(12, QStringLiteral(" J. S. Bach ")));
+    database.tracks[2].texts.append(ITunesDbWriter::text(22, QStringLiteral("Various\u2019 Artists")));
+    ASSERT_TRUE(SampleDatabase::writeFile(dbPath, ITunesDbWriter::write(database)));
+    const QString header = kSongHeader + QStringLiteral("\tAlbumArtist\tComposer\tDisc\tDiscs\tLengthMs");
+    const QString credited = QStringLiteral("13\tCafé Noir\tÉmile\tNuit\tJazz\t4096\t2003\t01\t256 Kbps\t"
+                                            "\\iPod_Control\\Music\\F02\\CCCC.m4a\t\tVarious' Artists\t"
+                                            "J. S. Bach\t2\t3\t215733");
+
+    CliRun run = runCli({QStringLiteral("songs"), dir.path(), QStringLiteral("--all-fields")});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    ASSERT_EQ(run.lines.size(), 5);
+    EXPECT_EQ(run.lines[0], header);
+    EXPECT_EQ(run.lines[3], credited);
+    EXPECT_TRUE(run.lines[2].endsWith(QStringLiteral("\t\t\t0\t0\t0"))) << run.lines[2].toStdString();
+
+    run = runCli({QStringLiteral("playlist"), dbPath, QStringLiteral("1"), QStringLiteral("--all-fields")});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    ASSERT_EQ(run.lines.size(), 3);
+    EXPECT_EQ(run.lines[0], header);
+    EXPECT_EQ(run.lines[1], credited);
+
+    // Without the option nothing of them shows.
+    run = runCli({QStringLiteral("songs"), dir.path()});
+    ASSERT_EQ(run.lines.size(), 5);
+    EXPECT_EQ(run.lines[0], kSongHeader);
+    EXPECT_EQ(run.lines[3], credited.left(credited.indexOf(QStringLiteral("\tVarious"))));
+}
+
 struct LanguageCase
 {
     const char* language;

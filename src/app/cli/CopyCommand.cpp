@@ -112,8 +112,10 @@ QList<QCommandLineOption> CopyCommand::options() const
     return {
         {QStringLiteral("out"), QStringLiteral("The output folder (required)."), QStringLiteral("DIR")},
         {QStringLiteral("pattern"),
-         QStringLiteral("The file-name pattern: %a artist, %b album, %t title, %g genre, %n track number, %y year, "
-                        "\\ for a sub-folder (default %a\\%b\\%t)."),
+         QStringLiteral(
+             "The file-name pattern: %a artist, %b album, %t title, %g genre, %n track number, %y year, %r album "
+             "artist (the artist when empty), %c composer, %d disc number, "
+             "\\ for a sub-folder (default %a\\%b\\%t)."),
          QStringLiteral("P"), QStringLiteral("%a\\%b\\%t")},
         {QStringLiteral("playlist"),
          QStringLiteral("Copies the songs of playlist N (numbered as playlists lists them) instead of the master "

@@ -7,6 +7,11 @@
 
 #include <QDir>
 
+QList<QCommandLineOption> PlaylistCommand::options() const
+{
+    return {TabbedLines::allFieldsOption()};
+}
+
 int PlaylistCommand::run(const CliArgs& args, QTextStream& out, QTextStream& err)
 {
     CliRoot root;
@@ -21,8 +26,9 @@ int PlaylistCommand::run(const CliArgs& args, QTextStream& out, QTextStream& err
         return kFailure;
     }
     const SongIndex index(library.SongTable);
-    out << TabbedLines::songHeader();
+    const auto fields = TabbedLines::songFields(args);
+    out << TabbedLines::songHeader(fields);
     for (qsizetype row : index.songsOf(library.PlaylistTable[number]))
-        out << TabbedLines::songLine(library.SongTable[row]);
+        out << TabbedLines::songLine(library.SongTable[row], fields);
     return kSuccess;
 }
