@@ -1,4 +1,5 @@
 #include "device/IPodPath.h"
+#include "library/AudioFileMaker.h"
 #include "library/ITunesDbWriter.h"
 #include "library/mdliTunesDBLoad.h"
 #include "settings/UiText.h"
@@ -133,6 +134,49 @@ TEST_F(Cli, AllFieldsAddsTheFieldsTheListDoesNotShow)
     ASSERT_EQ(run.lines.size(), 5);
     EXPECT_EQ(run.lines[0], kSongHeader);
     EXPECT_EQ(run.lines[3], credited.left(credited.indexOf(QStringLiteral("\tVarious"))));
+}
+
+// The database gone, the songs' files still there.
+TEST(CliFromFiles, ListsTheSongsOfTheTagsAndCountsTheFilesLeftOut)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString root = dir.filePath(QStringLiteral("Rescue"));
+    const QString folder = root + QStringLiteral("/iPod_Control/Music/F07");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    AudioFileMaker::Tags tags;
+    tags.title = QStringLiteral("Tagged");
+    tags.artist = QStringLiteral("Anna");
+    tags.composer = QStringLiteral("Bach");
+    tags.disc = 2;
+    ASSERT_TRUE(AudioFileMaker::writeMpeg(folder + QStringLiteral("/A.mp3"), 40));
+    ASSERT_TRUE(AudioFileMaker::setTags(folder + QStringLiteral("/A.mp3"), tags));
+    ASSERT_TRUE(AudioFileMaker::writeMpeg(folder + QStringLiteral("/B.mp3"), 10));
+    ASSERT_TRUE(SampleDatabase::writeFile(folder + QStringLiteral("/C.mp3"), "not audio"));
+    const qint64 sizeA = QFileInfo(folder + QStringLiteral("/A.mp3")).size();
+
+    CliRun run =
+        runCli({QStringLiteral("songs"), root, QStringLiteral("--from-files"), QStringLiteral("--all-fields")});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_EQ(run.errors, QStringLiteral("1 files left out: not readable as audio\n"));
+    ASSERT_EQ(run.lines.size(), 3);
+    EXPECT_EQ(run.lines[1], QStringLiteral("1\tTagged\tAnna\t\t\t%1\t\t\t128 Kbps\t"
+                                           "\\iPod_Control\\Music\\F07\\A.mp3\t\t\tBach\t2\t0\t1043")
+                                .arg(sizeA));
+    EXPECT_TRUE(run.lines[2].startsWith(QStringLiteral("2\tB\t"))) << run.lines[2].toStdString();
+
+    run = runCli({QStringLiteral("playlists"), root, QStringLiteral("--from-files")});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_EQ(run.lines,
+              (QStringList{QStringLiteral("Index\tName\tEntries"), QStringLiteral("0\tRescue [All Songs]\t2")}));
+
+    run = runCli({QStringLiteral("playlist"), root, QStringLiteral("0"), QStringLiteral("--from-files")});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_EQ(run.lines.size(), 3);
+
+    // Without the option the missing database is an error, as before.
+    run = runCli({QStringLiteral("songs"), root});
+    EXPECT_EQ(run.exitCode, 2);
 }
 
 struct LanguageCase

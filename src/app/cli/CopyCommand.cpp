@@ -130,6 +130,7 @@ QList<QCommandLineOption> CopyCommand::options() const
                         "terminal, else skip)."),
          QStringLiteral("ask|overwrite|skip")},
         {QStringLiteral("m3u"), QStringLiteral("Also writes an .m3u playlist of the copied songs.")},
+        CliRoot::fromFilesOption(),
     };
 }
 
@@ -139,8 +140,7 @@ int CopyCommand::run(const CliArgs& parsed, QTextStream& out, QTextStream& err)
     CliRoot root;
     Library library;
     QString error;
-    if (!readOptions(parsed, options, &error) || !root.resolve(parsed.positional()[0], &error)
-        || !root.load(parsed.uiText(), library, &error)) {
+    if (!readOptions(parsed, options, &error) || !root.open(parsed, library, err, &error)) {
         reportFailure(err, error);
         return kFailure;
     }

@@ -9,7 +9,7 @@
 
 QList<QCommandLineOption> PlaylistCommand::options() const
 {
-    return {TabbedLines::allFieldsOption()};
+    return {TabbedLines::allFieldsOption(), CliRoot::fromFilesOption()};
 }
 
 int PlaylistCommand::run(const CliArgs& args, QTextStream& out, QTextStream& err)
@@ -22,7 +22,8 @@ int PlaylistCommand::run(const CliArgs& args, QTextStream& out, QTextStream& err
     const qsizetype number = args.positional()[1].toLongLong(&ok);
     if (!ok || number < 0 || number >= library.PlaylistCount()) {
         err << "zopra-cli " << name() << ": no playlist " << args.positional()[1] << " in "
-            << QDir::toNativeSeparators(root.databasePath()) << " (it has " << library.PlaylistCount() << ")\n";
+            << QDir::toNativeSeparators(root.databasePath().isEmpty() ? root.iPodRoot() : root.databasePath())
+            << " (it has " << library.PlaylistCount() << ")\n";
         return kFailure;
     }
     const SongIndex index(library.SongTable);

@@ -6,7 +6,7 @@
 
 QList<QCommandLineOption> SongsCommand::options() const
 {
-    return {TabbedLines::allFieldsOption()};
+    return {TabbedLines::allFieldsOption(), CliRoot::fromFilesOption()};
 }
 
 int SongsCommand::run(const CliArgs& args, QTextStream& out, QTextStream& err)
