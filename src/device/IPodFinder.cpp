@@ -3,6 +3,8 @@
 #include "device/DriveList.h"
 #include "device/IPodPath.h"
 
+#include <algorithm>
+
 IPodFinder::IPodFinder(const DriveList& driveList, NoIPodPrompt& prompt, YieldFn yield)
     : m_driveList(driveList)
     , m_prompt(prompt)
@@ -32,4 +34,11 @@ std::optional<FoundIPod> IPodFinder::FindIPod()
         if (m_yield)
             m_yield();
     }
+}
+
+bool IPodFinder::iPodAttached() const
+{
+    const QStringList drives = m_driveList.drives();
+    return std::any_of(drives.cbegin(), drives.cend(),
+                       [](const QString& drive) { return !IPodPath::databaseFile(drive).isEmpty(); });
 }

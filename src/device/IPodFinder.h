@@ -29,6 +29,10 @@ public:
     // The found iPod, or nothing when the user chose Quit.
     std::optional<FoundIPod> FindIPod();
 
+    // Whether a drive of the list as it stands now holds a database; the
+    // missing-iPod question looks with it while it waits.
+    bool iPodAttached() const;
+
     const QStringList& drives() const { return m_drives; }
 
 private:

@@ -26,11 +26,8 @@ void TerminalTransferHost::showCurrentFile(const QString& text)
 ExistingFileAnswer TerminalTransferHost::askExisting(const QString& fileName)
 {
     clearProgress();
-    QString question = m_uiText[48];
-    while (question.endsWith(u'"'))
-        question.chop(1);
     for (;;) {
-        m_err << question << "\n  " << fileName << "\n  [y] " << m_uiText[61] << "  [a] " << m_uiText[62] << "  [n] "
+        m_err << m_uiText[48] << "\n  " << fileName << "\n  [y] " << m_uiText[61] << "  [a] " << m_uiText[62] << "  [n] "
               << m_uiText[28] << "  [N] " << m_uiText[30] << ": " << Qt::flush;
         const QString line = m_input.readLine();
         if (line.isNull())
