@@ -165,7 +165,7 @@ TEST(QtDriveListTest, TheFileSystemRootIsListedAsTheEmptyRoot)
 {
     const QStorageInfo root = QStorageInfo::root();
     if (!root.isValid() || !root.isReady())
-        GTEST_SKIP() << "the platform names no volume at the file-system root here (no mount table)";
+        GTEST_SKIP() << "the mount table names no volume for the file-system root here (a chroot or a bare container)";
 
     EXPECT_TRUE(QtDriveList(QStringList()).drives().contains(QString()));
 }
