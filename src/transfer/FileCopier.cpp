@@ -38,9 +38,13 @@ FileCopier::FileCopier(YieldFn yield, qint64 chunkBytes) : m_yield(std::move(yie
 std::optional<QString> FileCopier::copy(const QString& source, const QString& destination) const
 {
     QFile input(source);
-    // A folder opens for reading here and fails only at the first read.
-    if (QFileInfo(source).isDir())
-        return QString::fromStdString(std::make_error_code(std::errc::is_a_directory).message());
+    // Only a regular file is opened: a folder would fail only at the first
+    // read, a named pipe would wait for a writer, a device might never end.
+    const QFileInfo sourceInfo(source);
+    if (sourceInfo.exists() && !sourceInfo.isFile())
+        return QString::fromStdString(
+            std::make_error_code(sourceInfo.isDir() ? std::errc::is_a_directory : std::errc::operation_not_supported)
+                .message());
     if (!input.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return input.errorString();
     const QDateTime modified = QFileInfo(input).lastModified();

@@ -32,7 +32,8 @@ QString PlaylistExport::playlistName(const QString& playlistBoxText)
 QString PlaylistExport::playlistPath(const QString& outputFolder, const QString& playlistBoxText)
 {
     const QString name =
-        OutputPath::fitName(playlistName(playlistBoxText), OutputPath::kMaxComponentBytes - int(kExtension.size()));
+        OutputPath::fitName(OutputPath::visibleName(playlistName(playlistBoxText), kExtension, PathPlatform::host()),
+                            OutputPath::kMaxComponentBytes - int(kExtension.size()));
     return outputFolder + name + kExtension;
 }
 

@@ -194,6 +194,7 @@ void SongListPage::setStartCopyEnabled(bool enabled)
 
 void SongListPage::libraryChanged()
 {
+    ++m_fillGeneration;
     m_cache.reset();
 }
 
@@ -238,11 +239,16 @@ void SongListPage::clearForUnplug()
     setStartCopyEnabled(false);
     m_cmbPlaylists->clear();
     m_cache.reset();
+    ++m_fillGeneration;
 }
 
 void SongListPage::FillSongList(int playlistIndex)
 {
-    const int generation = ++m_fillGeneration;
+    fill(playlistIndex, ++m_fillGeneration);
+}
+
+bool SongListPage::fill(int playlistIndex, int generation)
+{
     m_model->clear();
     const Library& library = m_state.library;
     const bool known = playlistIndex >= 0 && playlistIndex < library.PlaylistTable.size();
@@ -258,10 +264,12 @@ void SongListPage::FillSongList(int playlistIndex)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (m_yield)
         m_yield();
-    // A newer fill started while events ran, or the tables changed: that one wins.
+    // A newer choice, a search, an unplug or a reload came while events ran:
+    // the list is theirs.
     if (generation != m_fillGeneration) {
         QApplication::restoreOverrideCursor();
-        return;
+        m_statusPanels.setPanelText(1, m_state.uiText[45]);
+        return false;
     }
 
     QList<SongRow> rows;
@@ -284,16 +292,17 @@ void SongListPage::FillSongList(int playlistIndex)
 
     QApplication::restoreOverrideCursor();
     m_statusPanels.setPanelText(1, m_state.uiText[45]);
+    return true;
 }
 
 void SongListPage::onSearchChanged(const QString& text)
 {
+    const int generation = ++m_fillGeneration;
     setStartCopyEnabled(false);
     if (text.isEmpty()) {
-        FillSongList(0);
+        fill(0, generation);
         return;
     }
-    ++m_fillGeneration;
     const SongCache& songs = cache();
     const QString needle = text.toLower();
     QList<qsizetype> matches;
@@ -312,9 +321,18 @@ void SongListPage::onSearchChanged(const QString& text)
 void SongListPage::onPlaylistClicked(int index)
 {
     // Emptying a filled search box lists the master playlist first, as its
-    // own change would.
-    m_XPSearch->clear();
-    FillSongList(index);
+    // own change would; both fills belong to this choice, so that anything
+    // newer that comes while the first hands over ends the choice.
+    const int generation = ++m_fillGeneration;
+    if (!m_XPSearch->text().isEmpty()) {
+        const bool wasBlocked = m_XPSearch->blockSignals(true);
+        m_XPSearch->clear();
+        m_XPSearch->blockSignals(wasBlocked);
+        setStartCopyEnabled(false);
+        if (!fill(0, generation))
+            return;
+    }
+    fill(index, generation);
 }
 
 void SongListPage::onColumnClicked(int column)

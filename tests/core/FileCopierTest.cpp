@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -73,6 +74,29 @@ TEST_F(FileCopierTest, EmptyFileIsCopied)
     QDir().mkpath(path(QStringLiteral("dst")));
     EXPECT_FALSE(FileCopier().copy(path(QStringLiteral("src/empty.mp3")), path(QStringLiteral("dst/empty.mp3"))));
     EXPECT_EQ(read(QStringLiteral("dst/empty.mp3")), QByteArray());
+}
+
+// A named pipe would block the open until a writer comes, a device could be
+// read for ever: only a regular file is opened.
+TEST_F(FileCopierTest, ASourceThatIsNotARegularFileIsRefusedBeforeItIsOpened)
+{
+    QDir().mkpath(path(QStringLiteral("src")));
+    QDir().mkpath(path(QStringLiteral("dst")));
+    QStringList sources;
+    if (QProcess::execute(QStringLiteral("mkfifo"), {path(QStringLiteral("src/pipe.mp3"))}) == 0)
+        sources << path(QStringLiteral("src/pipe.mp3"));
+    if (QFileInfo::exists(QStringLiteral("/dev/null")))
+        sources << QStringLiteral("/dev/null");
+    if (sources.isEmpty())
+        GTEST_SKIP() << "this platform offers neither mkfifo nor /dev/null";
+
+    for (const QString& source : std::as_const(sources)) {
+        const auto error = FileCopier().copy(source, path(QStringLiteral("dst/song.mp3")));
+        ASSERT_TRUE(error.has_value()) << source.toStdString();
+        EXPECT_EQ(*error, QStringLiteral("Operation not supported"));
+        EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("dst/song.mp3"))));
+        EXPECT_TRUE(leftovers(QStringLiteral("dst")).isEmpty());
+    }
 }
 
 struct CopyFailureCase

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -149,14 +150,24 @@ TEST(QtDriveListTest, GivenRootsComeFirstInTheirOrderThenTheMountedVolumesSorted
 
     const QStringList drives = list.drives();
 
-    ASSERT_GE(drives.size(), 3);
+    ASSERT_GE(drives.size(), 2);
     EXPECT_EQ(drives[0], dir.path() + QStringLiteral("/zz"));
     EXPECT_EQ(drives[1], first);
     const QStringList mounted = drives.mid(2);
     QStringList sorted = mounted;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(mounted, sorted);
-    EXPECT_TRUE(mounted.contains(QString())) << "the file-system root is listed as the empty root";
+}
+
+// The volumes come from the system's mount table, which a chroot or a bare
+// container may lack.
+TEST(QtDriveListTest, TheFileSystemRootIsListedAsTheEmptyRoot)
+{
+    const QStorageInfo root = QStorageInfo::root();
+    if (!root.isValid() || !root.isReady())
+        GTEST_SKIP() << "the platform names no volume at the file-system root here (no mount table)";
+
+    EXPECT_TRUE(QtDriveList(QStringList()).drives().contains(QString()));
 }
 
 } // namespace

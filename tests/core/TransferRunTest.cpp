@@ -5,10 +5,12 @@
 #include "ScriptedExistingFilePrompt.h"
 #include "TransferSandbox.h"
 #include "settings/UiText.h"
+#include "transfer/PathPlatform.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -223,15 +225,106 @@ TEST_F(TransferRunTest, ReadOnlyExistingFileIsRefusedWithThePlatformMessage)
     EXPECT_EQ(m_progress.stages.back(), m_uiText[11]);
 }
 
-TEST_F(TransferRunTest, SourcePathClimbingOutOfTheIPodIsRefused)
+// A file beside the iPod root that no Source Path may reach, whether by
+// "..", by "/" inside a part, or through a link on the iPod.
+struct HostileSourceCase
 {
-    m_request.rows.append(m_box.addSong(QStringLiteral("\\..\\ipod\\iPod_Control\\x.mp3"), QStringLiteral("Sneaky"),
-                                        QStringLiteral("A"), QStringLiteral("B"), "secret"));
+    const char* name;
+    const char16_t* sourcePath;
+};
+
+class HostileSourceTest : public TransferRunTest, public ::testing::WithParamInterface<HostileSourceCase>
+{};
+
+TEST_P(HostileSourceTest, IsRefusedWithTheFailureMessageAndTheRunGoesOn)
+{
+    const QString secret = QFileInfo(m_box.ipodRoot()).path() + QStringLiteral("/secret.mp3");
+    QFile file(secret);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("secret");
+    file.close();
+    add(QStringLiteral("AAAA.mp3"), QStringLiteral("Fine"));
+    if (!QFile::link(QStringLiteral("../../../../secret.mp3"), ipod(QStringLiteral("Link.mp3")).replace(u'\\', u'/')))
+        GTEST_SKIP() << "this platform makes no symbolic links";
+    SongRow sneaky = m_request.rows.front();
+    sneaky.Title = QStringLiteral("Sneaky");
+    sneaky.SourcePath = QString::fromUtf16(GetParam().sourcePath);
+    m_request.rows.prepend(sneaky);
+
     const TransferResult result = run();
+
     EXPECT_EQ(result.failed, 1);
+    EXPECT_EQ(result.copied, 1);
     EXPECT_EQ(m_messages.failures,
               QStringList({QStringLiteral("Permission denied\r\nin Zopra.frmCopy.Form_Activate at line 394")}));
-    EXPECT_TRUE(m_box.outputFiles().isEmpty());
+    EXPECT_EQ(m_box.outputFiles(), QStringList{QStringLiteral("Artist/Album/Fine.mp3")});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HostileSourceTest,
+    ::testing::Values(HostileSourceCase{"ClimbsWithBackslashes", u"\\..\\secret.mp3"},
+                      HostileSourceCase{"ClimbsWithSlashes", u"\\iPod_Control/../../secret.mp3"},
+                      HostileSourceCase{"ClimbsWithBothSeparators", u"\\iPod_Control\\Music/..\\../..\\secret.mp3"},
+                      HostileSourceCase{"DotPart", u"\\iPod_Control\\.\\Music\\F00\\AAAA.mp3"},
+                      HostileSourceCase{"LinkLeadingOut", u"\\iPod_Control\\Music\\F00\\Link.mp3"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Opening a named pipe for reading waits for a writer, so the run would hang.
+TEST_F(TransferRunTest, ASourceThatIsNotARegularFileIsRefusedAtOnce)
+{
+    add(QStringLiteral("PIPE.mp3"), QStringLiteral("Pipe"));
+    add(QStringLiteral("AAAA.mp3"), QStringLiteral("Fine"));
+    const QString pipe = ipod(QStringLiteral("PIPE.mp3")).replace(u'\\', u'/');
+    ASSERT_TRUE(QFile::remove(pipe));
+    if (QProcess::execute(QStringLiteral("mkfifo"), {pipe}) != 0)
+        GTEST_SKIP() << "this platform makes no named pipe with mkfifo";
+
+    const TransferResult result = run();
+
+    EXPECT_EQ(result.failed, 1);
+    EXPECT_EQ(result.copied, 1);
+    EXPECT_EQ(m_messages.failures,
+              QStringList({QStringLiteral("Operation not supported\r\nin Zopra.frmCopy.Form_Activate at line 394")}));
+    EXPECT_EQ(m_box.outputFiles(), QStringList{QStringLiteral("Artist/Album/Fine.mp3")});
+}
+
+TEST_F(TransferRunTest, TheOutputFolderIsUsedAsChosenWhereItsCharactersAreLegal)
+{
+    if (!PathPlatform::host().folderTakesAnyCharacter)
+        GTEST_SKIP() << "this platform cleans the output folder";
+    m_request.outputFolderText = m_box.outputFolder() + QStringLiteral("/Rock|Pop \"Live\"?");
+    add(QStringLiteral("AAAA.mp3"), QStringLiteral("Song?"));
+
+    EXPECT_EQ(run().copied, 1);
+    EXPECT_EQ(m_box.outputFiles(), QStringList{QStringLiteral("Rock|Pop \"Live\"?/Artist/Album/Song.mp3")});
+}
+
+TEST_F(TransferRunTest, NoSongOrPlaylistLandsAsAHiddenFile)
+{
+    if (!PathPlatform::host().leadingDotHides)
+        GTEST_SKIP() << "a leading dot hides nothing on this platform";
+    m_request.exportPlaylist = true;
+    m_request.playlistBoxText = QStringLiteral("...");
+    add(QStringLiteral("AAAA.mp3"), QStringLiteral("..."));
+
+    EXPECT_EQ(run().copied, 1);
+    EXPECT_EQ(m_box.outputFiles(), QStringList({QStringLiteral("Artist/Album/_.mp3"), QStringLiteral("_.m3u")}));
+}
+
+// The output folder is the user's to arrange: a link in it is followed.
+TEST_F(TransferRunTest, ALinkInsideTheOutputFolderIsFollowed)
+{
+    const QString elsewhere = QFileInfo(m_box.outputFolder()).path() + QStringLiteral("/elsewhere");
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    ASSERT_TRUE(QDir().mkpath(m_box.outputFolder()));
+    if (!QFile::link(elsewhere, m_box.outputFolder() + QStringLiteral("/Artist")))
+        GTEST_SKIP() << "this platform makes no symbolic links";
+    add(QStringLiteral("AAAA.mp3"), QStringLiteral("One"));
+
+    EXPECT_EQ(run().copied, 1);
+    QFile copied(elsewhere + QStringLiteral("/Album/One.mp3"));
+    ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copied.readAll(), QByteArray("AAAA.mp3 new"));
 }
 
 TEST_F(TransferRunTest, UnattendedRunCollectsFailuresInsteadOfShowingThem)

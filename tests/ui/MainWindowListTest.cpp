@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -196,6 +197,25 @@ TEST_F(MainWindowListTest, PlayOpensTheSelectedSongOnTheIPod)
     list()->selectionModel()->clearSelection();
     page()->mnuPlayTrack()->trigger();
     EXPECT_EQ(m_shell.targets.size(), 1) << "a current row that is not selected is not played";
+}
+
+// Play goes through the same check as the copy: a song file that is a link
+// to a file beside the iPod root is not opened.
+TEST_F(MainWindowListTest, PlayOpensNothingOutsideTheIPod)
+{
+    const QString outside = m_dir.filePath(QStringLiteral("outside.mp3"));
+    QFile file(outside);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString song = m_root + QStringLiteral("/iPod_Control/Music/F03/D.mp3");
+    ASSERT_TRUE(QFile::remove(song));
+    if (!QFile::link(outside, song))
+        GTEST_SKIP() << "this platform makes no symbolic links";
+
+    list()->setCurrentIndex(model()->index(listedTitles().indexOf(QStringLiteral("Red")), 0));
+    page()->mnuPlayTrack()->trigger();
+
+    EXPECT_TRUE(m_shell.targets.isEmpty());
 }
 
 struct SearchCase

@@ -71,7 +71,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, OptionsPagePreview,
                                            PreviewCase{"%A\\%B\\%T", "Example:<OutputDir>\\Artist\\Album\\Title"},
                                            PreviewCase{"%T - %A", "Example:<OutputDir>\\Title - Artist"},
                                            PreviewCase{"%n. %y %g", "Example:<OutputDir>\\Track Nr. Year Genre"},
-                                           PreviewCase{"no tokens: ?*.", "Example:<OutputDir>\\no tokens: ?*."}));
+                                           PreviewCase{"no tokens: ?*.", "Example:<OutputDir>\\no tokens: ?*."},
+                                           PreviewCase{"%R\\%c\\%d-%n %t",
+                                                       "Example:<OutputDir>\\Album Artist\\Composer\\Disc-Track Nr "
+                                                       "Title"}));
 
 TEST_F(OptionsPageTest, DefaultRestoresThePatternAndItsExample)
 {
@@ -183,8 +186,8 @@ TEST_F(OptionsPageTest, ApplyLanguageWritesEveryText)
         EXPECT_EQ(child<QLabel>(QStringLiteral("Label7"))->text(), t[14]) << language;
         EXPECT_EQ(child<QPushButton>(QStringLiteral("XPBDefault"))->text(), t[96]) << language;
         EXPECT_EQ(child<QCheckBox>(QStringLiteral("chkExportPlaylists"))->text(), t[1]) << language;
-        const int names[] = {88, 89, 69, 90, 97, 85};
-        for (int i = 0; i < 6; ++i)
+        const int names[] = {88, 89, 69, 90, 97, 85, 110, 111, 112};
+        for (int i = 0; i < 9; ++i)
             EXPECT_EQ(child<QLabel>(QStringLiteral("txtFormat(%1)").arg(i))->text(),
                       QStringLiteral("- ") + t[names[i]]);
         EXPECT_EQ(child<xpgroupbox>(QStringLiteral("Xpgroupbox1"))->caption(), t[58]) << language;
@@ -230,6 +233,8 @@ TEST_F(OptionsPageTest, EveryControlIsInItsGroupBox)
                                                           {"lblOutputPreView", "Frame1"},
                                                           {"lblOPformat(0)", "Frame1"},
                                                           {"lblOPformat(5)", "Frame1"},
+                                                          {"lblOPformat(8)", "Frame1"},
+                                                          {"txtFormat(8)", "Frame1"},
                                                           {"FramePlaylist", "Frame1"},
                                                           {"chkExportPlaylists", "FramePlaylist"},
                                                           {"optUnattended", "Xpgroupbox1"},
@@ -242,6 +247,9 @@ TEST_F(OptionsPageTest, EveryControlIsInItsGroupBox)
         EXPECT_EQ(widget->parentWidget()->objectName(), QLatin1String(box)) << control;
     }
     EXPECT_EQ(child<QLabel>(QStringLiteral("lblOPformat(4)"))->text(), QStringLiteral("%n"));
+    EXPECT_EQ(child<QLabel>(QStringLiteral("lblOPformat(6)"))->text(), QStringLiteral("%r"));
+    EXPECT_EQ(child<QLabel>(QStringLiteral("lblOPformat(7)"))->text(), QStringLiteral("%c"));
+    EXPECT_EQ(child<QLabel>(QStringLiteral("lblOPformat(8)"))->text(), QStringLiteral("%d"));
 }
 
 } // namespace

@@ -21,82 +21,53 @@ namespace {
 struct CopyOptions
 {
     QString out;
-    QString pattern = QStringLiteral("%a\\%b\\%t");
+    QString pattern;
     std::optional<qsizetype> playlist;
     std::optional<QString> search;
     std::optional<QSet<qint32>> only;
     QString existing;
     bool m3u = false;
-    QStringList rest; // ROOT and --lang, for CliArgs
 };
 
-// Takes this command's options out of `args`; false with a reason for a bad
-// value.
-bool parseOptions(const QStringList& args, CopyOptions& options, QString* error)
+// Reads this command's options from the parsed arguments; false with a
+// reason for a bad value.
+bool readOptions(const CliArgs& args, CopyOptions& options, QString* error)
 {
-    static const QStringList kValued = {QStringLiteral("--out"),      QStringLiteral("--pattern"),
-                                        QStringLiteral("--playlist"), QStringLiteral("--search"),
-                                        QStringLiteral("--only"),     QStringLiteral("--existing")};
-    bool outGiven = false;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        QString option = args[i];
-        QString value;
-        const qsizetype equals = option.indexOf(u'=');
-        if (option.startsWith(u"--") && equals > 0) {
-            value = option.mid(equals + 1);
-            option = option.left(equals);
-            if (!kValued.contains(option)) {
-                options.rest.append(args[i]);
-                continue;
-            }
-        } else if (kValued.contains(option)) {
-            if (i + 1 >= args.size()) {
-                *error = QStringLiteral("%1 needs a value").arg(option);
-                return false;
-            }
-            value = args[++i];
-        } else if (option == u"--m3u") {
-            options.m3u = true;
-            continue;
-        } else {
-            options.rest.append(option);
-            continue;
-        }
-
-        if (option == u"--out") {
-            options.out = value;
-            outGiven = true;
-        } else if (option == u"--pattern") {
-            options.pattern = value;
-        } else if (option == u"--playlist") {
-            bool ok = false;
-            options.playlist = value.toLongLong(&ok);
-            if (!ok || *options.playlist < 0) {
-                *error = QStringLiteral("--playlist needs a playlist number, not %1").arg(value);
-                return false;
-            }
-        } else if (option == u"--search") {
-            options.search = value;
-        } else if (option == u"--only") {
-            QSet<qint32> ids;
-            for (const QString& id : value.split(u',', Qt::SkipEmptyParts)) {
-                bool ok = false;
-                ids.insert(id.trimmed().toInt(&ok));
-                if (!ok) {
-                    *error = QStringLiteral("--only needs track ids separated by commas, not %1").arg(value);
-                    return false;
-                }
-            }
-            options.only = ids;
-        } else if (option == u"--existing") {
-            if (value != u"ask" && value != u"overwrite" && value != u"skip") {
-                *error = QStringLiteral("--existing is ask, overwrite or skip, not %1").arg(value);
-                return false;
-            }
-            options.existing = value;
+    options.out = args.value(QStringLiteral("out"));
+    options.pattern = args.value(QStringLiteral("pattern"));
+    options.m3u = args.isSet(QStringLiteral("m3u"));
+    if (args.isSet(QStringLiteral("playlist"))) {
+        const QString value = args.value(QStringLiteral("playlist"));
+        bool ok = false;
+        options.playlist = value.toLongLong(&ok);
+        if (!ok || *options.playlist < 0) {
+            *error = QStringLiteral("--playlist needs a playlist number, not %1").arg(value);
+            return false;
         }
     }
-    if (!outGiven || trimBlanks(options.out).isEmpty()) {
+    if (args.isSet(QStringLiteral("search")))
+        options.search = args.value(QStringLiteral("search"));
+    if (args.isSet(QStringLiteral("only"))) {
+        const QString value = args.value(QStringLiteral("only"));
+        QSet<qint32> ids;
+        for (const QString& id : value.split(u',', Qt::SkipEmptyParts)) {
+            bool ok = false;
+            ids.insert(id.trimmed().toInt(&ok));
+            if (!ok) {
+                *error = QStringLiteral("--only needs track ids separated by commas, not %1").arg(value);
+                return false;
+            }
+        }
+        options.only = ids;
+    }
+    if (args.isSet(QStringLiteral("existing"))) {
+        options.existing = args.value(QStringLiteral("existing"));
+        if (options.existing != u"ask" && options.existing != u"overwrite" && options.existing != u"skip") {
+            *error = QStringLiteral("--existing is ask, overwrite or skip, not %1").arg(options.existing);
+            return false;
+        }
+    }
+    if (!args.isSet(QStringLiteral("out")) || trimBlanks(options.out).isEmpty()) {
         *error = QStringLiteral("--out needs the output folder");
         return false;
     }
@@ -136,16 +107,39 @@ UnattendedOptions unattendedFor(const QString& existing)
 
 } // namespace
 
-int CopyCommand::run(const QStringList& args, QTextStream& out, QTextStream& err)
+QList<QCommandLineOption> CopyCommand::options() const
+{
+    return {
+        {QStringLiteral("out"), QStringLiteral("The output folder (required)."), QStringLiteral("DIR")},
+        {QStringLiteral("pattern"),
+         QStringLiteral("The file-name pattern: %a artist, %b album, %t title, %g genre, %n track number, %y year, "
+                        "\\ for a sub-folder (default %a\\%b\\%t)."),
+         QStringLiteral("P"), QStringLiteral("%a\\%b\\%t")},
+        {QStringLiteral("playlist"),
+         QStringLiteral("Copies the songs of playlist N (numbered as playlists lists them) instead of the master "
+                        "playlist."),
+         QStringLiteral("N")},
+        {QStringLiteral("search"), QStringLiteral("Copies the songs whose title, artist, album or genre holds TEXT."),
+         QStringLiteral("TEXT")},
+        {QStringLiteral("only"), QStringLiteral("Copies only the songs of the chosen list with these track ids."),
+         QStringLiteral("ID,ID...")},
+        {QStringLiteral("existing"),
+         QStringLiteral("What to do with a file that already exists: ask, overwrite or skip (default ask on a "
+                        "terminal, else skip)."),
+         QStringLiteral("ask|overwrite|skip")},
+        {QStringLiteral("m3u"), QStringLiteral("Also writes an .m3u playlist of the copied songs.")},
+    };
+}
+
+int CopyCommand::run(const CliArgs& parsed, QTextStream& out, QTextStream& err)
 {
     CopyOptions options;
-    CliArgs parsed;
     CliRoot root;
     Library library;
     QString error;
-    if (!parseOptions(args, options, &error) || !parsed.parse(options.rest, 1, &error)
-        || !root.resolve(parsed.positional()[0], &error) || !root.load(parsed.uiText(), library, &error)) {
-        err << "zopra-cli " << name() << ": " << error << '\n';
+    if (!readOptions(parsed, options, &error) || !root.resolve(parsed.positional()[0], &error)
+        || !root.load(parsed.uiText(), library, &error)) {
+        reportFailure(err, error);
         return kFailure;
     }
     if (library.PlaylistCount() == 0 || options.playlist.value_or(0) >= library.PlaylistCount()) {

@@ -18,5 +18,13 @@ public:
         return QStringLiteral("ROOT --out DIR [--pattern P] [--playlist N | --search TEXT] [--only ID,ID...] "
                               "[--existing ask|overwrite|skip] [--m3u]");
     }
-    int run(const QStringList& args, QTextStream& out, QTextStream& err) override;
+    QString summary() const override
+    {
+        return QStringLiteral("Copies the songs of a list to files named by a pattern under an output folder.");
+    }
+    QList<QCommandLineOption> options() const override;
+
+protected:
+    qsizetype positionalCount() const override { return 1; }
+    int run(const CliArgs& args, QTextStream& out, QTextStream& err) override;
 };

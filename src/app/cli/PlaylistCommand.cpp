@@ -7,17 +7,16 @@
 
 #include <QDir>
 
-int PlaylistCommand::run(const QStringList& args, QTextStream& out, QTextStream& err)
+int PlaylistCommand::run(const CliArgs& args, QTextStream& out, QTextStream& err)
 {
-    CliArgs parsed;
     CliRoot root;
     Library library;
-    if (!loadRoot(args, 2, parsed, root, library, err))
+    if (!loadRoot(args, root, library, err))
         return kFailure;
     bool ok = false;
-    const qsizetype number = parsed.positional()[1].toLongLong(&ok);
+    const qsizetype number = args.positional()[1].toLongLong(&ok);
     if (!ok || number < 0 || number >= library.PlaylistCount()) {
-        err << "zopra-cli " << name() << ": no playlist " << parsed.positional()[1] << " in "
+        err << "zopra-cli " << name() << ": no playlist " << args.positional()[1] << " in "
             << QDir::toNativeSeparators(root.databasePath()) << " (it has " << library.PlaylistCount() << ")\n";
         return kFailure;
     }

@@ -1,3 +1,4 @@
+#include "GuiCommandLine.h"
 #include "device/DemoIPod.h"
 #include "device/QtDriveList.h"
 #include "device/QtFreeSpaceService.h"
@@ -20,7 +21,6 @@
 #include "web/VersionFetcher.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -43,27 +43,32 @@ QString demoIPodRoot()
 
 int main(int argc, char* argv[])
 {
+    {
+        GuiCommandLine early;
+        early.parse(GuiCommandLine::rawArguments(argc, argv));
+        if (early.helpOrVersionAsked()) {
+            // Answered without the window system, so that it works without a display.
+            const QCoreApplication app(argc, argv);
+            std::fputs(qPrintable(early.helpOrVersion()), stdout);
+            return 0;
+        }
+    }
+
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Zopra"));
     QApplication::setApplicationName(QStringLiteral("Zopra"));
 
-    QCommandLineParser parser;
-    parser.addHelpOption();
-    const QCommandLineOption ipodOption(QStringLiteral("ipod"),
-                                        QStringLiteral("Look for the iPod in DIR before the mounted volumes."),
-                                        QStringLiteral("DIR"));
-    parser.addOption(ipodOption);
-    const QCommandLineOption demoOption(QStringLiteral("demo"),
-                                        QStringLiteral("Use a demo iPod kept in the per-user data folder."));
-    parser.addOption(demoOption);
-    parser.addOption(LinkTargets::updateServerOption());
-    parser.process(app);
+    GuiCommandLine commandLine;
+    if (!commandLine.parse(QApplication::arguments())) {
+        std::fprintf(stderr, "zopra: %s\n", qPrintable(commandLine.error()));
+        return 2;
+    }
 
     AppState state;
     LinkTargets links = LinkTargets::fromEnvironment();
-    links.applyCommandLine(parser);
-    QStringList roots = parser.values(ipodOption);
-    if (parser.isSet(demoOption))
+    commandLine.applyTo(links);
+    QStringList roots = commandLine.iPodRoots();
+    if (commandLine.demo())
         roots.append(demoIPodRoot());
 
     const QtDriveList drives(roots);
