@@ -83,9 +83,9 @@ int main(int argc, char* argv[])
     VersionFetcher versions{QUrl(links.versionPage())};
     const QString programFolder = ProgramFolder::current();
     SettingsLoader loader(settings, ColumnWidthsFile::inFolder(programFolder), defaultOutputFolder());
-    frmLanguage languageChooser(state.BuildCaption);
-
     frmStart window(state, MainWindowServices{drives, settings, shell, freeSpace, links});
+    // Owned by the main window, so it does not show in the task bar on its own.
+    frmLanguage languageChooser(state.BuildCaption, &window);
     auto* transfer = new TransferHost(
         window, state, {folders, messages, dialogs, freeSpace, [programFolder] { return programFolder; }});
     SettingsHost settingsHost(window, state, settings, loader, *transfer->page(), languageChooser);
