@@ -14,9 +14,9 @@
 namespace {
 
 // Record headers are 12 bytes; the widest field the reader takes from any
-// record but a string record ends at offset 60.
+// record but a string record ends at offset 100 (a track's disc count).
 constexpr qint64 kRecordHeaderSize = 12;
-constexpr qint64 kFieldSpan = 60;
+constexpr qint64 kFieldSpan = 100;
 constexpr qint64 kStringTypeEnd = 16;
 constexpr qint64 kStringTextOffset = 40;
 
@@ -45,8 +45,9 @@ bool hasTag(const uchar* record, const char (&tag)[5])
 }
 
 // How long a record's header (a string record: the whole record) must be to
-// hold the fields the walk reads from it. The text fields of a string record
-// are checked by the types that are kept.
+// hold the fields the walk reads from it. A track's length and disc fields
+// are read only when its header holds them; the text fields of a string
+// record are checked by the types that are kept.
 qint64 fieldsEnd(const uchar* record)
 {
     if (hasTag(record, "mhit"))
@@ -95,11 +96,12 @@ qint64 plausibleCount(qint32 count, qint64 remaining, qint64 smallestRecord)
 } // namespace
 
 DatabaseWalk::DatabaseWalk(Library& library, const UiText& uiText, ProgressSink* progress, const YieldFn& yield,
-                           qint64 tableAllowance)
+                           const StopFn& stopRequested, qint64 tableAllowance)
     : m_library(library)
     , m_uiText(uiText)
     , m_progress(progress)
     , m_yield(yield)
+    , m_stopRequested(stopRequested)
     , m_allowanceLeft(tableAllowance)
 {}
 
@@ -113,6 +115,12 @@ qint64 DatabaseWalk::run(DatabaseBytes& bytes)
     while (cursor < size - 1) {
         if (m_yield)
             m_yield();
+        // Asked for every record, not only when the hand-over reached the
+        // event loop: it is one test, and the stop comes as early as it can.
+        if (m_stopRequested && m_stopRequested()) {
+            m_stoppedOnRequest = true;
+            break;
+        }
         qint64 step = 0;
         if (!readRecord(bytes, cursor, size - cursor, &step)) {
             m_stoppedAtDamage = true;
@@ -155,7 +163,7 @@ bool DatabaseWalk::readRecord(DatabaseBytes& bytes, qint64 cursor, qint64 remain
     if (hasTag(record, "mhsd"))
         m_datasetType = field(record, available, 12);
     else if (hasTag(record, "mhit"))
-        return readTrack(record, available);
+        return readTrack(record, available, *step);
     else if (hasTag(record, "mhlt"))
         reserveSongs(record, available, remaining);
     else if (hasTag(record, "mhlp"))
@@ -175,7 +183,7 @@ bool DatabaseWalk::charge(qint64 bytes)
     return true;
 }
 
-bool DatabaseWalk::readTrack(const uchar* record, qint64 available)
+bool DatabaseWalk::readTrack(const uchar* record, qint64 available, qint64 headerLength)
 {
     if (!charge(kSongCost))
         return false;
@@ -187,6 +195,12 @@ bool DatabaseWalk::readTrack(const uchar* record, qint64 available)
     song.Track = numberText(m_trackTexts, field(record, available, 44), trackNumberText);
     song.Year = numberText(m_yearTexts, field(record, available, 52), yearText);
     song.BitRate = numberText(m_bitRateTexts, field(record, available, 56), bitRateText);
+    // Older devices write shorter track headers; what lies past the header
+    // belongs to the first string record, not to the track.
+    const qint64 own = std::min(available, headerLength);
+    song.LengthMs = field(record, own, 40);
+    song.Disc = field(record, own, 92);
+    song.Discs = field(record, own, 96);
     return true;
 }
 
@@ -243,7 +257,8 @@ bool DatabaseWalk::readString(const uchar* record, qint64 length)
     const qint32 type = field(record, length, 12);
     if (m_inPlaylistSection && (m_datasetType == 3 || type != 1))
         return true;
-    if (!m_inPlaylistSection && type != 1 && type != 2 && type != 3 && type != 4 && type != 5 && type != 14)
+    if (!m_inPlaylistSection && type != 1 && type != 2 && type != 3 && type != 4 && type != 5 && type != 12
+        && type != 14 && type != 22)
         return true;
     // The types kept read the text's encoding, length and bytes.
     if (length < kStringTextOffset)
@@ -265,16 +280,23 @@ bool DatabaseWalk::readString(const uchar* record, qint64 length)
         return true;
     }
     SongRecord& song = m_library.SongTable[m_currentSong];
-    if (type == 3 || type == 4 || type == 5) {
+    if (type == 3 || type == 4 || type == 5 || type == 12 || type == 22) {
         // A text new to the cache is kept twice: its bytes and its text.
+        TextCache& cache = type == 12   ? m_creditTexts[encoding][0]
+                           : type == 22 ? m_creditTexts[encoding][1]
+                                        : m_repeatedTexts[encoding][type - 3];
         bool affordable = true;
-        const QString shared = m_repeatedTexts[encoding][type - 3].get(text, textLength, [&] {
+        const QString shared = cache.get(text, textLength, [&] {
             affordable = charge(textCost(textLength) + kTextCost + textLength);
             return affordable ? trimBlanks(DatabaseText::songText(text, textLength, encoding)) : QString();
         });
         if (!affordable)
             return false;
-        (type == 3 ? song.Album : type == 4 ? song.Artist : song.Genre) = shared;
+        (type == 3    ? song.Album
+         : type == 4  ? song.Artist
+         : type == 5  ? song.Genre
+         : type == 12 ? song.Composer
+                      : song.AlbumArtist) = shared;
         return true;
     }
     if (!charge(textCost(textLength)))

@@ -15,7 +15,7 @@ class UiText;
 // One forward walk over a database's records that fills the song and
 // playlist tables. The walk ends at damage: a record that makes no progress,
 // runs past the end of the bytes or is too short for the fields read from
-// it. It keeps what it read before.
+// it. It also ends when it is asked to stop. It keeps what it read before.
 class DatabaseWalk
 {
 public:
@@ -24,17 +24,19 @@ public:
     // walk stops at them as at damage; this keeps memory proportional to the
     // database whatever its records claim.
     DatabaseWalk(Library& library, const UiText& uiText, ProgressSink* progress, const YieldFn& yield,
-                 qint64 tableAllowance);
+                 const StopFn& stopRequested, qint64 tableAllowance);
 
     // Walks `bytes` from the record at offset 0 (the database header) and
     // returns the byte where the walk ended.
     qint64 run(DatabaseBytes& bytes);
     // True when the walk ended at damage rather than at the end of the bytes.
     bool stoppedAtDamage() const { return m_stoppedAtDamage; }
+    // True when the walk ended because it was asked to.
+    bool stoppedOnRequest() const { return m_stoppedOnRequest; }
 
 private:
     bool readRecord(DatabaseBytes& bytes, qint64 cursor, qint64 remaining, qint64* step);
-    bool readTrack(const uchar* record, qint64 available);
+    bool readTrack(const uchar* record, qint64 available, qint64 headerLength);
     bool readString(const uchar* record, qint64 length);
     bool readPlaylist(const uchar* record, qint64 available);
     bool readItem(const uchar* record, qint64 available);
@@ -48,9 +50,11 @@ private:
     const UiText& m_uiText;
     ProgressSink* m_progress;
     const YieldFn& m_yield;
+    const StopFn& m_stopRequested;
     qint64 m_allowanceLeft;
     qint64 m_reservableEntries = 0;
     bool m_stoppedAtDamage = false;
+    bool m_stoppedOnRequest = false;
 
     bool m_inPlaylistSection = false;
     qint32 m_datasetType = 0;
@@ -62,6 +66,7 @@ private:
     // Texts that repeat across songs, shared rather than built per song;
     // separate per encoding since equal bytes mean different texts.
     TextCache m_repeatedTexts[2][3]; // [UTF-16, UTF-8][album, artist, genre]
+    TextCache m_creditTexts[2][2];   // [UTF-16, UTF-8][composer, album artist]
     QHash<qint32, QString> m_trackTexts;
     QHash<qint32, QString> m_yearTexts;
     QHash<qint32, QString> m_bitRateTexts;

@@ -18,12 +18,16 @@ namespace mdliTunesDBLoad {
 // body) into `library`, replacing what it held, and says what it found. Only
 // a regular file is read: anything else (a folder, a pipe, a device) is
 // reported unreadable without being opened for reading. When the file could
-// not be read to the end the tables hold what was read before.
+// not be read to the end the tables hold what was read before. The walk over
+// the records ends early when `stopRequested` turns true, and the tables keep
+// what was read until then; a stopped walk reports no damage.
 DatabaseReport LoadDatabase(const QString& path, Library& library, const UiText& uiText,
-                            ProgressSink* progress = nullptr, const YieldFn& yield = {});
+                            ProgressSink* progress = nullptr, const YieldFn& yield = {},
+                            const StopFn& stopRequested = {});
 
 // The same walk over bytes already in memory.
 DatabaseReport LoadDatabaseFromBytes(QByteArrayView bytes, Library& library, const UiText& uiText,
-                                     ProgressSink* progress = nullptr, const YieldFn& yield = {});
+                                     ProgressSink* progress = nullptr, const YieldFn& yield = {},
+                                     const StopFn& stopRequested = {});
 
 } // namespace mdliTunesDBLoad

@@ -4,12 +4,14 @@
 
 #include <QUrl>
 
-// ShellOpen through QDesktopServices: a web address without a scheme gets
-// "https://", a file path becomes a file URL.
+// ShellOpen through QDesktopServices. Only http, https and mailto addresses
+// and existing files named by their full path are opened; an address without
+// a scheme is a web address and gets "https://".
 class DesktopShellOpener : public ShellOpener
 {
 public:
     void ShellOpen(const QString& target, const QString& parameters) override;
 
+    // What is opened for `target`; empty when nothing is.
     static QUrl urlFor(const QString& target);
 };

@@ -7,6 +7,7 @@
 #include "ui/SongIcons.h"
 #include "ui/SongListModel.h"
 #include "ui/StatusPanels.h"
+#include "ui/TickDelegate.h"
 #include "ui/Twips.h"
 #include "web/ShellOpener.h"
 
@@ -57,14 +58,14 @@ SongListPage::SongListPage(AppState& state, StatusPanels& statusPanels, QProgres
     QFont bold = font();
     bold.setBold(true);
 
-    m_Label2 = new QLabel(QStringLiteral("Playlists"), this);
+    m_Label2 = new QLabel(QStringLiteral("&Playlists"), this);
     m_Label2->setObjectName(QStringLiteral("Label2"));
     m_Label2->setFont(bold);
 
     m_cmbPlaylists = new QComboBox(this);
     m_cmbPlaylists->setObjectName(QStringLiteral("cmbPlaylists"));
 
-    m_Label3 = new QLabel(QStringLiteral("Search"), this);
+    m_Label3 = new QLabel(QStringLiteral("&Search"), this);
     m_Label3->setObjectName(QStringLiteral("Label3"));
     m_Label3->setFont(bold);
 
@@ -74,6 +75,9 @@ SongListPage::SongListPage(AppState& state, StatusPanels& statusPanels, QProgres
     QPalette searchPalette = m_XPSearch->palette();
     searchPalette.setColor(QPalette::Base, Qt::white);
     m_XPSearch->setPalette(searchPalette);
+
+    m_Label2->setBuddy(m_cmbPlaylists);
+    m_Label3->setBuddy(m_XPSearch);
 
     m_cmdCopy = new QPushButton(QStringLiteral("Start Copy"), this);
     m_cmdCopy->setObjectName(QStringLiteral("cmdCopy"));
@@ -96,7 +100,10 @@ SongListPage::SongListPage(AppState& state, StatusPanels& statusPanels, QProgres
     listPalette.setColor(QPalette::Base, Qt::white);
     listPalette.setColor(QPalette::AlternateBase, kStripe);
     m_LV->setPalette(listPalette);
+    m_LV->setItemDelegate(new TickDelegate(m_LV));
     m_LV->header()->setSectionsClickable(true);
+    // Nothing keeps a dragged order, and a slightly moved click would become a drag.
+    m_LV->header()->setSectionsMovable(false);
     m_LV->header()->setSortIndicatorShown(false);
     m_LV->header()->setStretchLastSection(false);
     m_LV->installEventFilter(this);
@@ -187,6 +194,7 @@ void SongListPage::setStartCopyEnabled(bool enabled)
 
 void SongListPage::libraryChanged()
 {
+    ++m_fillGeneration;
     m_cache.reset();
 }
 
@@ -203,6 +211,7 @@ const SongListPage::SongCache& SongListPage::cache()
         for (qsizetype i = 0; i < count; ++i) {
             const SongRecord& song = library.SongTable.at(i);
             m_cache->rows.append(SongRow::fromRecord(song, decimalSign));
+            m_cache->rows.back().songIndex = i;
             m_cache->searchTexts.append(searchTextOf(song));
         }
     }
@@ -231,11 +240,16 @@ void SongListPage::clearForUnplug()
     setStartCopyEnabled(false);
     m_cmbPlaylists->clear();
     m_cache.reset();
+    ++m_fillGeneration;
 }
 
 void SongListPage::FillSongList(int playlistIndex)
 {
-    const int generation = ++m_fillGeneration;
+    fill(playlistIndex, ++m_fillGeneration);
+}
+
+bool SongListPage::fill(int playlistIndex, int generation)
+{
     m_model->clear();
     const Library& library = m_state.library;
     const bool known = playlistIndex >= 0 && playlistIndex < library.PlaylistTable.size();
@@ -251,10 +265,12 @@ void SongListPage::FillSongList(int playlistIndex)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (m_yield)
         m_yield();
-    // A newer fill started while events ran, or the tables changed: that one wins.
+    // A newer choice, a search, an unplug or a reload came while events ran:
+    // the list is theirs.
     if (generation != m_fillGeneration) {
         QApplication::restoreOverrideCursor();
-        return;
+        m_statusPanels.setPanelText(1, m_state.uiText[45]);
+        return false;
     }
 
     QList<SongRow> rows;
@@ -277,16 +293,17 @@ void SongListPage::FillSongList(int playlistIndex)
 
     QApplication::restoreOverrideCursor();
     m_statusPanels.setPanelText(1, m_state.uiText[45]);
+    return true;
 }
 
 void SongListPage::onSearchChanged(const QString& text)
 {
+    const int generation = ++m_fillGeneration;
     setStartCopyEnabled(false);
     if (text.isEmpty()) {
-        FillSongList(0);
+        fill(0, generation);
         return;
     }
-    ++m_fillGeneration;
     const SongCache& songs = cache();
     const QString needle = text.toLower();
     QList<qsizetype> matches;
@@ -305,9 +322,18 @@ void SongListPage::onSearchChanged(const QString& text)
 void SongListPage::onPlaylistClicked(int index)
 {
     // Emptying a filled search box lists the master playlist first, as its
-    // own change would.
-    m_XPSearch->clear();
-    FillSongList(index);
+    // own change would; both fills belong to this choice, so that anything
+    // newer that comes while the first hands over ends the choice.
+    const int generation = ++m_fillGeneration;
+    if (!m_XPSearch->text().isEmpty()) {
+        const bool wasBlocked = m_XPSearch->blockSignals(true);
+        m_XPSearch->clear();
+        m_XPSearch->blockSignals(wasBlocked);
+        setStartCopyEnabled(false);
+        if (!fill(0, generation))
+            return;
+    }
+    fill(index, generation);
 }
 
 void SongListPage::onColumnClicked(int column)

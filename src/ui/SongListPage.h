@@ -43,6 +43,8 @@ public:
     void choosePlaylist(int index);
     // What an unplugged iPod leaves: no rows, no playlists, Start Copy off.
     void clearForUnplug();
+    // A fill in progress ends at its hand-over without listing anything.
+    void endFill() { ++m_fillGeneration; }
 
     void FillSongList(int playlistIndex);
     void UpdateSelectionSummary();
@@ -87,6 +89,9 @@ private:
     };
 
     const SongCache& cache();
+    // FillSongList's steps for a request numbered `generation`; false when a
+    // newer request came while it handed over, and the list was left to it.
+    bool fill(int playlistIndex, int generation);
     void buildMenu();
     void place(QWidget* widget, int left, int top, int width, int height);
     void onSearchChanged(const QString& text);
@@ -107,6 +112,8 @@ private:
     std::unique_ptr<SongIcons> m_icons;
     std::unique_ptr<SongListModel> m_model;
     std::unique_ptr<SongCache> m_cache;
+    // Numbers each request that changes the rows (a playlist choice, a
+    // search, an unplug, a load); the newest one wins.
     int m_fillGeneration = 0;
 
     QLabel* m_Label2;

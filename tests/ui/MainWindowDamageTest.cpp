@@ -35,9 +35,8 @@ TEST_F(MainWindowDamageTest, SaysOnceAfterTheLoadWhereTheDatabaseIsDamagedAndLis
     startLoaded();
     ASSERT_TRUE(QTest::qWaitFor([this] { return m_messages.shown.size() == 1; }));
     EXPECT_EQ(m_messages.shown[0].title, QStringLiteral("Zopra"));
-    EXPECT_EQ(m_messages.shown[0].text, QStringLiteral("Die Datenbank des iPods ist ab Byte %1 beschädigt: die Songs "
-                                                       "danach fehlen.")
-                                            .arg(m_damagedAt));
+    EXPECT_EQ(m_messages.shown[0].text,
+              QStringLiteral("Datenbank ab Byte %1 beschädigt: die Songs danach fehlen.").arg(m_damagedAt));
     // The list shows the songs read before the damage, and the window is
     // ready as after any load.
     ASSERT_TRUE(QTest::qWaitFor([this] { return model()->rowCount() == 2; }));

@@ -1,21 +1,35 @@
 #include "CliCommand.h"
 
 #include "CliArgs.h"
+#include "CliHelp.h"
 #include "CliRoot.h"
 
-bool CliCommand::loadRoot(const QStringList& args, int positionalCount, CliArgs& parsed, CliRoot& root,
-                          Library& library, QTextStream& err) const
+int CliCommand::execute(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    CliArgs parsed;
+    QString error;
+    if (!parsed.parse(options(), args, &error)) {
+        reportFailure(err, error);
+        return kFailure;
+    }
+    if (parsed.helpAsked()) {
+        out << CliHelp::command(*this);
+        return kSuccess;
+    }
+    if (!parsed.expectPositional(positionalCount(), &error)) {
+        reportFailure(err, error);
+        return kFailure;
+    }
+    return run(parsed, out, err);
+}
+
+bool CliCommand::loadRoot(const CliArgs& args, CliRoot& root, Library& library, QTextStream& err) const
 {
     QString error;
-    QString damage;
-    if (!parsed.parse(args, positionalCount, &error) || !root.resolve(parsed.positional()[0], &error)
-        || !root.load(parsed.uiText(), library, &error, &damage)) {
+    if (!root.open(args, library, err, &error)) {
         reportFailure(err, error);
         return false;
     }
-    // A damaged database still lists what was read before the damage.
-    if (!damage.isEmpty())
-        reportFailure(err, damage);
     return true;
 }
 

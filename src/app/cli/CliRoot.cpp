@@ -1,6 +1,8 @@
 #include "CliRoot.h"
 
+#include "CliArgs.h"
 #include "device/IPodPath.h"
+#include "library/TagSongSource.h"
 #include "library/mdliTunesDBLoad.h"
 
 #include <QDir>
@@ -47,5 +49,43 @@ bool CliRoot::load(const UiText& uiText, Library& library, QString* error, QStri
     }
     if (report.damaged())
         *damage = QStringLiteral("database damaged at byte %1: the songs after it are missing").arg(report.damagedAt);
+    return true;
+}
+
+QCommandLineOption CliRoot::fromFilesOption()
+{
+    return {QStringLiteral("from-files"),
+            QStringLiteral("Reads the songs from the tags of the files under ROOT's iPod_Control/Music instead of the "
+                           "database.")};
+}
+
+bool CliRoot::open(const CliArgs& args, Library& library, QTextStream& err, QString* error)
+{
+    const QString& argument = args.positional()[0];
+    if (!args.isSet(QStringLiteral("from-files"))) {
+        QString damage;
+        if (!resolve(argument, error) || !load(args.uiText(), library, error, &damage))
+            return false;
+        // A damaged database still lists what was read before the damage.
+        if (!damage.isEmpty())
+            err << damage << '\n';
+        return true;
+    }
+    if (!resolveMusicRoot(argument, error))
+        return false;
+    const qsizetype leftOut = TagSongSource::load(m_iPodRoot, library, args.uiText());
+    err << leftOut << " files left out: not readable as audio\n";
+    return true;
+}
+
+bool CliRoot::resolveMusicRoot(const QString& argument, QString* error)
+{
+    const QFileInfo info(argument);
+    if (!info.isDir() || !TagSongSource::hasMusicFolder(info.absoluteFilePath())) {
+        *error = QStringLiteral("no iPod_Control/Music folder under %1").arg(QDir::toNativeSeparators(argument));
+        return false;
+    }
+    m_iPodRoot = info.absoluteFilePath();
+    m_databasePath.clear();
     return true;
 }
