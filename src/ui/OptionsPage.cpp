@@ -2,6 +2,7 @@
 
 #include "ui/WrapButton.h"
 
+#include "device/ExistingFolder.h"
 #include "settings/AppState.h"
 #include "ui/DialogLook.h"
 #include "ui/FolderChooser.h"
@@ -10,6 +11,7 @@
 #include "ui/xpgroupbox.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,8 +29,10 @@ constexpr int kFrameMargin = 830;
 constexpr std::array<int, 3> kTokenRows = {1800, 2040, 2280};
 constexpr std::array<const char*, 9> kTokens = {"%a", "%b", "%t", "%g", "%n", "%y", "%r", "%c", "%d"};
 constexpr std::array<int, 9> kTokenNames = {88, 89, 69, 90, 97, 85, 110, 111, 112};
-// Left edge of each column of the legend: the token, then its name.
+// Each column of the legend: its left edge (the token, then its name) and
+// the width of the names; the last column reaches to the playlist group.
 constexpr std::array<int, 3> kTokenColumns = {120, 1920, 3720};
+constexpr std::array<int, 3> kTokenNameWidths = {1440, 1440, 1800};
 
 template <typename Control> Control* make(QWidget* parent, const char* name, int left, int top, int width, int height)
 {
@@ -103,10 +107,9 @@ void OptionsPage::buildFolderFrame()
         const QByteArray textName = "txtFormat(" + QByteArray::number(i) + ')';
         auto* token = make<QLabel>(m_Frame1, tokenName.constData(), left, top, 360, 240);
         token->setText(QLatin1String(kTokens[i]));
-        m_txtFormat[i] = make<QLabel>(m_Frame1, textName.constData(), left + 360, top, 1440, 240);
+        m_txtFormat[i] = make<QLabel>(m_Frame1, textName.constData(), left + 360, top, kTokenNameWidths[i / 3], 240);
     }
     m_FramePlaylist = make<xpgroupbox>(m_Frame1, "FramePlaylist", 5940, 1800, 5055, 735);
-    m_FramePlaylist->setCaption(QStringLiteral(" Playlist Options "));
     m_chkExportPlaylists = make<WrapButton<QCheckBox>>(m_FramePlaylist, "chkExportPlaylists", 240, 210, 4695, 495);
 
     connect(m_cmdBrowse, &QPushButton::clicked, this, &OptionsPage::cmdBrowse_Click);
@@ -140,10 +143,13 @@ void OptionsPage::applyLanguage(const UiText& uiText)
     if (!uiText.language().isEmpty())
         DialogLook::place(m_XPBDefault, 5640, 1170, defaultButtonWidth(uiText.language()), 300);
     m_XPBDefault->setText(uiText[96]);
-    // The layout's width may be too small for the caption in the font at hand.
-    m_XPBDefault->resize(std::max(m_XPBDefault->width(), m_XPBDefault->sizeHint().width()), m_XPBDefault->height());
+    // The layout's width may be too small for the caption in the font at hand;
+    // the style's minimum button width is not a reason to grow.
+    m_XPBDefault->resize(std::max(m_XPBDefault->width(), DialogLook::captionRoom(m_XPBDefault)),
+                         m_XPBDefault->height());
     UpdateOutputPreview();
     m_Frame1->setCaption(uiText[16]);
+    m_FramePlaylist->setCaption(uiText[131]);
     m_Label4->setText(uiText[32]);
     m_cmdBrowse->setText(uiText[7]);
     m_Label7->setText(uiText[14]);
@@ -245,7 +251,11 @@ bool OptionsPage::eventFilter(QObject* watched, QEvent* event)
 
 void OptionsPage::cmdBrowse_Click()
 {
-    const QString folder = m_folders.SelectFolder(window(), m_state.uiText[38]);
+    // The browser opens where the box points, or as near to it as exists.
+    QString start = ExistingFolder::nearest(m_txtBrowsePath->text());
+    if (start.isEmpty())
+        start = QDir::homePath();
+    const QString folder = m_folders.SelectFolder(window(), m_state.uiText[38], start);
     m_state.OutputFolder = folder;
     m_state.FreeSpaceText.clear();
     if (!folder.isEmpty())

@@ -117,8 +117,10 @@ QList<QCommandLineOption> CopyCommand::options() const
     return {
         {QStringLiteral("out"), QStringLiteral("The output folder (required)."), QStringLiteral("DIR")},
         {QStringLiteral("pattern"),
-         QStringLiteral("The file-name pattern: %a artist, %b album, %t title, %g genre, %n track number, %y year, "
-                        "\\ for a sub-folder (default %a\\%b\\%t)."),
+         QStringLiteral(
+             "The file-name pattern: %a artist, %b album, %t title, %g genre, %n track number, %y year, %r album "
+             "artist (the artist when empty), %c composer, %d disc number, "
+             "\\ for a sub-folder (default %a\\%b\\%t)."),
          QStringLiteral("P"), QStringLiteral("%a\\%b\\%t")},
         {QStringLiteral("playlist"),
          QStringLiteral("Copies the songs of playlist N (numbered as playlists lists them) instead of the master "
@@ -133,6 +135,7 @@ QList<QCommandLineOption> CopyCommand::options() const
                         "terminal, else skip)."),
          QStringLiteral("ask|overwrite|skip")},
         {QStringLiteral("m3u"), QStringLiteral("Also writes an .m3u playlist of the copied songs.")},
+        CliRoot::fromFilesOption(),
     };
 }
 
@@ -142,8 +145,7 @@ int CopyCommand::run(const CliArgs& parsed, QTextStream& out, QTextStream& err)
     CliRoot root;
     Library library;
     QString error;
-    if (!readOptions(parsed, options, &error) || !root.resolve(parsed.positional()[0], &error)
-        || !root.load(parsed.uiText(), library, &error)) {
+    if (!readOptions(parsed, options, &error) || !root.open(parsed, library, err, &error)) {
         reportFailure(err, error);
         return kFailure;
     }
