@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/DatabaseReport.h"
 #include "ui/MainWindowHooks.h"
 #include "ui/MainWindowServices.h"
 
@@ -9,6 +10,7 @@
 
 struct AppState;
 class IPodFinder;
+class MessageBoxes;
 class NoIPodDialogPrompt;
 class ProgressBarSink;
 class QAction;
@@ -74,6 +76,7 @@ private:
     void chooseLanguage(const QString& key);
     void showLanguageChecks(const QString& key);
     void setMenusEnabled(bool enabled);
+    void reportDamage();
     QString outputFolderText() const;
     QString songsText(qsizetype count) const;
 
@@ -81,9 +84,11 @@ private:
     MainWindowServices m_services;
     MainWindowHooks m_hooks;
     std::unique_ptr<NoIPodDialogPrompt> m_ownPrompt;
+    std::unique_ptr<MessageBoxes> m_ownMessages;
     std::unique_ptr<IPodFinder> m_finder;
     std::unique_ptr<ProgressBarSink> m_progress;
     QString m_databaseFile;
+    DatabaseReport m_loadReport;
     bool m_activated = false;
     bool m_unloaded = false;
     bool m_loading = false;
