@@ -2,6 +2,7 @@
 
 #include "ui/WrapButton.h"
 
+#include "device/ExistingFolder.h"
 #include "settings/AppState.h"
 #include "ui/DialogLook.h"
 #include "ui/FolderChooser.h"
@@ -10,6 +11,7 @@
 #include "ui/xpgroupbox.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -108,7 +110,6 @@ void OptionsPage::buildFolderFrame()
         m_txtFormat[i] = make<QLabel>(m_Frame1, textName.constData(), left + 360, top, kTokenNameWidths[i / 3], 240);
     }
     m_FramePlaylist = make<xpgroupbox>(m_Frame1, "FramePlaylist", 5940, 1800, 5055, 735);
-    m_FramePlaylist->setCaption(QStringLiteral(" Playlist Options "));
     m_chkExportPlaylists = make<WrapButton<QCheckBox>>(m_FramePlaylist, "chkExportPlaylists", 240, 210, 4695, 495);
 
     connect(m_cmdBrowse, &QPushButton::clicked, this, &OptionsPage::cmdBrowse_Click);
@@ -142,10 +143,13 @@ void OptionsPage::applyLanguage(const UiText& uiText)
     if (!uiText.language().isEmpty())
         DialogLook::place(m_XPBDefault, 5640, 1170, defaultButtonWidth(uiText.language()), 300);
     m_XPBDefault->setText(uiText[96]);
-    // The layout's width may be too small for the caption in the font at hand.
-    m_XPBDefault->resize(std::max(m_XPBDefault->width(), m_XPBDefault->sizeHint().width()), m_XPBDefault->height());
+    // The layout's width may be too small for the caption in the font at hand;
+    // the style's minimum button width is not a reason to grow.
+    m_XPBDefault->resize(std::max(m_XPBDefault->width(), DialogLook::captionRoom(m_XPBDefault)),
+                         m_XPBDefault->height());
     UpdateOutputPreview();
     m_Frame1->setCaption(uiText[16]);
+    m_FramePlaylist->setCaption(uiText[131]);
     m_Label4->setText(uiText[32]);
     m_cmdBrowse->setText(uiText[7]);
     m_Label7->setText(uiText[14]);
@@ -247,7 +251,11 @@ bool OptionsPage::eventFilter(QObject* watched, QEvent* event)
 
 void OptionsPage::cmdBrowse_Click()
 {
-    const QString folder = m_folders.SelectFolder(window(), m_state.uiText[38]);
+    // The browser opens where the box points, or as near to it as exists.
+    QString start = ExistingFolder::nearest(m_txtBrowsePath->text());
+    if (start.isEmpty())
+        start = QDir::homePath();
+    const QString folder = m_folders.SelectFolder(window(), m_state.uiText[38], start);
     m_state.OutputFolder = folder;
     m_state.FreeSpaceText.clear();
     if (!folder.isEmpty())

@@ -57,8 +57,13 @@ QString songLine(const SongRecord& s)
                       s.BitRate,
                       s.SourcePath,
                       s.Description};
-    for (QString& cell : cells)
+    for (QString& cell : cells) {
         cell.replace(u'\t', u' ').replace(u'\r', u' ').replace(u'\n', u' ');
+        for (QChar& c : cell) {
+            if (c.category() == QChar::Other_Control)
+                c = u'_';
+        }
+    }
     return cells.join(u'\t');
 }
 
@@ -73,6 +78,9 @@ protected:
         // list shows specially.
         database.tracks[0].texts.append(ITunesDbWriter::text(14, QStringLiteral("Live\tat the\r\nHall")));
         database.tracks[1].fields = {12, 2048, 3, 0, 128};
+        // Terminal commands in a value reach the terminal as "_".
+        database.tracks[2].texts.append(ITunesDbWriter::text(14, QStringLiteral("Ring\x1b[2J\x07\u009b"
+                                                                                "31m")));
         // The iPod's folders as a FAT volume may list them.
         itunes = dir.filePath(QStringLiteral("ipod_control/itunes"));
         ASSERT_TRUE(QDir().mkpath(itunes));

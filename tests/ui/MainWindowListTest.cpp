@@ -2,6 +2,7 @@
 
 #include "ui/Twips.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -289,6 +290,51 @@ TEST_F(MainWindowListTest, HeaderClicksSortAndToggleAndTheOrderSurvivesARefill)
 
     page()->choosePlaylist(1);
     EXPECT_EQ(listedTitles(), (QStringList{"Rockaway", "Red"}));
+}
+
+TEST_F(MainWindowListTest, TheHeadersCannotBeDraggedIntoAnotherOrder)
+{
+    EXPECT_FALSE(list()->header()->sectionsMovable());
+}
+
+TEST_F(MainWindowListTest, TheLabelsNameTheirControlsForKeysAndScreenReaders)
+{
+    EXPECT_EQ(page()->Label2()->buddy(), page()->cmbPlaylists());
+    EXPECT_EQ(page()->Label3()->buddy(), page()->XPSearch());
+    EXPECT_TRUE(page()->Label2()->text().contains(u'&'));
+    EXPECT_TRUE(page()->Label3()->text().contains(u'&'));
+    EXPECT_EQ(page()->cmbPlaylists()->accessibleName(), m_state.uiText[34]);
+    EXPECT_EQ(page()->XPSearch()->accessibleName(), m_state.uiText[37]);
+}
+
+TEST_F(MainWindowListTest, ARowTellsScreenReadersItIsCheckableAndWhetherItIsTicked)
+{
+    clickRow(1);
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(list());
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->tableInterface(), nullptr);
+    for (int r : {0, 1}) {
+        QAccessibleInterface* cell = table->tableInterface()->cellAt(r, SongListModel::Title);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_TRUE(cell->state().checkable) << r;
+        EXPECT_EQ(bool(cell->state().checked), r == 1) << r;
+    }
+    // The view does not toggle a tick on its own: one click is still one change.
+    clickRow(1);
+    EXPECT_EQ(ticks(), QList<bool>(5, false));
+}
+
+TEST_F(MainWindowListTest, TheHelpMenuSpeaksTheChosenLanguage)
+{
+    m_window->findChild<QAction*>(QStringLiteral("mnuSpanish"))->trigger();
+    QStringList items;
+    for (const QAction* action : m_window->findChild<QMenu*>(QStringLiteral("mnuHelp"))->actions()) {
+        if (!action->isSeparator() && action->objectName() != u"mnuVerlino")
+            items << action->text();
+    }
+    const UiText& text = m_state.uiText;
+    EXPECT_EQ(items, (QStringList{text[135], text[78], text[136], text[95], text[137], text[80]}));
+    EXPECT_EQ(items.first(), QStringLiteral("Ayuda en línea"));
 }
 
 TEST_F(MainWindowListTest, HeaderClicksOnAnEmptyListChangeNothing)

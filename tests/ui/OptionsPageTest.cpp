@@ -8,12 +8,14 @@
 #include "ScriptedFolderChooser.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -103,6 +105,24 @@ TEST_F(OptionsPageTest, BrowseSetsTheFolderAndACancelKeepsTheBox)
     EXPECT_EQ(browsed.count(), 2);
 }
 
+TEST_F(OptionsPageTest, BrowseOpensAtTheBoxFolderOrItsNearestExistingParent)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Music")));
+    auto* box = child<QLineEdit>(QStringLiteral("txtBrowsePath"));
+    const auto browse = [this] { QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdBrowse")), Qt::LeftButton); };
+
+    box->setText(QDir::toNativeSeparators(dir.path() + QStringLiteral("/Music")));
+    browse();
+    box->setText(QDir::toNativeSeparators(dir.path() + QStringLiteral("/Music/Not Yet/Made")));
+    browse();
+    box->clear();
+    browse();
+
+    EXPECT_EQ(m_folders.startFolders, QStringList({dir.path() + QStringLiteral("/Music"),
+                                                   dir.path() + QStringLiteral("/Music"), QDir::homePath()}));
+}
+
 TEST_F(OptionsPageTest, TitleCheckWarnsOnceAfterFocusLeavesAPatternWithoutTitle)
 {
     QSignalSpy titleMissing(m_page.get(), &OptionsPage::titleMissing);
@@ -176,7 +196,11 @@ TEST_F(OptionsPageTest, ApplyLanguageWritesEveryText)
         EXPECT_EQ(child<QRadioButton>(QStringLiteral("unOpt2"))->text(), t[23]) << language;
         EXPECT_EQ(child<QLabel>(QStringLiteral("lblLabel1"))->text(), t[51]) << language;
         EXPECT_EQ(example(), t[98] + t[88] + u'\\' + t[89] + u'\\' + t[69]) << language;
-        EXPECT_EQ(child<xpgroupbox>(QStringLiteral("FramePlaylist"))->caption(), QStringLiteral(" Playlist Options "));
+        EXPECT_EQ(child<xpgroupbox>(QStringLiteral("FramePlaylist"))->caption(), t[131]) << language;
+        for (const char* box : {"Frame1", "FramePlaylist", "Xpgroupbox1"}) {
+            const xpgroupbox* group = child<xpgroupbox>(QString::fromLatin1(box));
+            EXPECT_EQ(group->accessibleName(), group->caption().trimmed()) << language << box;
+        }
     }
 }
 
@@ -186,10 +210,12 @@ TEST_F(OptionsPageTest, DefaultButtonWidthFollowsTheLanguageAndResizeWidensBothF
     for (const auto& [language, twips] : widths) {
         m_state.uiText.SetLanguage(QLatin1String(language));
         m_page->applyLanguage(m_state.uiText);
-        // The layout's width, unless the caption needs more in the font at hand.
+        // The layout's width, unless the caption and its margins need more in
+        // the font at hand; the style's minimum button width does not count.
         const QPushButton* button = child<QPushButton>(QStringLiteral("XPBDefault"));
-        EXPECT_EQ(button->width(), std::max(Twips::toPixels(twips, m_page.get()), button->sizeHint().width()))
-            << language;
+        const int captionRoom =
+            button->fontMetrics().horizontalAdvance(button->text()) + 2 * Twips::toPixels(120, m_page.get());
+        EXPECT_EQ(button->width(), std::max(Twips::toPixels(twips, m_page.get()), captionRoom)) << language;
     }
     m_page->resizeTo(14000);
     EXPECT_EQ(child<xpgroupbox>(QStringLiteral("Frame1"))->width(), Twips::toPixels(13170, m_page.get()));

@@ -3,6 +3,7 @@
 #include "CliArgs.h"
 #include "CliRoot.h"
 #include "CliTerminal.h"
+#include "StopSignals.h"
 #include "TerminalTransferHost.h"
 #include "library/SongIndex.h"
 #include "library/TrimBlanks.h"
@@ -57,6 +58,10 @@ bool readOptions(const CliArgs& args, CopyOptions& options, QString* error)
                 *error = QStringLiteral("--only needs track ids separated by commas, not %1").arg(value);
                 return false;
             }
+        }
+        if (ids.isEmpty()) {
+            *error = QStringLiteral("--only needs at least one track id");
+            return false;
         }
         options.only = ids;
     }
@@ -155,6 +160,7 @@ int CopyCommand::run(const CliArgs& parsed, QTextStream& out, QTextStream& err)
     for (qsizetype index : listedSongs(library, options)) {
         const SongRecord& song = library.SongTable[index];
         SongRow row = SongRow::fromRecord(song);
+        row.songIndex = index;
         row.ticked = !options.only || options.only->contains(song.TrackId);
         unlisted.remove(song.TrackId);
         request.rows.append(row);
@@ -165,6 +171,7 @@ int CopyCommand::run(const CliArgs& parsed, QTextStream& out, QTextStream& err)
     }
     // The playlist lists absolute paths, so a relative folder is resolved here.
     request.outputFolderText = QFileInfo(trimBlanks(options.out)).absoluteFilePath();
+    request.songTable = library.SongTable;
     request.pattern = options.pattern;
     request.exportPlaylist = options.m3u;
     request.playlistBoxText = library.PlaylistTable[options.playlist.value_or(0)].PlayListName;
@@ -180,6 +187,8 @@ int CopyCommand::run(const CliArgs& parsed, QTextStream& out, QTextStream& err)
     hooks.prompt = &host;
     hooks.messages = &host;
     hooks.unattendedOptions = [existing] { return unattendedFor(existing); };
+    hooks.cancelRequested = [] { return StopSignals::exitCode() != 0; };
+    StopSignals::watch();
 
     TransferRun transfer(request, parsed.uiText(), DebugLog(ProgramFolder::current()), hooks);
     const TransferResult result = transfer.run();
@@ -187,5 +196,7 @@ int CopyCommand::run(const CliArgs& parsed, QTextStream& out, QTextStream& err)
     for (const QString& failure : result.collectedFailures)
         host.showFailure(failure);
     out << "copied " << result.copied << ", skipped " << result.skipped << ", failed " << result.failed << '\n';
-    return result.failed > 0 ? kCopyFailed : kSuccess;
+    if (StopSignals::exitCode() != 0)
+        return StopSignals::exitCode();
+    return result.failed > 0 || result.end == TransferResult::End::Disconnected ? kCopyFailed : kSuccess;
 }

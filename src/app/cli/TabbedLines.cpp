@@ -1,6 +1,7 @@
 #include "TabbedLines.h"
 
 #include "CliArgs.h"
+#include "transfer/PrintableText.h"
 
 namespace TabbedLines {
 
@@ -13,7 +14,7 @@ QString line(const QStringList& values)
             if (c == u'\t' || c == u'\r' || c == u'\n')
                 c = u' ';
         }
-        cells.append(value);
+        cells.append(PrintableText::of(value));
     }
     return cells.join(u'\t') + u'\n';
 }

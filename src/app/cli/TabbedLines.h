@@ -8,7 +8,7 @@
 
 // The tab-separated lines zopra-cli prints: one value per column, a tab, CR
 // or LF inside a value written as one blank so that every record stays on
-// one line.
+// one line, and any other control character as "_".
 class CliArgs;
 
 namespace TabbedLines {

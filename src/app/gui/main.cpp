@@ -10,6 +10,7 @@
 #include "settings/SpecialFolderPath.h"
 #include "ui/DesktopShellOpener.h"
 #include "ui/ExecModalRunner.h"
+#include "ui/ProgramIdentity.h"
 #include "ui/QtFolderChooser.h"
 #include "ui/QtMessageBoxes.h"
 #include "ui/SettingsHost.h"
@@ -57,6 +58,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Zopra"));
     QApplication::setApplicationName(QStringLiteral("Zopra"));
+    ProgramIdentity::apply();
 
     GuiCommandLine commandLine;
     if (!commandLine.parse(QApplication::arguments())) {
@@ -81,9 +83,9 @@ int main(int argc, char* argv[])
     VersionFetcher versions{QUrl(links.versionPage())};
     const QString programFolder = ProgramFolder::current();
     SettingsLoader loader(settings, ColumnWidthsFile::inFolder(programFolder), defaultOutputFolder());
-    frmLanguage languageChooser(state.BuildCaption);
-
     frmStart window(state, MainWindowServices{drives, settings, shell, freeSpace, links});
+    // Owned by the main window, so it does not show in the task bar on its own.
+    frmLanguage languageChooser(state.BuildCaption, &window);
     auto* transfer = new TransferHost(
         window, state, {folders, messages, dialogs, freeSpace, [programFolder] { return programFolder; }});
     SettingsHost settingsHost(window, state, settings, loader, *transfer->page(), languageChooser);
