@@ -59,6 +59,7 @@ std::optional<QString> FileCopier::copy(const QString& source, const QString& de
     };
 
     QByteArray chunk(qsizetype(m_chunkBytes), Qt::Uninitialized);
+    qint64 written = 0;
     for (;;) {
         const qint64 got = input.read(chunk.data(), m_chunkBytes);
         if (got < 0)
@@ -67,6 +68,9 @@ std::optional<QString> FileCopier::copy(const QString& source, const QString& de
             break;
         if (output.write(chunk.constData(), got) != got)
             return fail(output.errorString());
+        written += got;
+        if (m_written)
+            m_written(written);
         if (got == m_chunkBytes && m_yield)
             m_yield();
     }

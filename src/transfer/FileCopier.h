@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // Copies one song in chunks, handing over to the event loop between chunks
@@ -16,7 +17,12 @@ class FileCopier
 public:
     static constexpr qint64 kDefaultChunkBytes = qint64(256) << 10;
 
+    // Told the bytes written so far after every chunk.
+    using WrittenFn = std::function<void(qint64 written)>;
+
     explicit FileCopier(YieldFn yield = {}, qint64 chunkBytes = kDefaultChunkBytes);
+
+    void setWrittenListener(WrittenFn written) { m_written = std::move(written); }
 
     // Paths are file-system paths. Returns the platform's description of the
     // failure, or nothing on success.
@@ -25,4 +31,5 @@ public:
 private:
     YieldFn m_yield;
     qint64 m_chunkBytes;
+    WrittenFn m_written;
 };

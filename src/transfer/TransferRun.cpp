@@ -20,6 +20,11 @@ namespace {
 // Statement numbers of the activate handler, shown in failure messages.
 constexpr int kFolderStatement = 250;
 
+qint64 bytesOf(const SongRow& row)
+{
+    return std::max<qint64>(0, row.Bytes.toLongLong());
+}
+
 QString nowText()
 {
     return QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
@@ -92,10 +97,15 @@ TransferResult TransferRun::run()
         m_request.IPodDrive.chop(1);
     log(QStringLiteral("Output folder (processed): ") + m_outputFolder);
 
-    for (const SongRow& row : std::as_const(m_request.rows))
+    m_bytes = {};
+    for (const SongRow& row : std::as_const(m_request.rows)) {
         m_result.total += row.ticked ? 1 : 0;
-    if (m_hooks.progress)
+        m_bytes.total += row.ticked ? bytesOf(row) : 0;
+    }
+    if (m_hooks.progress) {
         m_hooks.progress->showBar(0, m_result.total);
+        m_hooks.progress->showBytes(m_bytes);
+    }
     const QString startTime = nowText();
     log(QStringLiteral("*** Starting Copy Routine ***"));
     log(QStringLiteral("============================="));
@@ -131,8 +141,13 @@ void TransferRun::walkRows()
         if (!row.ticked)
             continue;
         ++n;
+        const int copiedBefore = m_result.copied;
+        m_songBytes = bytesOf(row);
         if (!handleRow(row, n))
             return;
+        (m_result.copied > copiedBefore ? m_bytes.copied : m_bytes.passed) += m_songBytes;
+        if (m_hooks.progress)
+            m_hooks.progress->showBytes(m_bytes);
     }
 }
 
@@ -167,7 +182,7 @@ bool TransferRun::handleRow(const SongRow& row, int n)
         reportAll(FolderMaker::makeFolderPath(built.filePath));
 
     if (m_hooks.progress) {
-        m_hooks.progress->showStage(QStringLiteral("Copying %1 of %2").arg(n).arg(m_result.total));
+        m_hooks.progress->showStage(m_uiText[130].arg(n).arg(m_result.total));
         m_hooks.progress->showCurrentFile(row.Artist + QStringLiteral(" - ") + row.Title);
     }
     log(QStringLiteral("FinalPath(4): ") + song.sourceText + QStringLiteral(" : ") + song.destination);
@@ -238,7 +253,7 @@ void TransferRun::copySong(const Song& song, const TransferCopyStep& step)
 
     const std::optional<QString> error = song.sourceFile.isEmpty()
                                              ? std::make_optional(systemMessage(std::errc::permission_denied))
-                                             : FileCopier(m_hooks.yield).copy(song.sourceFile, destination);
+                                             : copier().copy(song.sourceFile, destination);
     if (error) {
         ++m_result.failed;
         report({*error, TransferRoutine::Activate, step.copyStatement});
@@ -257,6 +272,20 @@ void TransferRun::finish(const QString& startTime)
                                       + QStringLiteral(": ") + nowText());
     m_hooks.progress->showBar(10, 10);
     m_hooks.progress->showStage(m_result.failed > 0 ? m_uiText[11] : m_uiText[53]);
+}
+
+// A copier that shows the song's bytes growing chunk by chunk.
+FileCopier TransferRun::copier() const
+{
+    FileCopier copier(m_hooks.yield);
+    if (m_hooks.progress) {
+        copier.setWrittenListener([this](qint64 written) {
+            TransferBytes shown = m_bytes;
+            shown.copied += std::min(written, m_songBytes);
+            m_hooks.progress->showBytes(shown);
+        });
+    }
+    return copier;
 }
 
 void TransferRun::log(const QString& text)

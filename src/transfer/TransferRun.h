@@ -4,8 +4,10 @@
 #include "library/YieldFn.h"
 #include "transfer/ConflictPolicy.h"
 #include "transfer/DebugLog.h"
+#include "transfer/FileCopier.h"
 #include "transfer/PlaylistExport.h"
 #include "transfer/TransferFailure.h"
+#include "transfer/TransferProgress.h"
 
 #include <QList>
 #include <QString>
@@ -83,6 +85,7 @@ private:
     void copySong(const Song& song, const TransferCopyStep& step);
     void finish(const QString& startTime);
 
+    FileCopier copier() const;
     void log(const QString& text);
     void logSteps(const Song& song, const TransferCopyStep& step);
     void report(const TransferFailure& failure);
@@ -98,4 +101,6 @@ private:
     ConflictPolicy m_policy = ConflictPolicy::Ask;
     QString m_outputFolder;
     TransferResult m_result;
+    TransferBytes m_bytes;
+    qint64 m_songBytes = 0; // the song in hand
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/QtBaseTranslation.h"
 #include "ui/MainWindowHooks.h"
 #include "ui/MainWindowServices.h"
 
@@ -80,6 +81,7 @@ private:
     AppState& m_state;
     MainWindowServices m_services;
     MainWindowHooks m_hooks;
+    QtBaseTranslation m_qtTranslation;
     std::unique_ptr<NoIPodDialogPrompt> m_ownPrompt;
     std::unique_ptr<IPodFinder> m_finder;
     std::unique_ptr<ProgressBarSink> m_progress;

@@ -1,6 +1,8 @@
 #include "TerminalTransferHost.h"
 
+#include "device/SizeText.h"
 #include "settings/UiText.h"
+#include "transfer/TransferRateText.h"
 
 TerminalTransferHost::TerminalTransferHost(const UiText& uiText, QTextStream& input, QTextStream& err,
                                            bool showProgress)
@@ -22,13 +24,31 @@ void TerminalTransferHost::showCurrentFile(const QString& text)
     drawProgress();
 }
 
+// Redrawn a few times a second, and once more when the last byte is in.
+void TerminalTransferHost::showBytes(const TransferBytes& bytes)
+{
+    if (!m_showProgress)
+        return;
+    if (!m_clock.isValid())
+        m_clock.start();
+    const qint64 now = m_clock.elapsed();
+    m_rate.add(now, bytes.copied);
+    if (!m_rate.dueToShow(now) && bytes.done() < bytes.total)
+        return;
+    m_details = TransferRateText::progressLine(m_uiText, bytes, m_rate.bytesPerSecond(),
+                                               m_rate.secondsLeft(bytes.total - bytes.done()),
+                                               NumberSigns::ofUserLocale().decimal);
+    if (!m_stage.isEmpty())
+        drawProgress();
+}
+
 // Answers: y(es), a(ll) for Yes to All, n(o), N or none for No to All.
 ExistingFileAnswer TerminalTransferHost::askExisting(const QString& fileName)
 {
     clearProgress();
     for (;;) {
-        m_err << m_uiText[48] << "\n  " << fileName << "\n  [y] " << m_uiText[61] << "  [a] " << m_uiText[62] << "  [n] "
-              << m_uiText[28] << "  [N] " << m_uiText[30] << ": " << Qt::flush;
+        m_err << m_uiText[48] << "\n  " << fileName << "\n  [y] " << m_uiText[61] << "  [a] " << m_uiText[62]
+              << "  [n] " << m_uiText[28] << "  [N] " << m_uiText[30] << ": " << Qt::flush;
         const QString line = m_input.readLine();
         if (line.isNull())
             return ExistingFileAnswer::No;
@@ -67,7 +87,10 @@ void TerminalTransferHost::drawProgress()
     if (!m_showProgress)
         return;
     // "\r" and erase-to-end keep the line in place while it changes.
-    m_err << "\r\x1b[K" << m_stage << ": " << m_currentFile << Qt::flush;
+    m_err << "\r\x1b[K" << m_stage << ": " << m_currentFile;
+    if (!m_details.isEmpty())
+        m_err << "  (" << m_details << ')';
+    m_err << Qt::flush;
     m_progressShown = true;
 }
 
