@@ -5,12 +5,20 @@
 
 #include <algorithm>
 
-IPodFinder::IPodFinder(const DriveList& driveList, NoIPodPrompt& prompt, YieldFn yield)
+IPodFinder::IPodFinder(const DriveList& driveList, NoIPodPrompt& prompt, YieldFn yield, StopFn stopRequested)
     : m_driveList(driveList)
     , m_prompt(prompt)
     , m_yield(std::move(yield))
+    , m_stopRequested(std::move(stopRequested))
     , m_drives(driveList.drives())
 {}
+
+bool IPodFinder::handOver()
+{
+    if (m_yield)
+        m_yield();
+    return !(m_stopRequested && m_stopRequested());
+}
 
 std::optional<FoundIPod> IPodFinder::FindIPod()
 {
@@ -18,10 +26,8 @@ std::optional<FoundIPod> IPodFinder::FindIPod()
         for (const QString& drive : std::as_const(m_drives)) {
             // Two turns of the event loop per drive keep the window painted
             // while slow volumes are probed.
-            if (m_yield) {
-                m_yield();
-                m_yield();
-            }
+            if (!handOver() || !handOver())
+                return std::nullopt;
             const QString database = IPodPath::databaseFile(drive);
             if (!database.isEmpty())
                 return FoundIPod{drive, database};
@@ -31,8 +37,8 @@ std::optional<FoundIPod> IPodFinder::FindIPod()
         if (m_prompt.askForIPod() == NoIPodPrompt::Answer::Quit)
             return std::nullopt;
         m_drives = m_driveList.drives();
-        if (m_yield)
-            m_yield();
+        if (!handOver())
+            return std::nullopt;
     }
 }
 

@@ -23,10 +23,12 @@ struct FoundIPod
 class IPodFinder
 {
 public:
-    // The drive list is read once here and again only on Retry.
-    IPodFinder(const DriveList& driveList, NoIPodPrompt& prompt, YieldFn yield = {});
+    // The drive list is read once here and again only on Retry. The search
+    // ends without a result at the first hand-over after `stopRequested`
+    // turns true (the window that asked has gone).
+    IPodFinder(const DriveList& driveList, NoIPodPrompt& prompt, YieldFn yield = {}, StopFn stopRequested = {});
 
-    // The found iPod, or nothing when the user chose Quit.
+    // The found iPod, or nothing when the user chose Quit or the search was stopped.
     std::optional<FoundIPod> FindIPod();
 
     // Whether a drive of the list as it stands now holds a database; the
@@ -36,8 +38,12 @@ public:
     const QStringList& drives() const { return m_drives; }
 
 private:
+    // One turn of the event loop; false when the search is to stop.
+    bool handOver();
+
     const DriveList& m_driveList;
     NoIPodPrompt& m_prompt;
     YieldFn m_yield;
+    StopFn m_stopRequested;
     QStringList m_drives;
 };

@@ -59,11 +59,13 @@ qint64 plausibleCount(qint32 count, qint64 remaining, qint64 smallestRecord)
 
 } // namespace
 
-DatabaseWalk::DatabaseWalk(Library& library, const UiText& uiText, ProgressSink* progress, const YieldFn& yield)
+DatabaseWalk::DatabaseWalk(Library& library, const UiText& uiText, ProgressSink* progress, const YieldFn& yield,
+                           const StopFn& stopRequested)
     : m_library(library)
     , m_uiText(uiText)
     , m_progress(progress)
     , m_yield(yield)
+    , m_stopRequested(stopRequested)
 {}
 
 void DatabaseWalk::run(DatabaseBytes& bytes)
@@ -74,6 +76,10 @@ void DatabaseWalk::run(DatabaseBytes& bytes)
     while (cursor < size - 1) {
         if (m_yield)
             m_yield();
+        // Asked for every record, not only when the hand-over reached the
+        // event loop: it is one test, and the stop comes as early as it can.
+        if (m_stopRequested && m_stopRequested())
+            break;
         const qint64 remaining = size - cursor;
         if (remaining < kRecordHeaderSize)
             break;

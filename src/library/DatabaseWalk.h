@@ -14,11 +14,13 @@ class UiText;
 
 // One forward walk over a database's records that fills the song and
 // playlist tables. The walk ends at the first record that makes no progress
-// or runs past the end of the bytes, and keeps what it read before it.
+// or runs past the end of the bytes, or when it is asked to stop, and keeps
+// what it read before.
 class DatabaseWalk
 {
 public:
-    DatabaseWalk(Library& library, const UiText& uiText, ProgressSink* progress, const YieldFn& yield);
+    DatabaseWalk(Library& library, const UiText& uiText, ProgressSink* progress, const YieldFn& yield,
+                 const StopFn& stopRequested);
 
     // Walks `bytes` from the record at offset 0 (the database header).
     void run(DatabaseBytes& bytes);
@@ -35,6 +37,7 @@ private:
     const UiText& m_uiText;
     ProgressSink* m_progress;
     const YieldFn& m_yield;
+    const StopFn& m_stopRequested;
 
     bool m_inPlaylistSection = false;
     qint32 m_datasetType = 0;

@@ -23,7 +23,8 @@ void reset(Library& library)
 }
 
 // Checks the database tag, inflates a compressed body and walks the records.
-void load(DatabaseBytes& bytes, Library& library, const UiText& uiText, ProgressSink* progress, const YieldFn& yield)
+void load(DatabaseBytes& bytes, Library& library, const UiText& uiText, ProgressSink* progress, const YieldFn& yield,
+          const StopFn& stopRequested)
 {
     const uchar* tag = bytes.at(0, 4);
     if (!tag || std::memcmp(tag, "mhbd", 4) != 0)
@@ -43,16 +44,16 @@ void load(DatabaseBytes& bytes, Library& library, const UiText& uiText, Progress
         DatabaseBytes inflated{QByteArrayView(plain)};
         if (progress)
             progress->setMaximum(inflated.size());
-        DatabaseWalk(library, uiText, progress, yield).run(inflated);
+        DatabaseWalk(library, uiText, progress, yield, stopRequested).run(inflated);
         return;
     }
-    DatabaseWalk(library, uiText, progress, yield).run(bytes);
+    DatabaseWalk(library, uiText, progress, yield, stopRequested).run(bytes);
 }
 
 } // namespace
 
 bool LoadDatabase(const QString& path, Library& library, const UiText& uiText, ProgressSink* progress,
-                  const YieldFn& yield)
+                  const YieldFn& yield, const StopFn& stopRequested)
 {
     reset(library);
     if (progress)
@@ -61,18 +62,18 @@ bool LoadDatabase(const QString& path, Library& library, const UiText& uiText, P
     if (!file.open(QIODevice::ReadOnly))
         return false;
     DatabaseBytes bytes(file, file.size());
-    load(bytes, library, uiText, progress, yield);
+    load(bytes, library, uiText, progress, yield, stopRequested);
     return !bytes.failed();
 }
 
 void LoadDatabaseFromBytes(QByteArrayView bytes, Library& library, const UiText& uiText, ProgressSink* progress,
-                           const YieldFn& yield)
+                           const YieldFn& yield, const StopFn& stopRequested)
 {
     reset(library);
     if (progress)
         progress->setMinimum(0);
     DatabaseBytes source(bytes);
-    load(source, library, uiText, progress, yield);
+    load(source, library, uiText, progress, yield, stopRequested);
 }
 
 } // namespace mdliTunesDBLoad

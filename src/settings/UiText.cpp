@@ -106,7 +106,7 @@ const std::array<const char16_t*, UiText::kEntryCount> kEnglish = {
     u"Track Nr",                                                        // 97
     u"Example:<OutputDir>\\",                                           // 98
     u"Play",                                                            // 99
-    u"",                                                                // 100 reserved: copy
+    u"The iPod was disconnected. Songs copied before that: %1",         // 100
     u"",                                                                // 101 reserved: copy
     u"",                                                                // 102 reserved: copy
     u"",                                                                // 103 reserved: copy
@@ -280,7 +280,7 @@ const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
     u"Track Nr",                                                                // 97
     u"Beispiel: <Zielverzeichnis>\\",                                           // 98
     u"Abspielen",                                                               // 99
-    u"",                                                                        // 100 reserved: copy
+    u"Der iPod wurde getrennt. Bis dahin kopierte Titel: %1",                   // 100
     u"",                                                                        // 101 reserved: copy
     u"",                                                                        // 102 reserved: copy
     u"",                                                                        // 103 reserved: copy
@@ -454,7 +454,7 @@ const std::array<const char16_t*, UiText::kEntryCount> kSpanish = {
     u"nro de pista",                                                                    // 97
     u"ejemplo:<dir de salida>\\",                                                       // 98
     u"Reproducir",                                                                      // 99
-    u"",                                                                                // 100 reserved: copy
+    u"El iPod se desconectó. Canciones copiadas hasta entonces: %1",                    // 100
     u"",                                                                                // 101 reserved: copy
     u"",                                                                                // 102 reserved: copy
     u"",                                                                                // 103 reserved: copy

@@ -9,20 +9,6 @@
 
 namespace {
 
-// The columns the pattern reads; the size texts are not needed for a name.
-SongRow nameColumns(const SongRecord& song)
-{
-    SongRow row;
-    row.Title = song.Title;
-    row.Artist = song.Artist;
-    row.Album = song.Album;
-    row.Genre = song.Genre;
-    row.Year = song.Year;
-    row.Track = song.Track;
-    row.SourcePath = song.SourcePath;
-    return row;
-}
-
 QString keyOf(const QString& relative, const QString& extension)
 {
     return (relative + extension).toCaseFolded();
@@ -52,7 +38,7 @@ DestinationNames::DestinationNames(const QList<SongRecord>& songTable, const QSt
         name.extension = OutputPath::sourceExtension(song.SourcePath);
         if (!name.extension.isEmpty()) {
             const QString filePath =
-                OutputPath::buildFilePath(nameColumns(song), pattern, outputFolder, unknownText, name.extension)
+                OutputPath::buildFilePath(SongRow::fromRecord(song), pattern, outputFolder, unknownText, name.extension)
                     .filePath;
             name.relative = filePath.mid(outputFolder.size());
             taken.insert(keyOf(name.relative, name.extension));

@@ -152,8 +152,8 @@ BuiltPath buildFilePath(const SongRow& row, const QString& pattern, const QStrin
 
 QString visibleName(const QString& name, const QString& extension, const PathPlatform& platform)
 {
-    const QString whole = name + extension;
-    if (platform.leadingDotHides && (whole.isEmpty() || whole.startsWith(u'.')))
+    const QString& first = name.isEmpty() ? extension : name; // the whole name, without joining it
+    if (platform.leadingDotHides && (first.isEmpty() || first.startsWith(u'.')))
         return u'_' + name;
     return name;
 }

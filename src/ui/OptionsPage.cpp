@@ -29,8 +29,10 @@ constexpr int kFrameMargin = 830;
 constexpr std::array<int, 3> kTokenRows = {1800, 2040, 2280};
 constexpr std::array<const char*, 9> kTokens = {"%a", "%b", "%t", "%g", "%n", "%y", "%r", "%c", "%d"};
 constexpr std::array<int, 9> kTokenNames = {88, 89, 69, 90, 97, 85, 110, 111, 112};
-// Left edge of each column of the legend: the token, then its name.
+// Each column of the legend: its left edge (the token, then its name) and
+// the width of the names; the last column reaches to the playlist group.
 constexpr std::array<int, 3> kTokenColumns = {120, 1920, 3720};
+constexpr std::array<int, 3> kTokenNameWidths = {1440, 1440, 1800};
 
 template <typename Control> Control* make(QWidget* parent, const char* name, int left, int top, int width, int height)
 {
@@ -105,7 +107,7 @@ void OptionsPage::buildFolderFrame()
         const QByteArray textName = "txtFormat(" + QByteArray::number(i) + ')';
         auto* token = make<QLabel>(m_Frame1, tokenName.constData(), left, top, 360, 240);
         token->setText(QLatin1String(kTokens[i]));
-        m_txtFormat[i] = make<QLabel>(m_Frame1, textName.constData(), left + 360, top, 1440, 240);
+        m_txtFormat[i] = make<QLabel>(m_Frame1, textName.constData(), left + 360, top, kTokenNameWidths[i / 3], 240);
     }
     m_FramePlaylist = make<xpgroupbox>(m_Frame1, "FramePlaylist", 5940, 1800, 5055, 735);
     m_chkExportPlaylists = make<WrapButton<QCheckBox>>(m_FramePlaylist, "chkExportPlaylists", 240, 210, 4695, 495);

@@ -211,6 +211,7 @@ const SongListPage::SongCache& SongListPage::cache()
         for (qsizetype i = 0; i < count; ++i) {
             const SongRecord& song = library.SongTable.at(i);
             m_cache->rows.append(SongRow::fromRecord(song, decimalSign));
+            m_cache->rows.back().songIndex = i;
             m_cache->searchTexts.append(searchTextOf(song));
         }
     }

@@ -43,6 +43,8 @@ public:
     void choosePlaylist(int index);
     // What an unplugged iPod leaves: no rows, no playlists, Start Copy off.
     void clearForUnplug();
+    // A fill in progress ends at its hand-over without listing anything.
+    void endFill() { ++m_fillGeneration; }
 
     void FillSongList(int playlistIndex);
     void UpdateSelectionSummary();

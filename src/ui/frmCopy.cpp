@@ -111,6 +111,7 @@ void frmCopy::Form_Activate()
 
     TransferRequest request;
     request.rows = m_input.rows;
+    request.songTable = m_input.songTable;
     request.outputFolderText = m_options.outputFolderText();
     request.pattern = m_options.pattern();
     request.exportPlaylist = m_options.exportPlaylist();
@@ -131,7 +132,7 @@ void frmCopy::Form_Activate()
 
     // Finish may have been clicked during a hand-over: the window is gone.
     if (!m_closed) {
-        if (result.end == TransferResult::End::Done)
+        if (result.end == TransferResult::End::Done || result.end == TransferResult::End::Disconnected)
             m_cmdCancel->setText(m_uiText[15]);
         if (!result.collectedFailures.isEmpty())
             showCollectedFailures(result.collectedFailures);

@@ -67,7 +67,10 @@ frmStart::frmStart(AppState& state, const MainWindowServices& services, QWidget*
         m_services.noIPodPrompt = m_ownPrompt.get();
     }
     // The drive list is read when the window is created, and again on Retry.
-    m_finder = std::make_unique<IPodFinder>(m_services.driveList, *m_services.noIPodPrompt, processEvents);
+    // Once the window is closed, every modal dialog returns at once: the
+    // search must end rather than ask again.
+    m_finder = std::make_unique<IPodFinder>(m_services.driveList, *m_services.noIPodPrompt, processEvents,
+                                            [this] { return m_unloaded; });
     if (m_ownPrompt)
         m_ownPrompt->setLook([this] { return m_finder->iPodAttached(); });
 
@@ -297,8 +300,8 @@ void frmStart::LoadIPodDatabase()
     m_loading = true;
     m_picTab1->libraryChanged();
     RateLimitedYield yield(processEvents);
-    mdliTunesDBLoad::LoadDatabase(m_databaseFile, m_state.library, m_state.uiText, m_progress.get(),
-                                  yield.asFunction());
+    mdliTunesDBLoad::LoadDatabase(m_databaseFile, m_state.library, m_state.uiText, m_progress.get(), yield.asFunction(),
+                                  [this] { return m_unloaded; });
     m_picTab1->libraryChanged();
     m_loading = false;
     m_picTab1->appendPlaylistNames();
@@ -375,7 +378,9 @@ QString frmStart::songsText(qsizetype count) const
 void frmStart::closeEvent(QCloseEvent* event)
 {
     if (!m_unloaded) {
+        // A search, load or fill under way ends at its next hand-over.
         m_unloaded = true;
+        m_picTab1->endFill();
         m_Timer1->stop();
         m_tmrDiskSize->stop();
         savePlacement();

@@ -1,6 +1,7 @@
 #include "QtPrinters.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -115,6 +116,28 @@ TEST(CliHelp, HelpCommandAndCommandHelpAgree)
             runProgram(QStringLiteral(ZOPRA_CLI_PATH), {QString::fromLatin1(command), QStringLiteral("--help")});
         EXPECT_EQ(viaHelp.exitCode, 0) << command;
         EXPECT_EQ(viaHelp.out, viaOption.out) << command;
+    }
+}
+
+// Every option a command's help lists is described in the manual page.
+TEST(CliHelp, TheManualPageDescribesEveryOption)
+{
+    QFile page(QStringLiteral(ZOPRA_MAN_PAGE));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << page.fileName().toStdString();
+    const QString text = QString::fromUtf8(page.readAll());
+    const QRegularExpression optionName(QStringLiteral("^  (?:-\\w, )?--([a-z0-9-]+)"),
+                                        QRegularExpression::MultilineOption);
+    for (const char* command : {"songs", "playlists", "playlist", "make-demo", "copy"}) {
+        const ProgramRun run =
+            runProgram(QStringLiteral(ZOPRA_CLI_PATH), {QStringLiteral("help"), QString::fromLatin1(command)});
+        ASSERT_EQ(run.exitCode, 0) << command;
+        qsizetype found = 0;
+        for (const QRegularExpressionMatch& match : optionName.globalMatch(run.out)) {
+            ++found;
+            EXPECT_TRUE(text.contains(QStringLiteral("\\-\\-") + match.captured(1)))
+                << command << " --" << match.captured(1).toStdString();
+        }
+        EXPECT_GE(found, 2) << command; // --lang and --help at least
     }
 }
 

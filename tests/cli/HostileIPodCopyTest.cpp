@@ -31,8 +31,9 @@ protected:
             song(3, QStringLiteral("..."), QStringLiteral(":iPod_Control:Music:F00:Y.ssh:rc")),
             song(4, QStringLiteral("Linked"), QStringLiteral(":iPod_Control:Music:F00:L.mp3")),
             song(5, QStringLiteral(".."), QStringLiteral(":iPod_Control:Music:F00:D.mp3")),
+            song(6, QStringLiteral("."), QStringLiteral(":iPod_Control:Music:F00:E.bashrc")),
         };
-        db.playlists = {{QStringLiteral("Bob"), {1, 2, 3, 4, 5}, {}}};
+        db.playlists = {{QStringLiteral("Bob"), {1, 2, 3, 4, 5, 6}, {}}};
         ASSERT_FALSE(TestIPod::write(root(), db, true).isEmpty());
 
         QFile secret(m_dir.filePath(QStringLiteral("secret.txt")));
@@ -57,7 +58,8 @@ protected:
         QProcess process;
         process.start(QStringLiteral(ZOPRA_CLI_PATH),
                       {QStringLiteral("copy"), root(), QStringLiteral("--out"), out, QStringLiteral("--pattern"),
-                       QStringLiteral("%t"), QStringLiteral("--m3u")});
+                       QStringLiteral("%t"), QStringLiteral("--m3u"), QStringLiteral("--existing"),
+                       QStringLiteral("overwrite")});
         process.closeWriteChannel();
         if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
             return -1;
@@ -85,21 +87,34 @@ protected:
 TEST_F(HostileIPodCopyTest, ReadsNothingOutsideTheIPodAndWritesNoHiddenFile)
 {
     // As in a home folder, the folder that a name hidden in an extension
-    // would reach already exists.
+    // would reach already exists, and so does the hidden file that a song
+    // named only by its extension would replace.
     ASSERT_TRUE(QDir().mkpath(m_dir.filePath(QStringLiteral("out/.ssh"))));
+    QFile mine(m_dir.filePath(QStringLiteral("out/.bashrc")));
+    ASSERT_TRUE(mine.open(QIODevice::WriteOnly));
+    mine.write("mine");
+    mine.close();
 
     const int exitCode = copy(m_dir.filePath(QStringLiteral("out")));
 
     EXPECT_EQ(exitCode, 1) << "the songs leading out of the iPod fail";
-    QStringList expected = {QStringLiteral("out/Bob [All Songs].m3u"), QStringLiteral("out/Fine.mp3"),
-                            QStringLiteral("secret.txt")};
-    expected.append(PathPlatform::host().leadingDotHides ? QStringLiteral("out/_.mp3") : QStringLiteral("out/.mp3"));
+    QStringList expected = {QStringLiteral("out/.bashrc"), QStringLiteral("out/Bob [All Songs].m3u"),
+                            QStringLiteral("out/Fine.mp3"), QStringLiteral("secret.txt")};
+    if (PathPlatform::host().leadingDotHides)
+        expected << QStringLiteral("out/_.mp3") << QStringLiteral("out/_.bashrc");
+    else
+        expected << QStringLiteral("out/.mp3");
     expected.sort();
     EXPECT_EQ(filesOutsideTheIPod(), expected);
     for (const QString& file : expected) {
         QFile copied(m_dir.filePath(file));
         ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
         EXPECT_EQ(copied.readAll().contains("secret"), file == QStringLiteral("secret.txt")) << file.toStdString();
+    }
+    if (PathPlatform::host().leadingDotHides) {
+        QFile kept(m_dir.filePath(QStringLiteral("out/.bashrc")));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), QByteArray("mine"));
     }
 }
 

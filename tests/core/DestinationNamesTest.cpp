@@ -109,6 +109,17 @@ TEST(DestinationNamesLimitTest, NamesCutToTheSameBytesAreToldApartWithinTheLimit
     EXPECT_EQ(destinations[1], shared.left(123) + QStringLiteral(" (2).mp3"));
 }
 
+// Every token of the pattern takes part in the name, not only the columns
+// the song list shows.
+TEST(DestinationNamesLimitTest, SongsThatDifferInADiscNumberDoNotClash)
+{
+    QList<SongRecord> table = tableOf({{u"Intro", u"A.mp3"}, {u"Intro", u"B.mp3"}});
+    table[0].Disc = 1;
+    table[1].Disc = 2;
+    EXPECT_EQ(destinationsOf(table, QStringLiteral("%d-%t")),
+              QStringList({QStringLiteral("1-Intro.mp3"), QStringLiteral("2-Intro.mp3")}));
+}
+
 TEST(DestinationNamesLimitTest, IndexOutsideTheTableHasNoDestination)
 {
     const DestinationNames names(tableOf({{u"One", u"A.mp3"}}), QStringLiteral("%t"), kOut, QString());

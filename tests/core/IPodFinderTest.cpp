@@ -122,6 +122,30 @@ TEST_F(IPodFinderTest, TheEventLoopGetsTwoTurnsPerDriveTried)
     EXPECT_EQ(turns, 4);
 }
 
+// The window that started the search has gone while the search handed over:
+// the search ends there, without looking at another drive or asking again.
+TEST_F(IPodFinderTest, AStopAskedForDuringAHandOverEndsTheSearchThere)
+{
+    const QString empty = drive(QStringLiteral("a"));
+    const QString ipod = drive(QStringLiteral("b"));
+    m_drives.roots = {empty, ipod};
+    m_prompt.answers = QList<NoIPodPrompt::Answer>(5, NoIPodPrompt::Answer::Retry);
+    m_prompt.onAsk = [&](int) { attach(ipod); };
+    int turns = 0;
+    bool stop = false;
+    IPodFinder finder(
+        m_drives, m_prompt,
+        [&] {
+            if (++turns == 5)
+                stop = true;
+        },
+        [&stop] { return stop; });
+
+    EXPECT_FALSE(finder.FindIPod());
+    EXPECT_EQ(turns, 5) << "four turns for the two drives, one after the Retry";
+    EXPECT_EQ(m_prompt.asks, 1);
+}
+
 struct RootCase
 {
     const char* given;
@@ -165,7 +189,7 @@ TEST(QtDriveListTest, TheFileSystemRootIsListedAsTheEmptyRoot)
 {
     const QStorageInfo root = QStorageInfo::root();
     if (!root.isValid() || !root.isReady())
-        GTEST_SKIP() << "the platform names no volume at the file-system root here (no mount table)";
+        GTEST_SKIP() << "the mount table names no volume for the file-system root here (a chroot or a bare container)";
 
     EXPECT_TRUE(QtDriveList(QStringList()).drives().contains(QString()));
 }

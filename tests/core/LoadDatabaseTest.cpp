@@ -309,6 +309,25 @@ TEST_F(Reader, ProgressRunsFromRecordToRecordAndEndsFull)
     EXPECT_EQ(progress.values.last(), bytes.size());
 }
 
+TEST_F(Reader, AStopEndsTheWalkAtTheNextRecordKeepingWhatWasRead)
+{
+    const QByteArray bytes = ITunesDbWriter::write(SampleDatabase::standard());
+    int records = 0;
+    LoadDatabaseFromBytes(
+        bytes, library, uiText, nullptr, [&records] { ++records; }, [&] { return library.SongTable.size() == 2; });
+
+    ASSERT_EQ(library.SongTable.size(), 2);
+    EXPECT_EQ(library.SongTable[0].Title, QStringLiteral("First Light"));
+    EXPECT_EQ(library.SongCount, 2);
+    EXPECT_EQ(library.PlaylistCount(), 0);
+
+    int recordsRead = 0;
+    LoadDatabaseFromBytes(
+        bytes, library, uiText, nullptr, [&recordsRead] { ++recordsRead; }, [] { return false; });
+    EXPECT_EQ(library.SongCount, 4);
+    EXPECT_LT(records, recordsRead);
+}
+
 TEST_F(Reader, AFileThatIsNoDatabaseListsNothingAndSetsNoMaximum)
 {
     load(SampleDatabase::standard());

@@ -98,7 +98,7 @@ TEST(QtFreeSpaceService, AsksTheNearestExistingFolder)
     ASSERT_TRUE(dir.isValid());
     const QStorageInfo volume(dir.path());
     if (!volume.isValid() || !volume.isReady())
-        GTEST_SKIP() << "the platform names no volume for the temporary folder here (no mount table)";
+        GTEST_SKIP() << "the mount table names no volume for the temporary folder here (a chroot or a bare container)";
 
     const QtFreeSpaceService service;
     EXPECT_TRUE(service.bytesFree(dir.path()).has_value());

@@ -36,7 +36,15 @@ protected:
     SongRow& add(const QString& file, const QString& title, const QString& artist = QStringLiteral("Artist"),
                  const QString& album = QStringLiteral("Album"))
     {
-        m_request.rows.append(m_box.addSong(kMusic + file, title, artist, album, file.toUtf8() + " new"));
+        return append(m_box.addSong(kMusic + file, title, artist, album, file.toUtf8() + " new"));
+    }
+
+    // The row becomes the next song of the table as well.
+    SongRow& append(SongRow row)
+    {
+        row.songIndex = m_request.songTable.size();
+        m_request.songTable.append(TransferSandbox::recordOf(row));
+        m_request.rows.append(row);
         return m_request.rows.back();
     }
 
@@ -145,8 +153,9 @@ TEST_F(TransferRunTest, RowWithoutADotAdvancesTheCountButIsPassedOver)
     add(QStringLiteral("AAAA.mp3"), QStringLiteral("One"));
     add(QStringLiteral("NODOT"), QStringLiteral("Two"));
     add(QStringLiteral("CCCC.mp3"), QStringLiteral("Three"));
-    SongRow unticked = m_box.addSong(kMusic + QStringLiteral("DDDD.mp3"), QStringLiteral("Four"),
-                                     QStringLiteral("Artist"), QStringLiteral("Album"), "x");
+    SongRow unticked = append(m_box.addSong(kMusic + QStringLiteral("DDDD.mp3"), QStringLiteral("Four"),
+                                            QStringLiteral("Artist"), QStringLiteral("Album"), "x"));
+    m_request.rows.removeLast();
     unticked.ticked = false;
     m_request.rows.insert(1, unticked);
 
@@ -192,9 +201,13 @@ TEST_F(TransferRunTest, MissingSourceFailsWithoutPlaylistEntryAndKeepsTheOldFile
     const TransferResult result = run();
 
     EXPECT_EQ(result.failed, 2);
-    EXPECT_EQ(m_messages.failures,
-              QStringList({QStringLiteral("No such file or directory\r\nin Zopra.frmCopy.Form_Activate at line 328"),
-                           QStringLiteral("No such file or directory\r\nin Zopra.frmCopy.Form_Activate at line 394")}));
+    EXPECT_EQ(
+        m_messages.failures,
+        QStringList(
+            {QStringLiteral("Artist - Gone [") + ipod(QStringLiteral("GONE.mp3"))
+                 + QStringLiteral("]\r\nNo such file or directory\r\nin Zopra.frmCopy.Form_Activate at line 328"),
+             QStringLiteral("Artist - Lost [") + ipod(QStringLiteral("FREE.mp3"))
+                 + QStringLiteral("]\r\nNo such file or directory\r\nin Zopra.frmCopy.Form_Activate at line 394")}));
     EXPECT_EQ(m_box.readOutput(QStringLiteral("Artist/Album/Gone.mp3")), QByteArray("old"));
     EXPECT_EQ(m_box.outputFiles(),
               QStringList({QStringLiteral("Artist/Album/Gone.mp3"), QStringLiteral("ExportPlaylist.m3u")}));
@@ -209,8 +222,8 @@ TEST_F(TransferRunTest, MissingSourceFailsWithoutPlaylistEntryAndKeepsTheOldFile
 TEST_F(TransferRunTest, BytesGrowChunkByChunkAndSongsNotCopiedCountAsPassed)
 {
     const QByteArray large(600 * 1024, 'x');
-    m_request.rows.append(m_box.addSong(kMusic + QStringLiteral("LONG.mp3"), QStringLiteral("Long"),
-                                        QStringLiteral("Artist"), QStringLiteral("Album"), large));
+    append(m_box.addSong(kMusic + QStringLiteral("LONG.mp3"), QStringLiteral("Long"), QStringLiteral("Artist"),
+                         QStringLiteral("Album"), large));
     add(QStringLiteral("KEPT.mp3"), QStringLiteral("Kept"));
     SongRow& unticked = add(QStringLiteral("NOT.mp3"), QStringLiteral("Not"));
     unticked.ticked = false;
@@ -219,8 +232,10 @@ TEST_F(TransferRunTest, BytesGrowChunkByChunkAndSongsNotCopiedCountAsPassed)
     const qint64 kept = QByteArray("KEPT.mp3 new").size();
     const qint64 total = large.size() + kept;
 
-    run();
+    const TransferResult result = run();
 
+    EXPECT_EQ(result.copied, 1);
+    EXPECT_TRUE(m_messages.failures.isEmpty()) << m_messages.failures.join(u'|').toStdString();
     ASSERT_GE(m_progress.bytes.size(), 4);
     qint64 before = -1;
     QList<qint64> copied;
@@ -258,7 +273,8 @@ TEST_F(TransferRunTest, ReadOnlyExistingFileIsRefusedWithThePlatformMessage)
 
     EXPECT_EQ(result.failed, 1);
     EXPECT_EQ(m_messages.failures,
-              QStringList({QStringLiteral("Permission denied\r\nin Zopra.frmCopy.Form_Activate at line 306")}));
+              QStringList({QStringLiteral("Artist - Locked [") + ipod(QStringLiteral("AAAA.mp3"))
+                           + QStringLiteral("]\r\nPermission denied\r\nin Zopra.frmCopy.Form_Activate at line 306")}));
     EXPECT_EQ(m_box.readOutput(QStringLiteral("Artist/Album/Locked.mp3")), QByteArray("old"));
     EXPECT_EQ(m_box.readOutput(QStringLiteral("ExportPlaylist.m3u")), QByteArray("#EXTM3U\r\n"));
     EXPECT_EQ(m_progress.stages.back(), m_uiText[11]);
@@ -288,14 +304,16 @@ TEST_P(HostileSourceTest, IsRefusedWithTheFailureMessageAndTheRunGoesOn)
     SongRow sneaky = m_request.rows.front();
     sneaky.Title = QStringLiteral("Sneaky");
     sneaky.SourcePath = QString::fromUtf16(GetParam().sourcePath);
-    m_request.rows.prepend(sneaky);
+    append(sneaky);
+    m_request.rows.move(m_request.rows.size() - 1, 0);
 
     const TransferResult result = run();
 
     EXPECT_EQ(result.failed, 1);
     EXPECT_EQ(result.copied, 1);
     EXPECT_EQ(m_messages.failures,
-              QStringList({QStringLiteral("Permission denied\r\nin Zopra.frmCopy.Form_Activate at line 394")}));
+              QStringList({QStringLiteral("Artist - Sneaky [") + m_box.ipodRoot() + sneaky.SourcePath
+                           + QStringLiteral("]\r\nPermission denied\r\nin Zopra.frmCopy.Form_Activate at line 394")}));
     EXPECT_EQ(m_box.outputFiles(), QStringList{QStringLiteral("Artist/Album/Fine.mp3")});
 }
 
@@ -322,8 +340,9 @@ TEST_F(TransferRunTest, ASourceThatIsNotARegularFileIsRefusedAtOnce)
 
     EXPECT_EQ(result.failed, 1);
     EXPECT_EQ(result.copied, 1);
-    EXPECT_EQ(m_messages.failures,
-              QStringList({QStringLiteral("Operation not supported\r\nin Zopra.frmCopy.Form_Activate at line 394")}));
+    EXPECT_EQ(m_messages.failures, QStringList({QStringLiteral("Artist - Pipe [") + ipod(QStringLiteral("PIPE.mp3"))
+                                                + QStringLiteral("]\r\nOperation not supported\r\nin "
+                                                                 "Zopra.frmCopy.Form_Activate at line 394")}));
     EXPECT_EQ(m_box.outputFiles(), QStringList{QStringLiteral("Artist/Album/Fine.mp3")});
 }
 
@@ -377,7 +396,9 @@ TEST_F(TransferRunTest, UnattendedRunCollectsFailuresInsteadOfShowingThem)
 
     EXPECT_TRUE(m_messages.failures.isEmpty());
     EXPECT_EQ(result.collectedFailures,
-              QStringList({QStringLiteral("No such file or directory\r\nin Zopra.frmCopy.Form_Activate at line 394")}));
+              QStringList(
+                  {QStringLiteral("Artist - Gone [") + ipod(QStringLiteral("GONE.mp3"))
+                   + QStringLiteral("]\r\nNo such file or directory\r\nin Zopra.frmCopy.Form_Activate at line 394")}));
     EXPECT_EQ(result.copied, 1);
     EXPECT_EQ(m_progress.stages.back(), m_uiText[11]);
 }
@@ -401,6 +422,124 @@ TEST_F(TransferRunTest, YesToAllHoldsForOneRunOnly)
     EXPECT_EQ(m_prompt.asked, QStringList({QStringLiteral("One.mp3"), QStringLiteral("One.mp3")}));
     EXPECT_EQ(m_box.readOutput(QStringLiteral("Artist/Album/One.mp3")), QByteArray("old"));
     EXPECT_EQ(m_box.readOutput(QStringLiteral("Artist/Album/Two.mp3")), QByteArray("old"));
+}
+
+TEST_F(TransferRunTest, SongsWithOneNameEachKeepAFileOfTheirOwnWhateverIsTicked)
+{
+    m_request.exportPlaylist = true;
+    m_hooks.unattendedOptions = [] { return UnattendedOptions{true, ConflictPolicy::Overwrite}; };
+    add(QStringLiteral("AAAA.mp3"), QStringLiteral("Intro"));
+    add(QStringLiteral("BBBB.mp3"), QStringLiteral("Intro?"));
+    add(QStringLiteral("CCCC.mp3"), QStringLiteral("INTRO"));
+    m_request.rows[0].ticked = false;
+    m_request.rows[1].ticked = false;
+
+    run();
+    EXPECT_EQ(m_box.outputFiles(),
+              QStringList({QStringLiteral("Artist/Album/INTRO (3).mp3"), QStringLiteral("ExportPlaylist.m3u")}));
+
+    m_request.rows[0].ticked = true;
+    m_request.rows[1].ticked = true;
+    const TransferResult result = run();
+
+    EXPECT_EQ(result.copied, 3);
+    EXPECT_TRUE(m_messages.failures.isEmpty());
+    EXPECT_EQ(m_box.outputFiles(),
+              QStringList({QStringLiteral("Artist/Album/INTRO (3).mp3"), QStringLiteral("Artist/Album/Intro (2).mp3"),
+                           QStringLiteral("Artist/Album/Intro.mp3"), QStringLiteral("ExportPlaylist.m3u")}));
+    EXPECT_EQ(m_box.readOutput(QStringLiteral("Artist/Album/Intro.mp3")), QByteArray("AAAA.mp3 new"));
+    EXPECT_EQ(m_box.readOutput(QStringLiteral("Artist/Album/Intro (2).mp3")), QByteArray("BBBB.mp3 new"));
+    EXPECT_EQ(m_box.readOutput(QStringLiteral("Artist/Album/INTRO (3).mp3")), QByteArray("CCCC.mp3 new"));
+    const QByteArray playlist = m_box.readOutput(QStringLiteral("ExportPlaylist.m3u"));
+    EXPECT_TRUE(playlist.contains(
+        QDir::toNativeSeparators(m_box.outputFolder() + QStringLiteral("/Artist/Album/Intro (2).mp3")).toUtf8()));
+    EXPECT_EQ(playlist.count("#EXTINF"), 3);
+}
+
+TEST_F(TransferRunTest, TheSameSongListedTwiceIsCopiedOnceAndListedTwice)
+{
+    m_request.exportPlaylist = true;
+    add(QStringLiteral("AAAA.mp3"), QStringLiteral("Again"));
+    m_request.rows.append(m_request.rows.front());
+
+    const TransferResult result = run();
+
+    EXPECT_EQ(result.copied, 1);
+    EXPECT_TRUE(m_prompt.asked.isEmpty());
+    EXPECT_EQ(m_box.readOutput(QStringLiteral("ExportPlaylist.m3u")).count("#EXTINF:0,Again"), 2);
+}
+
+TEST_F(TransferRunTest, ARepeatedRunKeepsThePlaylistAndLeavesOutWhatFailed)
+{
+    m_request.exportPlaylist = true;
+    add(QStringLiteral("AAAA.mp3"), QStringLiteral("One"));
+    add(QStringLiteral("BBBB.mp3"), QStringLiteral("Two"));
+    add(QStringLiteral("CCCC.mp3"), QStringLiteral("Three"));
+    run();
+    const QByteArray first = m_box.readOutput(QStringLiteral("ExportPlaylist.m3u"));
+    ASSERT_EQ(first.count("#EXTINF"), 3);
+
+    m_hooks.unattendedOptions = [] { return UnattendedOptions{true, ConflictPolicy::Skip}; };
+    const TransferResult repeated = run();
+    EXPECT_EQ(repeated.skipped, 3);
+    EXPECT_EQ(m_box.readOutput(QStringLiteral("ExportPlaylist.m3u")), first);
+
+    // Two fails this time: its older file is still there, but not listed.
+    m_hooks.unattendedOptions = [] { return UnattendedOptions{true, ConflictPolicy::Overwrite}; };
+    QFile::remove(ipod(QStringLiteral("BBBB.mp3")).replace(u'\\', u'/'));
+    run();
+    const QByteArray third = m_box.readOutput(QStringLiteral("ExportPlaylist.m3u"));
+    EXPECT_EQ(third.count("#EXTINF"), 2);
+    EXPECT_FALSE(third.contains("Two"));
+    EXPECT_EQ(m_box.outputFiles().size(), 4); // three songs and the playlist, no temporary file
+}
+
+TEST_F(TransferRunTest, ControlCharactersReachNeitherTheLogNorThePlaylistAsSuch)
+{
+    m_box.enableLog();
+    m_request.exportPlaylist = true;
+    m_request.pattern = QStringLiteral("%a");
+    add(QStringLiteral("A\r\nB.mp3"), QStringLiteral("Ti\x1b[2Jtle"),
+        QStringLiteral("Bad\x9b"
+                       "31m"));
+
+    const TransferResult result = run();
+
+    ASSERT_EQ(result.copied, 1);
+    for (const QString& line : m_box.logLines())
+        EXPECT_FALSE(line.contains(u'\r') || line.contains(u'\n') || line.contains(u'\x1b') || line.contains(u'\x9b'))
+            << line.toStdString();
+    EXPECT_TRUE(m_box.logLines().contains(QStringLiteral("11 Source file exist on iPod = [")
+                                          + ipod(QStringLiteral("A__B.mp3")) + u']'));
+    const QString playlist = QString::fromUtf8(m_box.readOutput(QStringLiteral("ExportPlaylist.m3u")));
+    EXPECT_EQ(playlist.count(QStringLiteral("\r\n")), 3);
+    EXPECT_EQ(playlist.count(u'\n'), 3);
+    EXPECT_FALSE(playlist.contains(u'\x1b') || playlist.contains(u'\x9b'));
+    EXPECT_TRUE(playlist.contains(QStringLiteral("#EXTINF:0,Ti_[2Jtle\r\n")));
+}
+
+TEST_F(TransferRunTest, AnIPodPulledDuringTheRunStopsItWithOneMessage)
+{
+    m_request.exportPlaylist = true;
+    for (const char* title : {"One", "Two", "Three", "Four"})
+        add(QLatin1String(title) + QStringLiteral(".mp3"), QLatin1String(title));
+    m_progress.onStage = [&](const QString& text) {
+        if (text == QStringLiteral("Copying 2 of 4"))
+            m_box.unplug();
+    };
+
+    const TransferResult result = run();
+
+    EXPECT_EQ(result.end, TransferResult::End::Disconnected);
+    EXPECT_EQ(result.copied, 1);
+    EXPECT_TRUE(m_messages.failures.isEmpty());
+    EXPECT_EQ(m_messages.notices,
+              QStringList({QStringLiteral("The iPod was disconnected. Songs copied before that: 1")}));
+    EXPECT_EQ(m_progress.stages.back(), m_uiText[11]);
+    EXPECT_FALSE(m_progress.stages.contains(QStringLiteral("Copying 3 of 4")));
+    const QByteArray playlist = m_box.readOutput(QStringLiteral("ExportPlaylist.m3u"));
+    EXPECT_EQ(playlist.count("#EXTINF"), 1);
+    EXPECT_TRUE(playlist.contains("#EXTINF:0,One"));
 }
 
 // Several conflicts in one run, under each answer and policy.
@@ -444,11 +583,10 @@ TEST_P(ConflictTest, EachSongFollowsItsAnswerOrThePolicy)
         const QString file = QStringLiteral("Artist/Album/") + titles[i] + QStringLiteral(".mp3");
         EXPECT_EQ(m_box.readOutput(file), c.overwritten[i] ? titles[i].toUtf8() + ".mp3 new" : QByteArray("old"))
             << titles[i].toStdString();
-        if (c.overwritten[i]) {
-            ++overwrittenCount;
-            expectedPlaylist += "#EXTINF:0," + titles[i].toUtf8() + "\r\n"
-                                + QDir::toNativeSeparators(m_box.outputFolder() + u'/' + file).toUtf8() + "\r\n";
-        }
+        overwrittenCount += c.overwritten[i] ? 1 : 0;
+        // Overwritten or kept, the song's file is there: the playlist lists it.
+        expectedPlaylist += "#EXTINF:0," + titles[i].toUtf8() + "\r\n"
+                            + QDir::toNativeSeparators(m_box.outputFolder() + u'/' + file).toUtf8() + "\r\n";
     }
     EXPECT_EQ(m_box.readOutput(QStringLiteral("Artist/Album/Free.mp3")), QByteArray("FREE.mp3 new"));
     EXPECT_EQ(m_prompt.asked.size(), c.asked);
@@ -522,11 +660,14 @@ TEST_P(CancelTest, StopsAtTheNextSong)
     add(QStringLiteral("AAAA.mp3"), QStringLiteral("One"));
     add(QStringLiteral("BBBB.mp3"), QStringLiteral("Two"));
     add(QStringLiteral("CCCC.mp3"), QStringLiteral("Three"));
+    m_request.exportPlaylist = true;
 
     const TransferResult result = run();
 
     EXPECT_EQ(result.copied, GetParam().copied);
-    EXPECT_EQ(m_box.outputFiles().size(), GetParam().copied);
+    EXPECT_EQ(m_box.outputFiles().size(), GetParam().copied + 1);
+    // The playlist is written also when the run stops, with the songs copied so far.
+    EXPECT_EQ(m_box.readOutput(QStringLiteral("ExportPlaylist.m3u")).count("#EXTINF"), GetParam().copied);
     EXPECT_EQ(result.end, GetParam().completionShown ? TransferResult::End::Done : TransferResult::End::Cancelled);
     EXPECT_EQ(m_progress.stages.contains(m_uiText[53]), GetParam().completionShown);
 }

@@ -190,8 +190,9 @@ TEST_F(TransferWindowTest, UnattendedFailuresAreListedInsteadOfShownInMessageBox
 
     EXPECT_TRUE(m_prompts.isEmpty());
     EXPECT_TRUE(m_messages.shown.isEmpty());
-    EXPECT_EQ(seen.failures,
-              QStringList({QStringLiteral("No such file or directory in Zopra.frmCopy.Form_Activate at line 394")}));
+    EXPECT_EQ(seen.failures, QStringList({QStringLiteral("Bo - Blue [") + m_root
+                                          + QStringLiteral("\\iPod_Control\\Music\\F01\\B.m4a] No such file or "
+                                                           "directory in Zopra.frmCopy.Form_Activate at line 394")}));
     EXPECT_EQ(seen.copying, QStringLiteral("Error(s) occurred while extracting..."));
     EXPECT_EQ(read(m_out + QStringLiteral("/Ann/One/Rockaway.mp3")), QByteArray("old"));
     EXPECT_EQ(read(m_out + QStringLiteral("/Cy/Three/Green.wav")), source(QStringLiteral("F02/C.wav")));
@@ -206,9 +207,26 @@ TEST_F(TransferWindowTest, FailuresOfAnAttendedRunAreShownAsTheyHappen)
     ASSERT_EQ(m_messages.shown.size(), 1);
     EXPECT_EQ(m_messages.shown[0].title, QStringLiteral("Zopra"));
     EXPECT_EQ(m_messages.shown[0].text,
-              QStringLiteral("No such file or directory\r\nin Zopra.frmCopy.Form_Activate at line 394"));
+              QStringLiteral("Bo - Blue [") + m_root
+                  + QStringLiteral("\\iPod_Control\\Music\\F01\\B.m4a]\r\nNo such file or directory\r\nin "
+                                   "Zopra.frmCopy.Form_Activate at line 394"));
     EXPECT_TRUE(seen.failures.isEmpty());
     EXPECT_EQ(seen.copying, QStringLiteral("Error(s) occurred while extracting..."));
+}
+
+TEST_F(TransferWindowTest, AnIPodPulledDuringTheRunStopsItWithOneMessageAndFinish)
+{
+    writeOut(QStringLiteral("Ann/One/Rockaway.mp3"), "old");
+
+    const Seen seen =
+        startCopy({QStringLiteral("XPNo")}, [this](frmCopy&) { ASSERT_TRUE(QDir(m_root).removeRecursively()); });
+
+    ASSERT_EQ(m_messages.shown.size(), 1);
+    EXPECT_EQ(m_messages.shown[0].text,
+              QStringLiteral("The iPod was disconnected. Songs copied before that: 0"));
+    EXPECT_EQ(seen.copying, QStringLiteral("Error(s) occurred while extracting..."));
+    EXPECT_EQ(seen.button, QStringLiteral("Finish"));
+    EXPECT_FALSE(QFileInfo::exists(m_out + QStringLiteral("/Bo/Two/Blue.m4a")));
 }
 
 TEST_F(TransferWindowTest, ABlankOutputFolderIsReportedAndTheWindowKeepsItsOpeningTexts)

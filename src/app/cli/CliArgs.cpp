@@ -2,8 +2,6 @@
 
 namespace {
 
-const QString kLanguageMissing = QStringLiteral("--lang needs a language (english, german or spanish)");
-
 // The option `arg` names when it is given without a value ("--out"), or an
 // empty text.
 QString optionName(const QString& arg)
@@ -74,7 +72,7 @@ QString CliArgs::parseError(const QList<QCommandLineOption>& options, const QStr
     // A value is missing only when the last argument is an option that takes one.
     const QString last = args.isEmpty() ? QString() : optionName(args.last());
     if (last == u"lang")
-        return kLanguageMissing;
+        return QStringLiteral("--lang needs a language (english, german or spanish)");
     for (const QCommandLineOption& option : options) {
         if (!option.valueName().isEmpty() && option.names().contains(last))
             return QStringLiteral("--%1 needs a value").arg(last);

@@ -26,7 +26,7 @@ int CliCommand::execute(const QStringList& args, QTextStream& out, QTextStream& 
 bool CliCommand::loadRoot(const CliArgs& args, CliRoot& root, Library& library, QTextStream& err) const
 {
     QString error;
-    if (!root.resolve(args.positional()[0], &error) || !root.load(args.uiText(), library, &error)) {
+    if (!root.open(args, library, err, &error)) {
         reportFailure(err, error);
         return false;
     }

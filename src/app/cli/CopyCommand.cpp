@@ -3,6 +3,7 @@
 #include "CliArgs.h"
 #include "CliRoot.h"
 #include "CliTerminal.h"
+#include "StopSignals.h"
 #include "TerminalTransferHost.h"
 #include "library/SongIndex.h"
 #include "library/TrimBlanks.h"
@@ -58,6 +59,10 @@ bool readOptions(const CliArgs& args, CopyOptions& options, QString* error)
                 return false;
             }
         }
+        if (ids.isEmpty()) {
+            *error = QStringLiteral("--only needs at least one track id");
+            return false;
+        }
         options.only = ids;
     }
     if (args.isSet(QStringLiteral("existing"))) {
@@ -112,8 +117,10 @@ QList<QCommandLineOption> CopyCommand::options() const
     return {
         {QStringLiteral("out"), QStringLiteral("The output folder (required)."), QStringLiteral("DIR")},
         {QStringLiteral("pattern"),
-         QStringLiteral("The file-name pattern: %a artist, %b album, %t title, %g genre, %n track number, %y year, "
-                        "\\ for a sub-folder (default %a\\%b\\%t)."),
+         QStringLiteral(
+             "The file-name pattern: %a artist, %b album, %t title, %g genre, %n track number, %y year, %r album "
+             "artist (the artist when empty), %c composer, %d disc number, "
+             "\\ for a sub-folder (default %a\\%b\\%t)."),
          QStringLiteral("P"), QStringLiteral("%a\\%b\\%t")},
         {QStringLiteral("playlist"),
          QStringLiteral("Copies the songs of playlist N (numbered as playlists lists them) instead of the master "
@@ -128,6 +135,7 @@ QList<QCommandLineOption> CopyCommand::options() const
                         "terminal, else skip)."),
          QStringLiteral("ask|overwrite|skip")},
         {QStringLiteral("m3u"), QStringLiteral("Also writes an .m3u playlist of the copied songs.")},
+        CliRoot::fromFilesOption(),
     };
 }
 
@@ -137,8 +145,7 @@ int CopyCommand::run(const CliArgs& parsed, QTextStream& out, QTextStream& err)
     CliRoot root;
     Library library;
     QString error;
-    if (!readOptions(parsed, options, &error) || !root.resolve(parsed.positional()[0], &error)
-        || !root.load(parsed.uiText(), library, &error)) {
+    if (!readOptions(parsed, options, &error) || !root.open(parsed, library, err, &error)) {
         reportFailure(err, error);
         return kFailure;
     }
@@ -153,6 +160,7 @@ int CopyCommand::run(const CliArgs& parsed, QTextStream& out, QTextStream& err)
     for (qsizetype index : listedSongs(library, options)) {
         const SongRecord& song = library.SongTable[index];
         SongRow row = SongRow::fromRecord(song);
+        row.songIndex = index;
         row.ticked = !options.only || options.only->contains(song.TrackId);
         unlisted.remove(song.TrackId);
         request.rows.append(row);
@@ -163,6 +171,7 @@ int CopyCommand::run(const CliArgs& parsed, QTextStream& out, QTextStream& err)
     }
     // The playlist lists absolute paths, so a relative folder is resolved here.
     request.outputFolderText = QFileInfo(trimBlanks(options.out)).absoluteFilePath();
+    request.songTable = library.SongTable;
     request.pattern = options.pattern;
     request.exportPlaylist = options.m3u;
     request.playlistBoxText = library.PlaylistTable[options.playlist.value_or(0)].PlayListName;
@@ -178,6 +187,8 @@ int CopyCommand::run(const CliArgs& parsed, QTextStream& out, QTextStream& err)
     hooks.prompt = &host;
     hooks.messages = &host;
     hooks.unattendedOptions = [existing] { return unattendedFor(existing); };
+    hooks.cancelRequested = [] { return StopSignals::exitCode() != 0; };
+    StopSignals::watch();
 
     TransferRun transfer(request, parsed.uiText(), DebugLog(ProgramFolder::current()), hooks);
     const TransferResult result = transfer.run();
@@ -185,5 +196,7 @@ int CopyCommand::run(const CliArgs& parsed, QTextStream& out, QTextStream& err)
     for (const QString& failure : result.collectedFailures)
         host.showFailure(failure);
     out << "copied " << result.copied << ", skipped " << result.skipped << ", failed " << result.failed << '\n';
-    return result.failed > 0 ? kCopyFailed : kSuccess;
+    if (StopSignals::exitCode() != 0)
+        return StopSignals::exitCode();
+    return result.failed > 0 || result.end == TransferResult::End::Disconnected ? kCopyFailed : kSuccess;
 }

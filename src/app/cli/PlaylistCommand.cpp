@@ -7,6 +7,11 @@
 
 #include <QDir>
 
+QList<QCommandLineOption> PlaylistCommand::options() const
+{
+    return {TabbedLines::allFieldsOption(), CliRoot::fromFilesOption()};
+}
+
 int PlaylistCommand::run(const CliArgs& args, QTextStream& out, QTextStream& err)
 {
     CliRoot root;
@@ -17,12 +22,14 @@ int PlaylistCommand::run(const CliArgs& args, QTextStream& out, QTextStream& err
     const qsizetype number = args.positional()[1].toLongLong(&ok);
     if (!ok || number < 0 || number >= library.PlaylistCount()) {
         err << "zopra-cli " << name() << ": no playlist " << args.positional()[1] << " in "
-            << QDir::toNativeSeparators(root.databasePath()) << " (it has " << library.PlaylistCount() << ")\n";
+            << QDir::toNativeSeparators(root.databasePath().isEmpty() ? root.iPodRoot() : root.databasePath())
+            << " (it has " << library.PlaylistCount() << ")\n";
         return kFailure;
     }
     const SongIndex index(library.SongTable);
-    out << TabbedLines::songHeader();
+    const auto fields = TabbedLines::songFields(args);
+    out << TabbedLines::songHeader(fields);
     for (qsizetype row : index.songsOf(library.PlaylistTable[number]))
-        out << TabbedLines::songLine(library.SongTable[row]);
+        out << TabbedLines::songLine(library.SongTable[row], fields);
     return kSuccess;
 }

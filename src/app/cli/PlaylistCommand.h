@@ -14,6 +14,8 @@ public:
         return QStringLiteral("Lists the songs of playlist N (numbered as playlists lists them) in entry order.");
     }
 
+    QList<QCommandLineOption> options() const override;
+
 protected:
     qsizetype positionalCount() const override { return 2; }
     int run(const CliArgs& args, QTextStream& out, QTextStream& err) override;

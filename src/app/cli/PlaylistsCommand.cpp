@@ -4,6 +4,11 @@
 #include "CliRoot.h"
 #include "TabbedLines.h"
 
+QList<QCommandLineOption> PlaylistsCommand::options() const
+{
+    return {CliRoot::fromFilesOption()};
+}
+
 int PlaylistsCommand::run(const CliArgs& args, QTextStream& out, QTextStream& err)
 {
     CliRoot root;

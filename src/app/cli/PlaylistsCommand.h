@@ -13,6 +13,8 @@ public:
         return QStringLiteral("Lists the index, name and entry count of every playlist.");
     }
 
+    QList<QCommandLineOption> options() const override;
+
 protected:
     qsizetype positionalCount() const override { return 1; }
     int run(const CliArgs& args, QTextStream& out, QTextStream& err) override;

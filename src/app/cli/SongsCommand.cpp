@@ -4,14 +4,20 @@
 #include "CliRoot.h"
 #include "TabbedLines.h"
 
+QList<QCommandLineOption> SongsCommand::options() const
+{
+    return {TabbedLines::allFieldsOption(), CliRoot::fromFilesOption()};
+}
+
 int SongsCommand::run(const CliArgs& args, QTextStream& out, QTextStream& err)
 {
     CliRoot root;
     Library library;
     if (!loadRoot(args, root, library, err))
         return kFailure;
-    out << TabbedLines::songHeader();
+    const auto fields = TabbedLines::songFields(args);
+    out << TabbedLines::songHeader(fields);
     for (qsizetype i = 0; i < library.SongCount; ++i)
-        out << TabbedLines::songLine(library.SongTable[i]);
+        out << TabbedLines::songLine(library.SongTable[i], fields);
     return kSuccess;
 }

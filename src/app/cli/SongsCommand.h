@@ -10,6 +10,8 @@ public:
     QString usage() const override { return QStringLiteral("ROOT"); }
     QString summary() const override { return QStringLiteral("Lists every song of the database in table order."); }
 
+    QList<QCommandLineOption> options() const override;
+
 protected:
     qsizetype positionalCount() const override { return 1; }
     int run(const CliArgs& args, QTextStream& out, QTextStream& err) override;

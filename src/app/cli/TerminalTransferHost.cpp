@@ -2,6 +2,7 @@
 
 #include "device/SizeText.h"
 #include "settings/UiText.h"
+#include "transfer/PrintableText.h"
 #include "transfer/TransferRateText.h"
 
 TerminalTransferHost::TerminalTransferHost(const UiText& uiText, QTextStream& input, QTextStream& err,
@@ -47,8 +48,8 @@ ExistingFileAnswer TerminalTransferHost::askExisting(const QString& fileName)
 {
     clearProgress();
     for (;;) {
-        m_err << m_uiText[48] << "\n  " << fileName << "\n  [y] " << m_uiText[61] << "  [a] " << m_uiText[62]
-              << "  [n] " << m_uiText[28] << "  [N] " << m_uiText[30] << ": " << Qt::flush;
+        m_err << m_uiText[48] << "\n  " << PrintableText::of(fileName) << "\n  [y] " << m_uiText[61] << "  [a] "
+              << m_uiText[62] << "  [n] " << m_uiText[28] << "  [N] " << m_uiText[30] << ": " << Qt::flush;
         const QString line = m_input.readLine();
         if (line.isNull())
             return ExistingFileAnswer::No;
@@ -69,7 +70,8 @@ ExistingFileAnswer TerminalTransferHost::askExisting(const QString& fileName)
 void TerminalTransferHost::showFailure(const QString& message)
 {
     clearProgress();
-    m_err << QString(message).replace(QStringLiteral("\r\n"), QStringLiteral(" ")) << '\n' << Qt::flush;
+    m_err << PrintableText::of(QString(message).replace(QStringLiteral("\r\n"), QStringLiteral(" "))) << '\n'
+          << Qt::flush;
 }
 
 void TerminalTransferHost::showNotice(const QString& text)
@@ -87,7 +89,7 @@ void TerminalTransferHost::drawProgress()
     if (!m_showProgress)
         return;
     // "\r" and erase-to-end keep the line in place while it changes.
-    m_err << "\r\x1b[K" << m_stage << ": " << m_currentFile;
+    m_err << "\r\x1b[K" << PrintableText::of(m_stage + QStringLiteral(": ") + m_currentFile);
     if (!m_details.isEmpty())
         m_err << "  (" << m_details << ')';
     m_err << Qt::flush;

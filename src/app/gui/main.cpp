@@ -10,6 +10,7 @@
 #include "settings/SpecialFolderPath.h"
 #include "ui/DesktopShellOpener.h"
 #include "ui/ExecModalRunner.h"
+#include "ui/ProgramIdentity.h"
 #include "ui/QtFolderChooser.h"
 #include "ui/QtMessageBoxes.h"
 #include "ui/SettingsHost.h"
@@ -57,6 +58,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Zopra"));
     QApplication::setApplicationName(QStringLiteral("Zopra"));
+    ProgramIdentity::apply();
 
     GuiCommandLine commandLine;
     if (!commandLine.parse(QApplication::arguments())) {

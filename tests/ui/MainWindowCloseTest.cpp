@@ -1,0 +1,111 @@
+#include "MainWindowFixture.h"
+
+#include <QMenu>
+#include <QProgressBar>
+
+namespace {
+
+constexpr int kSongs = 300;
+
+ITunesDbWriter::Database manySongs()
+{
+    ITunesDbWriter::Database db;
+    ITunesDbWriter::Playlist master{QStringLiteral("Many"), {}, {}};
+    for (int i = 1; i <= kSongs; ++i) {
+        db.tracks.append(TestIPod::song(i, QStringLiteral("Song %1").arg(i), QStringLiteral("Artist"),
+                                        QStringLiteral("Album"), QStringLiteral("Rock"),
+                                        QStringLiteral(":iPod_Control:Music:F00:S%1.mp3").arg(i)));
+        master.trackIds.append(i);
+    }
+    db.playlists = {master};
+    return db;
+}
+
+// Closing the main window while the start-up hands over to the event loop.
+class MainWindowCloseTest : public MainWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        m_hooks.SaveSettings = [this] { ++m_saves; };
+        m_hooks.LoadSettings = [this] { ++m_settingsLoads; };
+    }
+
+    void closeLater()
+    {
+        QTimer::singleShot(0, m_window.get(), [this] { m_window->close(); });
+    }
+
+    // The start-up has returned once the window is closed: the outer wait
+    // sees the close only after the call that made it has ended.
+    void expectEndedClosed()
+    {
+        QTRY_VERIFY(m_window->isUnloaded());
+        EXPECT_FALSE(m_window->isVisible());
+        EXPECT_EQ(m_saves, 1);
+        EXPECT_FALSE(m_window->findChild<QMenu*>(QStringLiteral("mnuFile"))->menuAction()->isEnabled());
+    }
+
+    int m_saves = 0;
+    int m_settingsLoads = 0;
+};
+
+// The missing-iPod question answers Retry at once after the window has
+// gone, as a modal dialog does once the program is quitting: the search must
+// not ask again.
+TEST_F(MainWindowCloseTest, ClosingDuringTheSearchEndsTheSearch)
+{
+    m_drives.roots = {drive(QStringLiteral("a"))};
+    m_prompt.answers = QList<NoIPodPrompt::Answer>(20, NoIPodPrompt::Answer::Retry);
+    m_prompt.onAsk = [this](int ask) {
+        if (ask == 1)
+            closeLater();
+    };
+
+    start();
+
+    expectEndedClosed();
+    EXPECT_EQ(m_prompt.asks, 1);
+    EXPECT_EQ(m_settingsLoads, 0);
+}
+
+TEST_F(MainWindowCloseTest, ClosingDuringTheLoadEndsTheLoad)
+{
+    const QString root = drive(QStringLiteral("ipod"));
+    ASSERT_FALSE(TestIPod::write(root, manySongs()).isEmpty());
+    m_drives.roots = {root};
+    // The load hands over at most every few milliseconds; the close is made
+    // from inside it as soon as songs are being read, as a close taken at a
+    // hand-over would be.
+    start();
+    QObject::connect(m_window->pBar(), &QProgressBar::valueChanged, m_window.get(), [this] {
+        if (!m_state.library.SongTable.isEmpty() && !m_window->isUnloaded())
+            m_window->close();
+    });
+
+    expectEndedClosed();
+    EXPECT_EQ(m_settingsLoads, 1);
+    EXPECT_GT(m_state.library.SongTable.size(), 0);
+    EXPECT_LT(m_state.library.SongTable.size(), kSongs);
+    EXPECT_EQ(model()->rowCount(), 0);
+}
+
+TEST_F(MainWindowCloseTest, ClosingDuringTheFirstFillEndsTheStart)
+{
+    const QString root = drive(QStringLiteral("ipod"));
+    ASSERT_FALSE(TestIPod::write(root, manySongs()).isEmpty());
+    m_drives.roots = {root};
+    start();
+    // The fill empties the list and then hands over.
+    QObject::connect(model(), &QAbstractItemModel::modelReset, m_window.get(), [this] {
+        if (m_state.library.SongCount == kSongs && model()->rowCount() == 0)
+            closeLater();
+    });
+
+    QTRY_VERIFY(m_window->isUnloaded());
+    EXPECT_FALSE(m_window->isVisible());
+    EXPECT_EQ(m_saves, 1);
+    EXPECT_EQ(model()->rowCount(), 0);
+}
+
+} // namespace
