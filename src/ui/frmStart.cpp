@@ -93,7 +93,11 @@ frmStart::frmStart(AppState& state, const MainWindowServices& services, QWidget*
     });
     m_tmrProgBarRedraw->start();
 
-    m_state.uiText.setLanguageListener([this](const QString& key) { showLanguageChecks(key); });
+    // Qt's own texts (dialog buttons, the folder dialog) switch with ours.
+    m_state.uiText.setLanguageListener([this](const QString& key) {
+        showLanguageChecks(key);
+        m_qtTranslation.apply(key);
+    });
 }
 
 frmStart::~frmStart()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/DatabaseReport.h"
+#include "settings/QtBaseTranslation.h"
 #include "ui/MainWindowHooks.h"
 #include "ui/MainWindowServices.h"
 
@@ -83,6 +84,7 @@ private:
     AppState& m_state;
     MainWindowServices m_services;
     MainWindowHooks m_hooks;
+    QtBaseTranslation m_qtTranslation;
     std::unique_ptr<NoIPodDialogPrompt> m_ownPrompt;
     std::unique_ptr<MessageBoxes> m_ownMessages;
     std::unique_ptr<IPodFinder> m_finder;

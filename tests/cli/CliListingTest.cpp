@@ -8,6 +8,7 @@
 #include "SampleDatabase.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSet>
@@ -181,6 +182,18 @@ TEST(CliFromFiles, ListsTheSongsOfTheTagsAndCountsTheFilesLeftOut)
     run = runCli({QStringLiteral("playlist"), root, QStringLiteral("0"), QStringLiteral("--from-files")});
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     EXPECT_EQ(run.lines.size(), 3);
+
+    // The copy takes its songs from the same source.
+    const QString out = dir.filePath(QStringLiteral("out"));
+    run = runCli({QStringLiteral("copy"), root, QStringLiteral("--from-files"), QStringLiteral("--out"), out});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_EQ(run.lines, QStringList{QStringLiteral("copied 2, skipped 0, failed 0")});
+    QFile copied(out + QStringLiteral("/Anna/Tagged.mp3"));
+    QFile source(folder + QStringLiteral("/A.mp3"));
+    ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copied.readAll(), source.readAll());
+    EXPECT_TRUE(QFileInfo::exists(out + QStringLiteral("/Unknown/B.mp3")));
 
     // Without the option the missing database is an error, as before.
     run = runCli({QStringLiteral("songs"), root});
