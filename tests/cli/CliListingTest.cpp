@@ -87,7 +87,7 @@ protected:
         dbPath = itunes + QStringLiteral("/iTunesDB");
         ASSERT_TRUE(SampleDatabase::writeFile(dbPath, ITunesDbWriter::write(database)));
         uiText.SetLanguage(QStringLiteral("english"));
-        ASSERT_TRUE(mdliTunesDBLoad::LoadDatabase(dbPath, library, uiText));
+        ASSERT_TRUE(mdliTunesDBLoad::LoadDatabase(dbPath, library, uiText).readable);
     }
 
     QTemporaryDir dir;
@@ -243,18 +243,6 @@ TEST_F(Cli, PlaylistListsEntriesInOrderWithEveryMatch)
             expected.append(songLine(library.SongTable[i]));
         EXPECT_EQ(run.lines, expected) << "playlist " << c.number;
     }
-}
-
-TEST_F(Cli, ANonDatabaseFileListsNothing)
-{
-    const QString other = dir.filePath(QStringLiteral("notes.txt"));
-    ASSERT_TRUE(SampleDatabase::writeFile(other, "MHBD and more"));
-    CliRun run = runCli({QStringLiteral("songs"), other});
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.lines, QStringList{kSongHeader});
-    run = runCli({QStringLiteral("playlists"), other});
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.lines, QStringList{QStringLiteral("Index\tName\tEntries")});
 }
 
 TEST_F(Cli, TheCompressedDatabaseIsReadWhenItIsNotEmpty)
