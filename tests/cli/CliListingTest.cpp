@@ -121,7 +121,7 @@ TEST_F(Cli, AllFieldsAddsTheFieldsTheListDoesNotShow)
     database.tracks[2].texts.append(ITunesDbWriter::text(22, QStringLiteral("Various\u2019 Artists")));
     ASSERT_TRUE(SampleDatabase::writeFile(dbPath, ITunesDbWriter::write(database)));
     const QString header = kSongHeader + QStringLiteral("\tAlbumArtist\tComposer\tDisc\tDiscs\tLengthMs");
-    ASSERT_TRUE(mdliTunesDBLoad::LoadDatabase(dbPath, library, uiText));
+    ASSERT_TRUE(mdliTunesDBLoad::LoadDatabase(dbPath, library, uiText).readable);
     const QString usual = songLine(library.SongTable[2]);
     const QString credited = usual + QStringLiteral("\tVarious' Artists\tJ. S. Bach\t2\t3\t215733");
 
