@@ -121,9 +121,9 @@ TEST_F(Cli, AllFieldsAddsTheFieldsTheListDoesNotShow)
     database.tracks[2].texts.append(ITunesDbWriter::text(22, QStringLiteral("Various\u2019 Artists")));
     ASSERT_TRUE(SampleDatabase::writeFile(dbPath, ITunesDbWriter::write(database)));
     const QString header = kSongHeader + QStringLiteral("\tAlbumArtist\tComposer\tDisc\tDiscs\tLengthMs");
-    const QString credited = QStringLiteral("13\tCafé Noir\tÉmile\tNuit\tJazz\t4096\t2003\t01\t256 Kbps\t"
-                                            "\\iPod_Control\\Music\\F02\\CCCC.m4a\t\tVarious' Artists\t"
-                                            "J. S. Bach\t2\t3\t215733");
+    ASSERT_TRUE(mdliTunesDBLoad::LoadDatabase(dbPath, library, uiText).readable);
+    const QString usual = songLine(library.SongTable[2]);
+    const QString credited = usual + QStringLiteral("\tVarious' Artists\tJ. S. Bach\t2\t3\t215733");
 
     CliRun run = runCli({QStringLiteral("songs"), dir.path(), QStringLiteral("--all-fields")});
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
@@ -142,7 +142,7 @@ TEST_F(Cli, AllFieldsAddsTheFieldsTheListDoesNotShow)
     run = runCli({QStringLiteral("songs"), dir.path()});
     ASSERT_EQ(run.lines.size(), 5);
     EXPECT_EQ(run.lines[0], kSongHeader);
-    EXPECT_EQ(run.lines[3], credited.left(credited.indexOf(QStringLiteral("\tVarious"))));
+    EXPECT_EQ(run.lines[3], usual);
 }
 
 // The database gone, the songs' files still there.
