@@ -33,7 +33,11 @@ std::filesystem::path fsPath(const QString& path)
 
 } // namespace
 
-FileCopier::FileCopier(YieldFn yield, qint64 chunkBytes) : m_yield(std::move(yield)), m_chunkBytes(chunkBytes) {}
+FileCopier::FileCopier(YieldFn yield, qint64 chunkBytes, StopFn stopRequested)
+    : m_yield(std::move(yield))
+    , m_chunkBytes(chunkBytes)
+    , m_stopRequested(std::move(stopRequested))
+{}
 
 std::optional<QString> FileCopier::copy(const QString& source, const QString& destination) const
 {
@@ -63,8 +67,12 @@ std::optional<QString> FileCopier::copy(const QString& source, const QString& de
             break;
         if (output.write(chunk.constData(), got) != got)
             return fail(output.errorString());
-        if (got == m_chunkBytes && m_yield)
+        if (got < m_chunkBytes)
+            continue;
+        if (m_yield)
             m_yield();
+        if (m_stopRequested && m_stopRequested())
+            return fail(QString::fromStdString(std::make_error_code(std::errc::operation_canceled).message()));
     }
     if (!output.setFileTime(modified, QFileDevice::FileModificationTime))
         return fail(output.errorString());

@@ -16,7 +16,9 @@ class FileCopier
 public:
     static constexpr qint64 kDefaultChunkBytes = qint64(256) << 10;
 
-    explicit FileCopier(YieldFn yield = {}, qint64 chunkBytes = kDefaultChunkBytes);
+    // `stopRequested` is asked after each hand-over between chunks: true ends
+    // the copy there, its temporary file removed, as a failure.
+    explicit FileCopier(YieldFn yield = {}, qint64 chunkBytes = kDefaultChunkBytes, StopFn stopRequested = {});
 
     // Paths are file-system paths. Returns the platform's description of the
     // failure, or nothing on success.
@@ -25,4 +27,5 @@ public:
 private:
     YieldFn m_yield;
     qint64 m_chunkBytes;
+    StopFn m_stopRequested;
 };

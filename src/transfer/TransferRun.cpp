@@ -136,7 +136,7 @@ void TransferRun::walkRows()
     }
 }
 
-// False when Cancel ends the run before this row.
+// False when Cancel ends the run before this row or during its copy.
 bool TransferRun::handleRow(const SongRow& row, int n)
 {
     const QString extension = OutputPath::sourceExtension(row.SourcePath);
@@ -179,6 +179,8 @@ bool TransferRun::handleRow(const SongRow& row, int n)
         settleExisting(song);
     else
         copySong(song, kFreeDestination);
+    if (m_result.end == TransferResult::End::Cancelled)
+        return false;
 
     yield();
     yield();
@@ -236,9 +238,17 @@ void TransferRun::copySong(const Song& song, const TransferCopyStep& step)
         return;
     }
 
-    const std::optional<QString> error = song.sourceFile.isEmpty()
-                                             ? std::make_optional(systemMessage(std::errc::permission_denied))
-                                             : FileCopier(m_hooks.yield).copy(song.sourceFile, destination);
+    // Cancel ends the copy in hand at its next chunk, and with it the run.
+    bool stopped = false;
+    const StopFn stop = [this, &stopped] { return stopped = m_hooks.cancelRequested && m_hooks.cancelRequested(); };
+    const std::optional<QString> error =
+        song.sourceFile.isEmpty()
+            ? std::make_optional(systemMessage(std::errc::permission_denied))
+            : FileCopier(m_hooks.yield, FileCopier::kDefaultChunkBytes, stop).copy(song.sourceFile, destination);
+    if (stopped) {
+        m_result.end = TransferResult::End::Cancelled;
+        return;
+    }
     if (error) {
         ++m_result.failed;
         report({*error, TransferRoutine::Activate, step.copyStatement});

@@ -67,6 +67,29 @@ TEST_F(FileCopierTest, CopiesInChunksHandingOverBetweenThemAndReplacesOnlyWhenCo
     EXPECT_TRUE(leftovers(QStringLiteral("dst")).isEmpty());
 }
 
+TEST_F(FileCopierTest, AStopBetweenChunksEndsTheCopyLeavingTheDestinationAsItWas)
+{
+    write(QStringLiteral("src/song.mp3"), QByteArray(10 * 1024, 'n'));
+    write(QStringLiteral("dst/song.mp3"), "old");
+    int handOvers = 0;
+    QStringList partsDuringCopy;
+    FileCopier copier(
+        [&] {
+            ++handOvers;
+            partsDuringCopy = leftovers(QStringLiteral("dst"));
+        },
+        1024, [&handOvers] { return handOvers == 2; });
+
+    const auto error = copier.copy(path(QStringLiteral("src/song.mp3")), path(QStringLiteral("dst/song.mp3")));
+
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(*error, QStringLiteral("Operation canceled"));
+    EXPECT_EQ(handOvers, 2);
+    EXPECT_EQ(partsDuringCopy.size(), 1);
+    EXPECT_EQ(read(QStringLiteral("dst/song.mp3")), QByteArray("old"));
+    EXPECT_TRUE(leftovers(QStringLiteral("dst")).isEmpty());
+}
+
 TEST_F(FileCopierTest, EmptyFileIsCopied)
 {
     write(QStringLiteral("src/empty.mp3"), {});

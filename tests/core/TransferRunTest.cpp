@@ -5,6 +5,7 @@
 #include "ScriptedExistingFilePrompt.h"
 #include "TransferSandbox.h"
 #include "settings/UiText.h"
+#include "transfer/FileCopier.h"
 
 #include <QDir>
 #include <QFile>
@@ -366,8 +367,9 @@ INSTANTIATE_TEST_SUITE_P(
                      {"01", "01"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Cancel is seen before each song that has an extension; the song in hand
-// is always finished.
+// Cancel is seen before each song that has an extension and between the
+// chunks of a song; these songs are one chunk each, so the song in hand is
+// finished.
 struct CancelCase
 {
     const char* name;
@@ -404,5 +406,36 @@ INSTANTIATE_TEST_SUITE_P(Cases, CancelTest,
                                            CancelCase{"MidRun", "Copying 2 of 3", 2, false},
                                            CancelCase{"DuringTheLastSong", "Copying 3 of 3", 3, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A song of several chunks is not finished: its copy ends at the next chunk,
+// leaving no file behind, and the run ends with it.
+TEST_F(TransferRunTest, CancelDuringALongCopyEndsItAtTheNextChunkAndTheRun)
+{
+    m_request.exportPlaylist = true;
+    m_request.playlistBoxText = QStringLiteral("Mix");
+    add(QStringLiteral("AAAA.mp3"), QStringLiteral("One"));
+    SongRow& longSong = add(QStringLiteral("BBBB.mp3"), QStringLiteral("Two"));
+    m_box.addSong(longSong.SourcePath, longSong.Title, longSong.Artist, longSong.Album,
+                  QByteArray(3 * FileCopier::kDefaultChunkBytes + 5, 'x'));
+    add(QStringLiteral("CCCC.mp3"), QStringLiteral("Three"));
+    bool cancelled = false;
+    int handOversInCopy = 0;
+    m_hooks.cancelRequested = [&cancelled] { return cancelled; };
+    m_hooks.yield = [&] {
+        const QStringList parts = QDir(m_box.outputFolder() + QStringLiteral("/Artist/Album"))
+                                      .entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden);
+        if (!parts.isEmpty() && ++handOversInCopy == 1)
+            cancelled = true;
+    };
+
+    const TransferResult result = run();
+
+    EXPECT_EQ(handOversInCopy, 1);
+    EXPECT_EQ(result.end, TransferResult::End::Cancelled);
+    EXPECT_EQ(result.copied, 1);
+    EXPECT_EQ(result.failed, 0);
+    EXPECT_TRUE(m_messages.failures.isEmpty());
+    EXPECT_EQ(m_box.outputFiles(), QStringList({QStringLiteral("Artist/Album/One.mp3"), QStringLiteral("Mix.m3u")}));
+}
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "ui/frmCopyError.h"
 
 #include <QCheckBox>
+#include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -200,6 +201,107 @@ TEST_F(TransferWindowTest, FailuresOfAnAttendedRunAreShownAsTheyHappen)
     EXPECT_TRUE(seen.failures.isEmpty());
     EXPECT_EQ(seen.copying, QStringLiteral("Error(s) occurred while extracting..."));
 }
+
+// What is done while the first song, several chunks long, is half copied.
+struct ChunkHandOverCase
+{
+    const char* name;
+    bool cancel;
+    bool finish;
+    bool closeMainWindow;
+};
+
+void PrintTo(const ChunkHandOverCase& handOver, std::ostream* out)
+{
+    *out << handOver.name;
+}
+
+class TransferHandOverTest : public TransferWindowTest, public ::testing::WithParamInterface<ChunkHandOverCase>
+{
+protected:
+    QStringList partFiles() const
+    {
+        QStringList found;
+        QDirIterator files(m_out, {QStringLiteral("*.part")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (files.hasNext())
+            found << files.next();
+        return found;
+    }
+};
+
+TEST_P(TransferHandOverTest, TheRunEndsAtTheNextChunkWithoutItsTemporaryFileBeforeTheWindowGoes)
+{
+    QFile big(m_root + QStringLiteral("/iPod_Control/Music/F00/A.mp3"));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    big.write(QByteArray(4 << 20, 'x'));
+    big.close();
+
+    struct
+    {
+        bool acted = false;
+        int runsEndedWhenClosed = -1;
+        QStringList partsWhenClosed;
+        bool visibleAfterRun = false;
+        QString copying;
+    } seen;
+    QPushButton* button = nullptr;
+    m_dialogs.handle = [&](QDialog& dialog) {
+        auto* transfer = qobject_cast<frmCopy*>(&dialog);
+        ASSERT_NE(transfer, nullptr);
+        if (m_dialogs.count > 1)
+            return; // a second run: counted, never shown
+        button = transfer->findChild<QPushButton*>(QStringLiteral("cmdCancel"));
+        QSignalSpy ended(transfer, &frmCopy::runEnded);
+        QObject::connect(transfer, &QDialog::finished, transfer, [&] {
+            seen.runsEndedWhenClosed = ended.count();
+            seen.partsWhenClosed = partFiles();
+        });
+        // Looks at every hand-over until the temporary file of the first song is there.
+        std::function<void()> watch = [&] {
+            if (partFiles().isEmpty()) {
+                QTimer::singleShot(0, transfer, watch);
+                return;
+            }
+            seen.acted = true;
+            if (GetParam().cancel)
+                QTest::mouseClick(button, Qt::LeftButton);
+            if (GetParam().finish)
+                QTest::mouseClick(button, Qt::LeftButton);
+            if (GetParam().closeMainWindow)
+                m_window->close();
+            QTest::mouseClick(page()->cmdCopy(), Qt::LeftButton);
+        };
+        QTimer::singleShot(0, transfer, watch);
+        transfer->show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ended.count() == 1; }));
+        QCoreApplication::processEvents();
+        seen.visibleAfterRun = transfer->isVisible();
+        seen.copying = transfer->findChild<QLabel*>(QStringLiteral("lblCopying"))->text();
+        if (transfer->isVisible())
+            QTest::mouseClick(button, Qt::LeftButton);
+    };
+
+    QTest::mouseClick(page()->cmdCopy(), Qt::LeftButton);
+
+    EXPECT_TRUE(seen.acted);
+    EXPECT_EQ(m_dialogs.count, 1) << "Start Copy during the run started another";
+    EXPECT_EQ(seen.runsEndedWhenClosed, 1) << "the window went before the run had ended";
+    EXPECT_EQ(seen.partsWhenClosed, QStringList());
+    EXPECT_EQ(partFiles(), QStringList());
+    EXPECT_FALSE(QFileInfo::exists(m_out + QStringLiteral("/Ann/One/Rockaway.mp3")));
+    EXPECT_FALSE(QFileInfo::exists(m_out + QStringLiteral("/Bo")));
+    EXPECT_EQ(seen.copying, QStringLiteral("Transfer stopped by user"));
+    EXPECT_EQ(seen.visibleAfterRun, !GetParam().finish && !GetParam().closeMainWindow);
+    EXPECT_EQ(m_window->isUnloaded(), GetParam().closeMainWindow);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TransferHandOverTest,
+                         ::testing::Values(ChunkHandOverCase{"Cancel", true, false, false},
+                                           ChunkHandOverCase{"Cancel and Finish", true, true, false},
+                                           ChunkHandOverCase{"the main window closed", false, false, true}),
+                         [](const ::testing::TestParamInfo<ChunkHandOverCase>& info) {
+                             return QString::fromLatin1(info.param.name).replace(u' ', u'_').toStdString();
+                         });
 
 TEST_F(TransferWindowTest, ABlankOutputFolderIsReportedAndTheWindowKeepsItsOpeningTexts)
 {
