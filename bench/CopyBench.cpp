@@ -1,3 +1,4 @@
+#include "library/SongRecord.h"
 #include "library/SongRow.h"
 #include "settings/UiText.h"
 #include "transfer/DebugLog.h"
@@ -59,6 +60,7 @@ struct CopySet
 {
     QTemporaryDir dir;
     QList<SongRow> rows;
+    QList<SongRecord> songTable;
 
     CopySet(int files, int megabytes)
     {
@@ -74,7 +76,14 @@ struct CopySet
             row.Artist = QStringLiteral("Artist %1").arg(i % 50);
             row.Album = QStringLiteral("Album %1").arg(i % 200);
             row.SourcePath = QStringLiteral("\\iPod_Control\\Music\\") + folder + u'\\' + name;
+            row.songIndex = i;
             rows.append(row);
+            SongRecord song;
+            song.Title = row.Title;
+            song.Artist = row.Artist;
+            song.Album = row.Album;
+            song.SourcePath = row.SourcePath;
+            songTable.append(song);
         }
         QDir().mkpath(dir.filePath(QStringLiteral("program")));
         QFile log(dir.filePath(QStringLiteral("program/debug.txt")));
@@ -97,6 +106,7 @@ struct CopySet
         uiText.SetLanguage(QStringLiteral("english"));
         TransferRequest request;
         request.rows = rows;
+        request.songTable = songTable;
         request.outputFolderText = out();
         request.pattern = QStringLiteral("%a\\%b\\%t");
         request.exportPlaylist = true;
@@ -179,7 +189,7 @@ void BM_HandOverGapsDuring500MBCopy(benchmark::State& state)
             ++handOvers;
             sinceLast.restart();
         });
-        if (copier.copy(source, destination))
+        if (!copier.copy(source, destination).copied())
             qFatal("copy failed");
         longest = std::max(longest, sinceLast.nsecsElapsed() / 1e6);
     }

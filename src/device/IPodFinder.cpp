@@ -3,6 +3,8 @@
 #include "device/DriveList.h"
 #include "device/IPodPath.h"
 
+#include <algorithm>
+
 IPodFinder::IPodFinder(const DriveList& driveList, NoIPodPrompt& prompt, YieldFn yield, StopFn stopRequested)
     : m_driveList(driveList)
     , m_prompt(prompt)
@@ -38,4 +40,11 @@ std::optional<FoundIPod> IPodFinder::FindIPod()
         if (!handOver())
             return std::nullopt;
     }
+}
+
+bool IPodFinder::iPodAttached() const
+{
+    const QStringList drives = m_driveList.drives();
+    return std::any_of(drives.cbegin(), drives.cend(),
+                       [](const QString& drive) { return !IPodPath::databaseFile(drive).isEmpty(); });
 }

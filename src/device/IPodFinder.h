@@ -31,14 +31,18 @@ public:
     // The found iPod, or nothing when the user chose Quit or the search was stopped.
     std::optional<FoundIPod> FindIPod();
 
+    // Whether a drive of the list as it stands now holds a database; the
+    // missing-iPod question looks with it while it waits.
+    bool iPodAttached() const;
+
     const QStringList& drives() const { return m_drives; }
 
 private:
     // One turn of the event loop; false when the search is to stop.
-    const DriveList& m_driveList;
-    NoIPodPrompt& m_prompt;
     bool handOver();
 
+    const DriveList& m_driveList;
+    NoIPodPrompt& m_prompt;
     YieldFn m_yield;
     StopFn m_stopRequested;
     QStringList m_drives;

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace IPodPath {
 
@@ -21,20 +22,44 @@ QString childNamed(const QString& folder, const QString& name)
     return exact;
 }
 
+// True when `path` is `folder` or lies below it; both canonical.
+bool isSameOrBelow(const QString& path, const QString& folder)
+{
+    if (path == folder)
+        return true;
+    return path.startsWith(folder.endsWith(u'/') ? folder : folder + u'/');
+}
+
+// A link on the iPod may lead anywhere, so the part of the path that exists
+// is compared, links resolved, with the root, itself resolved. The root is
+// asked for as a folder: a bare drive such as "E:" names its current folder.
+bool staysInside(const QString& existingPart, const QString& root)
+{
+    const QString canonicalRoot = QFileInfo(root.endsWith(u'/') ? root : root + u'/').canonicalFilePath();
+    const QString canonicalPart = QFileInfo(existingPart).canonicalFilePath();
+    return !canonicalRoot.isEmpty() && !canonicalPart.isEmpty() && isSameOrBelow(canonicalPart, canonicalRoot);
+}
+
 } // namespace
 
-QString resolve(const QString& root, const QString& backslashPath)
+QString resolve(const QString& root, const QString& iPodPath)
 {
-    QString path = root.isEmpty() ? QStringLiteral("/") : QDir::fromNativeSeparators(root);
-    const QStringList parts = backslashPath.split(u'\\', Qt::SkipEmptyParts);
-    for (const QString& part : parts) {
-        if (part == u"..")
+    const QString rootPath = root.isEmpty() ? QStringLiteral("/") : QDir::fromNativeSeparators(root);
+    static const QRegularExpression separators(QStringLiteral("[\\\\/]"));
+    QString path = rootPath;
+    QString existingPart = rootPath;
+    for (const QString& part : iPodPath.split(separators, Qt::SkipEmptyParts)) {
+        if (part == u"." || part == u"..")
             return {};
-        if (part == u".")
-            continue;
         path = childNamed(path, part);
+        if (QFileInfo::exists(path))
+            existingPart = path;
     }
-    return path;
+    // Without its root nothing below it can be read: the path is given, so
+    // that reading it fails as missing.
+    if (!QFileInfo::exists(rootPath))
+        return path;
+    return staysInside(existingPart, rootPath) ? path : QString();
 }
 
 QString databaseFile(const QString& root)

@@ -9,9 +9,12 @@
 // may have any spelling).
 namespace IPodPath {
 
-// The root joined with the backslash path, each existing component in its
-// real spelling. Empty when the path would climb out of the root ("..").
-QString resolve(const QString& root, const QString& backslashPath);
+// The root joined with the iPod path ("\" or "/" between its parts), each
+// existing part in its real spelling. Empty when the path is refused: a part
+// is "." or "..", or the file, with every link followed, lies outside the
+// root. A path whose existing part lies inside the root is given even when
+// the rest is missing, so that reading it fails as a missing file.
+QString resolve(const QString& root, const QString& iPodPath);
 
 // The database file of an iPod root: "iTunesCDB" when it exists and is not
 // empty, else "iTunesDB" when it exists; empty when there is neither.

@@ -14,9 +14,9 @@
 namespace {
 
 // Record headers are 12 bytes; the widest field the reader takes from any
-// record but a string record ends at offset 60.
+// record but a string record ends at offset 100 (a track's disc count).
 constexpr qint64 kRecordHeaderSize = 12;
-constexpr qint64 kFieldSpan = 60;
+constexpr qint64 kFieldSpan = 100;
 constexpr qint64 kStringTextOffset = 40;
 
 // A field that would lie past the bytes at hand reads as 0.
@@ -102,7 +102,7 @@ void DatabaseWalk::run(DatabaseBytes& bytes)
         } else if (hasTag(record, "mhsd")) {
             m_datasetType = field(record, headerSpan, 12);
         } else if (hasTag(record, "mhit")) {
-            readTrack(record, headerSpan);
+            readTrack(record, headerSpan, step);
         } else if (hasTag(record, "mhlt")) {
             reserveSongs(record, headerSpan, remaining);
         } else if (hasTag(record, "mhlp")) {
@@ -132,7 +132,7 @@ void DatabaseWalk::run(DatabaseBytes& bytes)
     }
 }
 
-void DatabaseWalk::readTrack(const uchar* record, qint64 available)
+void DatabaseWalk::readTrack(const uchar* record, qint64 available, qint64 headerLength)
 {
     m_currentSong = m_library.SongTable.size();
     m_library.SongTable.append(SongRecord{});
@@ -142,6 +142,12 @@ void DatabaseWalk::readTrack(const uchar* record, qint64 available)
     song.Track = numberText(m_trackTexts, field(record, available, 44), trackNumberText);
     song.Year = numberText(m_yearTexts, field(record, available, 52), yearText);
     song.BitRate = numberText(m_bitRateTexts, field(record, available, 56), bitRateText);
+    // Older devices write shorter track headers; what lies past the header
+    // belongs to the first string record, not to the track.
+    const qint64 own = std::min(available, headerLength);
+    song.LengthMs = field(record, own, 40);
+    song.Disc = field(record, own, 92);
+    song.Discs = field(record, own, 96);
 }
 
 const QString& DatabaseWalk::numberText(QHash<qint32, QString>& cache, qint32 number, QString (*make)(qint32))
@@ -197,6 +203,13 @@ void DatabaseWalk::readString(const uchar* record, qint64 length)
     case 5: {
         QString& target = type == 3 ? song.Album : type == 4 ? song.Artist : song.Genre;
         target = m_repeatedTexts[encoding][type - 3].get(
+            text, textLength, [&] { return trimBlanks(DatabaseText::songText(text, textLength, encoding)); });
+        break;
+    }
+    case 12:
+    case 22: {
+        QString& target = type == 12 ? song.Composer : song.AlbumArtist;
+        target = m_creditTexts[encoding][type == 12 ? 0 : 1].get(
             text, textLength, [&] { return trimBlanks(DatabaseText::songText(text, textLength, encoding)); });
         break;
     }

@@ -26,7 +26,7 @@ public:
     void run(DatabaseBytes& bytes);
 
 private:
-    void readTrack(const uchar* record, qint64 available);
+    void readTrack(const uchar* record, qint64 available, qint64 headerLength);
     void readString(const uchar* record, qint64 length);
     void setPlaylistName(const QString& name);
     void reserveSongs(const uchar* record, qint64 available, qint64 remaining);
@@ -49,6 +49,7 @@ private:
     // Texts that repeat across songs, shared rather than built per song;
     // separate per encoding since equal bytes mean different texts.
     TextCache m_repeatedTexts[2][3]; // [UTF-16, UTF-8][album, artist, genre]
+    TextCache m_creditTexts[2][2];   // [UTF-16, UTF-8][composer, album artist]
     QHash<qint32, QString> m_trackTexts;
     QHash<qint32, QString> m_yearTexts;
     QHash<qint32, QString> m_bitRateTexts;

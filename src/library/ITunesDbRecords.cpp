@@ -45,10 +45,13 @@ DbRecord mhit(const TrackFields& fields, qint32 headerLength, QList<DbRecord> ch
         .set32(16, fields.id)
         .set32(20, 1)
         .set32(36, fields.fileSize)
+        .set32(40, fields.lengthMs)
         .set32(44, fields.trackNumber)
         .set32(52, fields.year)
         .set32(56, fields.bitRate)
         .set32(60, 44100 << 16)
+        .set32(92, fields.disc)
+        .set32(96, fields.discs)
         .set32(112, fields.id); // low half of the 64-bit database id
     return withChildren(std::move(record), std::move(children));
 }

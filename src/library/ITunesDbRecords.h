@@ -20,6 +20,9 @@ struct TrackFields
     qint32 trackNumber = 0;
     qint32 year = 0;
     qint32 bitRate = 0;
+    qint32 lengthMs = 0;
+    qint32 disc = 0;
+    qint32 discs = 0;
 };
 
 DbRecord mhbd(qint32 headerLength, QList<DbRecord> datasets);

@@ -18,4 +18,10 @@ struct SongRecord
     QString Track; // "07"; empty for 0
     QString Description;
     QString BitRate; // "128 Kbps"
+    // Kept for the output pattern and the playlists; not columns of the list.
+    qint32 LengthMs = 0;
+    qint32 Disc = 0;
+    qint32 Discs = 0;
+    QString Composer;
+    QString AlbumArtist;
 };

@@ -16,5 +16,8 @@ SongRow SongRow::fromRecord(const SongRecord& song, QChar decimalSign)
     row.BitRate = song.BitRate;
     row.SourcePath = song.SourcePath;
     row.Bytes = QString::number(song.FileSize);
+    row.AlbumArtist = song.AlbumArtist;
+    row.Composer = song.Composer;
+    row.Disc = song.Disc > 0 ? QString::number(song.Disc) : QString();
     return row;
 }

@@ -18,9 +18,14 @@ struct SongRow
     QString Year;
     QString Track;
     QString BitRate;
-    QString SourcePath;  // below the iPod's root, "\" separated
-    QString Bytes;       // the exact byte count in decimal digits
-    QString Description; // the row's tooltip; not a column
+    QString SourcePath;       // below the iPod's root, "\" separated
+    QString Bytes;            // the exact byte count in decimal digits
+    QString Description;      // the row's tooltip; not a column
+    qsizetype songIndex = -1; // the song's entry in the song table; names its destination
+    // For the output pattern; not columns.
+    QString AlbumArtist;
+    QString Composer;
+    QString Disc; // empty for 0
 
     // The row of a song, unticked and without its tooltip (the search shows none).
     static SongRow fromRecord(const SongRecord& song, QChar decimalSign = u'.');

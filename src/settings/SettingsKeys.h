@@ -16,6 +16,9 @@ inline const QString kUnattend = QStringLiteral("Unattend");
 inline const QString kLanguage = QStringLiteral("Language");
 inline const QString kChkUpdates = QStringLiteral("ChkUpdates");
 
+// The main window's size, place and maximised state, as Qt writes them.
+inline const QString kWindowSection = QStringLiteral("Window");
+inline const QString kPlacement = QStringLiteral("Placement");
 inline const QString kDefaultOutputString = QStringLiteral("%a\\%b\\%t");
 
 } // namespace SettingsKeys

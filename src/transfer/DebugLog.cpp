@@ -1,5 +1,7 @@
 #include "transfer/DebugLog.h"
 
+#include "transfer/PrintableText.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,7 +27,8 @@ std::optional<TransferFailure> DebugLog::write(const QString& text) const
     // A failed open has nothing to write to or close: one message, not three.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly))
         return TransferFailure{file.errorString(), TransferRoutine::DebugLog, kOpenStatement};
-    const QByteArray line = (timestamp(m_clock()) + QStringLiteral(" - ") + text + QStringLiteral("\r\n")).toUtf8();
+    const QByteArray line =
+        (timestamp(m_clock()) + QStringLiteral(" - ") + PrintableText::of(text) + QStringLiteral("\r\n")).toUtf8();
     if (file.write(line) != line.size())
         return TransferFailure{file.errorString(), TransferRoutine::DebugLog, kWriteStatement};
     file.close();

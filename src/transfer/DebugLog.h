@@ -19,7 +19,8 @@ public:
 
     explicit DebugLog(QString programFolder, Clock clock = &QDateTime::currentDateTime);
 
-    // Appends "<date> <time> - <text>" with CR LF, in UTF-8.
+    // Appends "<date> <time> - <text>" with CR LF, in UTF-8; control
+    // characters in the text become "_", so one call is one line.
     std::optional<TransferFailure> write(const QString& text) const;
 
     QString filePath() const;

@@ -1,88 +1,96 @@
 #include "transfer/FileCopier.h"
 
+#include "transfer/TemporaryOutput.h"
+
 #include <QByteArray>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
-#include <filesystem>
 #include <system_error>
 
 namespace {
 
-// A short hidden name, so that a destination name already at the file
-// system's limit still leaves room for it.
-bool openTemporary(QFile& file, const QString& folder)
+CopyOutcome failed(const QString& description)
 {
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        file.setFileName(QDir(folder).filePath(
-            QStringLiteral(".zopra-%1.part").arg(QRandomGenerator::global()->generate(), 8, 16, QChar(u'0'))));
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
-            return true;
-        if (!file.exists())
-            return false;
-    }
-    return false;
+    return {CopyOutcome::End::Failed, description, {}};
 }
 
-std::filesystem::path fsPath(const QString& path)
+// A short write sets no error; writing the rest again gives the platform's
+// reason (a full disk then reads "No space left on device").
+bool writeAll(QFile& file, const char* data, qint64 size)
 {
-    return std::filesystem::path(path.toStdU16String());
+    while (size > 0) {
+        const qint64 written = file.write(data, size);
+        if (written <= 0)
+            return false;
+        data += written;
+        size -= written;
+    }
+    return true;
 }
 
 } // namespace
 
-FileCopier::FileCopier(YieldFn yield, qint64 chunkBytes, StopFn stopRequested)
+FileCopier::FileCopier(YieldFn yield, std::function<bool()> stopRequested, qint64 chunkBytes)
     : m_yield(std::move(yield))
-    , m_chunkBytes(chunkBytes)
     , m_stopRequested(std::move(stopRequested))
+    , m_chunkBytes(chunkBytes)
 {}
 
-std::optional<QString> FileCopier::copy(const QString& source, const QString& destination) const
+CopyOutcome FileCopier::copy(const QString& source, const QString& destination) const
 {
     QFile input(source);
-    // A folder opens for reading here and fails only at the first read.
-    if (QFileInfo(source).isDir())
-        return QString::fromStdString(std::make_error_code(std::errc::is_a_directory).message());
+    // Only a regular file is opened: a folder would fail only at the first
+    // read, a named pipe would wait for a writer, a device might never end.
+    const QFileInfo sourceInfo(source);
+    if (sourceInfo.exists() && !sourceInfo.isFile())
+        return failed(QString::fromStdString(
+            std::make_error_code(sourceInfo.isDir() ? std::errc::is_a_directory : std::errc::operation_not_supported)
+                .message()));
     if (!input.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return input.errorString();
-    const QDateTime modified = QFileInfo(input).lastModified();
+        return failed(input.errorString());
+    const QDateTime modified = input.fileTime(QFileDevice::FileModificationTime);
+    const QFileInfo existing(destination);
+    const bool replacing = existing.exists() && !existing.isDir();
 
-    QFile output;
-    if (!openTemporary(output, QFileInfo(destination).absolutePath()))
-        return output.errorString();
-
-    auto fail = [&output](const QString& description) {
-        output.remove();
-        return std::make_optional(description);
-    };
+    TemporaryOutput output;
+    if (!output.open(existing.absolutePath()))
+        return failed(output.errorString());
+    QFile& file = output.file();
 
     QByteArray chunk(qsizetype(m_chunkBytes), Qt::Uninitialized);
     for (;;) {
         const qint64 got = input.read(chunk.data(), m_chunkBytes);
         if (got < 0)
-            return fail(input.errorString());
+            return failed(input.errorString());
         if (got == 0)
             break;
-        if (output.write(chunk.constData(), got) != got)
-            return fail(output.errorString());
-        if (got < m_chunkBytes)
-            continue;
-        if (m_yield)
-            m_yield();
-        if (m_stopRequested && m_stopRequested())
-            return fail(QString::fromStdString(std::make_error_code(std::errc::operation_canceled).message()));
+        if (!writeAll(file, chunk.constData(), got))
+            return failed(file.errorString());
+        if (got == m_chunkBytes) {
+            if (m_yield)
+                m_yield();
+            if (m_stopRequested && m_stopRequested())
+                return {CopyOutcome::End::Stopped, {}, {}};
+        }
     }
-    if (!output.setFileTime(modified, QFileDevice::FileModificationTime))
-        return fail(output.errorString());
-    output.close();
-    if (output.error() != QFileDevice::NoError)
-        return fail(output.errorString());
 
-    std::error_code error;
-    std::filesystem::rename(fsPath(output.fileName()), fsPath(destination), error);
-    if (error)
-        return fail(QString::fromStdString(error.message()));
-    return std::nullopt;
+    CopyOutcome outcome;
+    if (!keepModificationTime(file, modified))
+        outcome.timeNotKept = file.errorString();
+    // New files need no sync: nothing is lost if they are cut short.
+    if (replacing) {
+        if (!file.setPermissions(existing.permissions()))
+            return failed(file.errorString());
+        if (!output.syncToDisk())
+            return failed(output.errorString());
+    }
+    if (!output.commit(destination))
+        return failed(output.errorString());
+    return outcome;
+}
+
+bool FileCopier::keepModificationTime(QFileDevice& file, const QDateTime& modified) const
+{
+    return file.setFileTime(modified, QFileDevice::FileModificationTime);
 }

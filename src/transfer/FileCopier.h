@@ -2,30 +2,51 @@
 
 #include "library/YieldFn.h"
 
+#include <QDateTime>
 #include <QString>
 
-#include <optional>
+#include <functional>
+
+class QFileDevice;
+
+// How one copy ended.
+struct CopyOutcome
+{
+    enum class End { Copied, Failed, Stopped };
+
+    End end = End::Copied;
+    QString failure;     // the platform's description when Failed
+    QString timeNotKept; // set when the copy is complete but kept no time
+
+    bool copied() const { return end == End::Copied; }
+};
 
 // Copies one song in chunks, handing over to the event loop between chunks
-// so that the window stays live during a long file. The copy goes to a
-// temporary file beside the destination and replaces the destination only
-// when complete: a failed copy leaves an existing file as it was and no
-// partial file behind. The copy keeps the source's modification time.
+// so that the window stays live during a long file, and stopping there when
+// asked. The copy goes to a temporary file beside the destination
+// (TemporaryOutput) and replaces the destination only when complete: a failed
+// or stopped copy leaves an existing file as it was and no partial file
+// behind. The copy keeps the source's modification time; a file it replaces
+// keeps its permission bits and is replaced only once the new data is on
+// disk, so a crash leaves the old file or the new one.
 class FileCopier
 {
 public:
     static constexpr qint64 kDefaultChunkBytes = qint64(256) << 10;
 
-    // `stopRequested` is asked after each hand-over between chunks: true ends
-    // the copy there, its temporary file removed, as a failure.
-    explicit FileCopier(YieldFn yield = {}, qint64 chunkBytes = kDefaultChunkBytes, StopFn stopRequested = {});
+    explicit FileCopier(YieldFn yield = {}, std::function<bool()> stopRequested = {},
+                        qint64 chunkBytes = kDefaultChunkBytes);
+    virtual ~FileCopier() = default;
 
-    // Paths are file-system paths. Returns the platform's description of the
-    // failure, or nothing on success.
-    std::optional<QString> copy(const QString& source, const QString& destination) const;
+    // Paths are file-system paths.
+    CopyOutcome copy(const QString& source, const QString& destination) const;
+
+protected:
+    // Sets the modification time of the open copy.
+    virtual bool keepModificationTime(QFileDevice& file, const QDateTime& modified) const;
 
 private:
     YieldFn m_yield;
+    std::function<bool()> m_stopRequested;
     qint64 m_chunkBytes;
-    StopFn m_stopRequested;
 };

@@ -45,15 +45,27 @@ void squeezeBlanks(QString& text)
     } while (text != before);
 }
 
-QString fitComponents(const QString& relative, const QString& extension)
+// The file name is made visible before it is cut, so that the cut counts the
+// underscore too.
+QString fitComponents(const QString& relative, const QString& extension, const PathPlatform& platform)
 {
     QStringList parts = relative.split(u'\\');
     const int extensionBytes = int(QFile::encodeName(extension).size());
     for (qsizetype i = 0; i < parts.size(); ++i) {
         const bool isFileName = i == parts.size() - 1;
+        if (isFileName)
+            parts[i] = visibleName(parts[i], extension, platform);
         parts[i] = fitName(parts[i], kMaxComponentBytes - (isFileName ? extensionBytes : 0));
     }
     return parts.join(u'\\');
+}
+
+void replaceControlCharacters(QString& text)
+{
+    for (QChar& c : text) {
+        if (c.unicode() < 32)
+            c = u'_';
+    }
 }
 
 } // namespace
@@ -70,29 +82,36 @@ void ensureValidFileString(QString& filename, bool isPath)
     }
     for (QChar c : {u'<', u'>', u'|', u'"'})
         filename.remove(c);
-    for (QChar& c : filename) {
-        if (c.unicode() < 32)
-            c = u'_';
-    }
+    replaceControlCharacters(filename);
 }
 
-QString prepareOutputFolder(const QString& folderBoxText)
+QString prepareOutputFolder(const QString& folderBoxText, const PathPlatform& platform)
 {
     QString folder = trimBlanks(folderBoxText);
     if (folder.isEmpty() || !isSeparator(folder.back()))
         folder += u'\\';
-    ensureValidFileString(folder, true);
+    if (!platform.folderTakesAnyCharacter)
+        ensureValidFileString(folder, true);
     return folder;
 }
 
+// Only the file name gives the extension, so that it never holds a
+// separator (a dot in a folder name would otherwise start it).
 QString sourceExtension(const QString& sourcePath)
 {
+    qsizetype nameStart = sourcePath.size();
+    while (nameStart > 0 && !isSeparator(sourcePath.at(nameStart - 1)) && sourcePath.at(nameStart - 1) != u':')
+        --nameStart;
     const qsizetype dot = sourcePath.lastIndexOf(u'.');
-    return dot < 0 ? QString() : sourcePath.mid(dot, 10);
+    if (dot < nameStart)
+        return {};
+    QString extension = sourcePath.mid(dot, 10);
+    replaceControlCharacters(extension);
+    return extension;
 }
 
 BuiltPath buildFilePath(const SongRow& row, const QString& pattern, const QString& outputFolder,
-                        const QString& unknownText, const QString& extension)
+                        const QString& unknownText, const QString& extension, const PathPlatform& platform)
 {
     QString relative;
     QString folderForLog;
@@ -104,15 +123,39 @@ BuiltPath buildFilePath(const SongRow& row, const QString& pattern, const QStrin
         const QString genre = trimBlanks(row.Genre);
         const QString track = trimBlanks(row.Track);
         const QString year = trimBlanks(row.Year);
-        relative = replaceInOrder(
-            pattern,
-            {{"%a", artist}, {"%b", album}, {"%t", trimBlanks(row.Title)}, {"%g", genre}, {"%n", track}, {"%y", year}});
-        folderForLog = replaceInOrder(
-            pattern, {{"%a", artist}, {"%t", QString()}, {"%b", album}, {"%g", genre}, {"%n", track}, {"%y", year}});
+        const QString albumArtist = row.AlbumArtist.isEmpty() ? artist : trimBlanks(row.AlbumArtist);
+        const QString composer = trimBlanks(row.Composer);
+        const QString disc = trimBlanks(row.Disc);
+        relative = replaceInOrder(pattern, {{"%a", artist},
+                                            {"%b", album},
+                                            {"%t", trimBlanks(row.Title)},
+                                            {"%g", genre},
+                                            {"%n", track},
+                                            {"%y", year},
+                                            {"%r", albumArtist},
+                                            {"%c", composer},
+                                            {"%d", disc}});
+        folderForLog = replaceInOrder(pattern, {{"%a", artist},
+                                                {"%t", QString()},
+                                                {"%b", album},
+                                                {"%g", genre},
+                                                {"%n", track},
+                                                {"%y", year},
+                                                {"%r", albumArtist},
+                                                {"%c", composer},
+                                                {"%d", disc}});
         squeezeBlanks(relative);
     }
     ensureValidFileString(relative, false);
-    return {outputFolder + fitComponents(relative, extension), outputFolder + folderForLog};
+    return {outputFolder + fitComponents(relative, extension, platform), outputFolder + folderForLog};
+}
+
+QString visibleName(const QString& name, const QString& extension, const PathPlatform& platform)
+{
+    const QString& first = name.isEmpty() ? extension : name; // the whole name, without joining it
+    if (platform.leadingDotHides && (first.isEmpty() || first.startsWith(u'.')))
+        return u'_' + name;
+    return name;
 }
 
 QString fitName(const QString& name, int maxBytes)

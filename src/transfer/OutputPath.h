@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/SongRow.h"
+#include "transfer/PathPlatform.h"
 
 #include <QString>
 
@@ -24,20 +25,29 @@ struct BuiltPath
 // character stays.
 void ensureValidFileString(QString& filename, bool isPath);
 
-// The output folder of a run from the folder box's text: blanks trimmed, a
-// closing separator added, cleaned as a path.
-QString prepareOutputFolder(const QString& folderBoxText);
+// The output folder of a run from the folder box's text: blanks trimmed and
+// a closing separator added. Where a folder name cannot hold every
+// character, it is also cleaned as a path; elsewhere it is used as chosen.
+QString prepareOutputFolder(const QString& folderBoxText, const PathPlatform& platform = PathPlatform::host());
 
-// The Source Path from its last "." on, at most ten characters; empty when
-// the path has no dot (the song then has no destination).
+// The file name of the Source Path (after its last "\", "/" or ":") from its
+// last "." on, at most ten characters, control characters made "_"; empty
+// when the file name has no dot (the song then has no destination).
 QString sourceExtension(const QString& sourcePath);
 
 // The destination of one row without its extension. `pattern` is used as
 // given (the transfer lowers it first); `unknownText` names the folder of
 // songs without artist and album. Each folder level and the file name
-// (with `extension`) are cut to kMaxComponentBytes.
+// (with `extension`) are cut to kMaxComponentBytes. The file name is made
+// visible with visibleName.
 BuiltPath buildFilePath(const SongRow& row, const QString& pattern, const QString& outputFolder,
-                        const QString& unknownText, const QString& extension);
+                        const QString& unknownText, const QString& extension,
+                        const PathPlatform& platform = PathPlatform::host());
+
+// `name` with "_" in front where a leading "." hides a file and `name`
+// followed by `extension` is empty or starts with "." (a title made only of
+// dots, an empty pattern), so that no file lands hidden.
+QString visibleName(const QString& name, const QString& extension, const PathPlatform& platform);
 
 // Cuts a name at a character boundary so that it takes at most `maxBytes`
 // bytes on the file system.

@@ -2,19 +2,16 @@
 
 #include "transfer/FolderMaker.h"
 #include "transfer/OutputPath.h"
+#include "transfer/PrintableText.h"
 
-#include <QFile>
+#include <QSaveFile>
 
 namespace {
 
-// Statements of the run's playlist start and of ExportPlaylist.
-constexpr int kDeleteStatement = 120;
+// Statements of the playlist's creation, its write and its close.
 constexpr int kCreateStatement = 122;
 constexpr int kHeaderStatement = 124;
-constexpr int kCloseHeaderStatement = 126;
-constexpr int kOpenStatement = 104;
-constexpr int kTitleStatement = 106;
-constexpr int kCloseStatement = 110;
+constexpr int kCloseStatement = 126;
 
 const QString kExtension = QStringLiteral(".m3u");
 
@@ -32,45 +29,34 @@ QString PlaylistExport::playlistName(const QString& playlistBoxText)
 QString PlaylistExport::playlistPath(const QString& outputFolder, const QString& playlistBoxText)
 {
     const QString name =
-        OutputPath::fitName(playlistName(playlistBoxText), OutputPath::kMaxComponentBytes - int(kExtension.size()));
+        OutputPath::fitName(OutputPath::visibleName(playlistName(playlistBoxText), kExtension, PathPlatform::host()),
+                            OutputPath::kMaxComponentBytes - int(kExtension.size()));
     return outputFolder + name + kExtension;
 }
 
-QList<TransferFailure> PlaylistExport::start() const
+void PlaylistExport::ExportPlaylist(const QString& currentTitle, const QString& destinationPath)
+{
+    if (!enabled())
+        return;
+    m_entries += (QStringLiteral("#EXTINF:0,") + PrintableText::of(currentTitle) + QStringLiteral("\r\n")
+                  + PrintableText::of(OutputPath::toFileSystemPath(destinationPath)) + QStringLiteral("\r\n"))
+                     .toUtf8();
+}
+
+QList<TransferFailure> PlaylistExport::write() const
 {
     if (!enabled())
         return {};
     QList<TransferFailure> failures = FolderMaker::makeFolderPath(m_path);
-    QFile file(OutputPath::toFileSystemPath(m_path));
-    if (file.exists() && !file.remove())
-        failures.append({file.errorString(), TransferRoutine::Activate, kDeleteStatement});
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    QSaveFile file(OutputPath::toFileSystemPath(m_path));
+    if (!file.open(QIODevice::WriteOnly)) {
         failures.append({file.errorString(), TransferRoutine::Activate, kCreateStatement});
         return failures;
     }
-    if (file.write("#EXTM3U\r\n") < 0)
+    const QByteArray content = "#EXTM3U\r\n" + m_entries;
+    if (file.write(content) != content.size())
         failures.append({file.errorString(), TransferRoutine::Activate, kHeaderStatement});
-    file.close();
-    if (file.error() != QFileDevice::NoError)
-        failures.append({file.errorString(), TransferRoutine::Activate, kCloseHeaderStatement});
+    else if (!file.commit())
+        failures.append({file.errorString(), TransferRoutine::Activate, kCloseStatement});
     return failures;
-}
-
-std::optional<TransferFailure> PlaylistExport::ExportPlaylist(const QString& currentTitle,
-                                                              const QString& destinationPath) const
-{
-    if (!enabled())
-        return std::nullopt;
-    QFile file(OutputPath::toFileSystemPath(m_path));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return TransferFailure{file.errorString(), TransferRoutine::ExportPlaylist, kOpenStatement};
-    const QByteArray lines = (QStringLiteral("#EXTINF:0,") + currentTitle + QStringLiteral("\r\n")
-                              + OutputPath::toFileSystemPath(destinationPath) + QStringLiteral("\r\n"))
-                                 .toUtf8();
-    if (file.write(lines) != lines.size())
-        return TransferFailure{file.errorString(), TransferRoutine::ExportPlaylist, kTitleStatement};
-    file.close();
-    if (file.error() != QFileDevice::NoError)
-        return TransferFailure{file.errorString(), TransferRoutine::ExportPlaylist, kCloseStatement};
-    return std::nullopt;
 }

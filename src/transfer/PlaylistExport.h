@@ -5,12 +5,13 @@
 #include <QList>
 #include <QString>
 
-#include <optional>
-
-// The extended M3U playlist of a run's copied songs: a "#EXTM3U" header
-// written when the run starts, then two lines per copied song. UTF-8, CR LF
-// line ends. The file is opened and closed per song, so it is complete up to
-// the last song handled even when the run stops.
+// The extended M3U playlist of a run: "#EXTM3U", then two lines for every
+// song that is at its destination when the run ends (copied, or already
+// there and kept), in list order. UTF-8, CR LF line ends. The entries are
+// gathered during the run and the file is written once at its end, to a
+// temporary file renamed into place, so a run that is stopped never leaves
+// a truncated playlist and a run that copies nothing new still lists what it
+// kept.
 class PlaylistExport
 {
 public:
@@ -26,14 +27,15 @@ public:
     bool enabled() const { return !m_path.isEmpty(); }
     QString path() const { return m_path; }
 
-    // Replaces any earlier playlist of the same name by one holding the
-    // header, creating the output folder when it does not exist yet.
-    QList<TransferFailure> start() const;
-
-    // Appends "#EXTINF:0,<title>" and the destination path (native separators,
+    // Adds "#EXTINF:0,<title>" and the destination path (native separators,
     // so that players on this platform find it). Does nothing when disabled.
-    std::optional<TransferFailure> ExportPlaylist(const QString& currentTitle, const QString& destinationPath) const;
+    void ExportPlaylist(const QString& currentTitle, const QString& destinationPath);
+
+    // Replaces any earlier playlist of the same name by the header and the
+    // entries added so far, creating the output folder when it is missing.
+    QList<TransferFailure> write() const;
 
 private:
     QString m_path;
+    QByteArray m_entries;
 };

@@ -2,17 +2,21 @@
 
 #include <QString>
 
-// A failure met during a transfer, shown to the user as the platform's
-// description, a line break, the routine's literal and the statement number.
+// A failure met during a transfer, shown to the user as the song it befell
+// (when it befell one), the platform's description, a line break, the
+// routine's literal and the statement number.
 struct TransferFailure
 {
     QString description;
     QString routine; // one of the literals below
     int statement = 0;
+    QString song; // "Artist - Title [source path]"; empty for a failure of the run itself
 
     QString message() const
     {
-        return description + QStringLiteral("\r\n") + routine + QStringLiteral("at line ") + QString::number(statement);
+        const QString where = routine + QStringLiteral("at line ") + QString::number(statement);
+        const QString what = description + QStringLiteral("\r\n") + where;
+        return song.isEmpty() ? what : song + QStringLiteral("\r\n") + what;
     }
 };
 

@@ -91,6 +91,8 @@ TransferResult TransferRun::run()
     while (m_request.IPodDrive.endsWith(u'\\') || m_request.IPodDrive.endsWith(u'/'))
         m_request.IPodDrive.chop(1);
     log(QStringLiteral("Output folder (processed): ") + m_outputFolder);
+    m_names.emplace(m_request.songTable, m_request.pattern, m_outputFolder, m_uiText[66]);
+    m_placed.clear();
 
     for (const SongRow& row : std::as_const(m_request.rows))
         m_result.total += row.ticked ? 1 : 0;
@@ -101,22 +103,22 @@ TransferResult TransferRun::run()
     log(QStringLiteral("============================="));
 
     walkRows();
-    if (m_result.end != TransferResult::End::Cancelled)
+    reportAll(m_playlist.write());
+    if (m_result.end == TransferResult::End::Done)
         finish(startTime);
     return m_result;
 }
 
 // The playlist goes into the run's output folder, beside the songs; without
-// an output folder the run stops right after, so nothing is created then.
+// an output folder the run stops right after, so nothing is written then.
 void TransferRun::startPlaylist()
 {
     log(QStringLiteral("Build PlayLists: STARTING"));
+    m_playlist = PlaylistExport();
     if (m_request.exportPlaylist) {
-        if (!trimBlanks(m_request.outputFolderText).isEmpty()) {
+        if (!trimBlanks(m_request.outputFolderText).isEmpty())
             m_playlist = PlaylistExport(PlaylistExport::playlistPath(
                 OutputPath::prepareOutputFolder(m_request.outputFolderText), m_request.playlistBoxText));
-            reportAll(m_playlist.start());
-        }
         log(QStringLiteral("Build PlayLists: Built"));
     } else {
         log(QStringLiteral("Build PlayLists: Not Selected"));
@@ -131,16 +133,16 @@ void TransferRun::walkRows()
         if (!row.ticked)
             continue;
         ++n;
-        if (!handleRow(row, n))
+        if (!handleRow(row, n) || m_result.end != TransferResult::End::Done)
             return;
     }
 }
 
-// False when Cancel ends the run before this row or during its copy.
+// False when Cancel ends the run before this row.
 bool TransferRun::handleRow(const SongRow& row, int n)
 {
-    const QString extension = OutputPath::sourceExtension(row.SourcePath);
-    if (extension.isEmpty()) {
+    const QString destination = m_names->destination(row.songIndex);
+    if (destination.isEmpty()) {
         ++m_result.skipped;
         return true;
     }
@@ -150,21 +152,27 @@ bool TransferRun::handleRow(const SongRow& row, int n)
     }
 
     Song song;
+    song.index = row.songIndex;
     song.CurrentTitle = row.Title;
     OutputPath::ensureValidFileString(song.CurrentTitle, false);
-    const OutputPath::BuiltPath built =
-        OutputPath::buildFilePath(row, m_request.pattern, m_outputFolder, m_uiText[66], extension);
-    song.FolderForLog = built.FolderForLog;
-    song.destination = built.filePath + extension;
+    const QString filePath = m_names->filePath(row.songIndex);
+    song.FolderForLog = OutputPath::buildFilePath(row, m_request.pattern, m_outputFolder, m_uiText[66],
+                                                  OutputPath::sourceExtension(row.SourcePath))
+                            .FolderForLog;
+    song.destination = destination;
     song.sourceText = m_request.IPodDrive + row.SourcePath;
     song.sourceFile = IPodPath::resolve(m_request.IPodDrive, row.SourcePath);
-    log(QStringLiteral("FilePath(output1): ") + built.filePath);
+    song.label = row.Artist + QStringLiteral(" - ") + row.Title + QStringLiteral(" [") + song.sourceText + u']';
+    log(QStringLiteral("FilePath(output1): ") + filePath);
 
     const bool inside = OutputPath::isInsideFolder(song.destination, m_outputFolder);
     if (!inside)
-        report({systemMessage(std::errc::permission_denied), TransferRoutine::Activate, kFolderStatement});
-    else if (!FolderMaker::folderExists(OutputPath::parentOf(built.filePath)))
-        reportAll(FolderMaker::makeFolderPath(built.filePath));
+        report({systemMessage(std::errc::permission_denied), TransferRoutine::Activate, kFolderStatement, song.label});
+    else if (!FolderMaker::folderExists(OutputPath::parentOf(filePath)))
+        for (TransferFailure failure : FolderMaker::makeFolderPath(filePath)) {
+            failure.song = song.label;
+            report(failure);
+        }
 
     if (m_hooks.progress) {
         m_hooks.progress->showStage(QStringLiteral("Copying %1 of %2").arg(n).arg(m_result.total));
@@ -175,11 +183,13 @@ bool TransferRun::handleRow(const SongRow& row, int n)
 
     if (!inside)
         ++m_result.failed;
+    else if (m_placed.contains(song.index))
+        placed(song); // listed twice: the run has already put this song there
     else if (IPodPath::fileExists(OutputPath::toFileSystemPath(song.destination)))
         settleExisting(song);
     else
         copySong(song, kFreeDestination);
-    if (m_result.end == TransferResult::End::Cancelled)
+    if (m_result.end != TransferResult::End::Done)
         return false;
 
     yield();
@@ -202,6 +212,7 @@ void TransferRun::settleExisting(const Song& song)
     }
     if (m_policy == ConflictPolicy::Skip) {
         ++m_result.skipped;
+        placed(song);
         return;
     }
 
@@ -219,9 +230,11 @@ void TransferRun::settleExisting(const Song& song)
     case ExistingFileAnswer::NoAll:
         m_policy = ConflictPolicy::Skip;
         ++m_result.skipped;
+        placed(song);
         break;
     case ExistingFileAnswer::No:
         ++m_result.skipped;
+        placed(song);
         break;
     }
 }
@@ -231,32 +244,61 @@ void TransferRun::copySong(const Song& song, const TransferCopyStep& step)
     const QString destination = OutputPath::toFileSystemPath(song.destination);
     const bool refused = step.removeStatement != 0 && isReadOnly(destination);
     if (refused)
-        report({systemMessage(std::errc::permission_denied), TransferRoutine::Activate, step.removeStatement});
+        report(
+            {systemMessage(std::errc::permission_denied), TransferRoutine::Activate, step.removeStatement, song.label});
     logSteps(song, step);
     if (refused) {
         ++m_result.failed;
         return;
     }
 
-    // Cancel ends the copy in hand at its next chunk, and with it the run.
-    bool stopped = false;
-    const StopFn stop = [this, &stopped] { return stopped = m_hooks.cancelRequested && m_hooks.cancelRequested(); };
-    const std::optional<QString> error =
+    const CopyOutcome outcome =
         song.sourceFile.isEmpty()
-            ? std::make_optional(systemMessage(std::errc::permission_denied))
-            : FileCopier(m_hooks.yield, FileCopier::kDefaultChunkBytes, stop).copy(song.sourceFile, destination);
-    if (stopped) {
+            ? CopyOutcome{CopyOutcome::End::Failed, systemMessage(std::errc::permission_denied), {}}
+            : FileCopier(m_hooks.yield, m_hooks.cancelRequested).copy(song.sourceFile, destination);
+    switch (outcome.end) {
+    case CopyOutcome::End::Stopped:
         m_result.end = TransferResult::End::Cancelled;
         return;
-    }
-    if (error) {
-        ++m_result.failed;
-        report({*error, TransferRoutine::Activate, step.copyStatement});
+    case CopyOutcome::End::Failed:
+        copyFailed({outcome.failure, TransferRoutine::Activate, step.copyStatement, song.label});
         return;
+    case CopyOutcome::End::Copied:
+        break;
     }
     ++m_result.copied;
-    if (const auto failure = m_playlist.ExportPlaylist(song.CurrentTitle, song.destination))
-        report(*failure);
+    if (!outcome.timeNotKept.isEmpty())
+        log(QStringLiteral("Modification time not kept = [") + song.destination + QStringLiteral("] ")
+            + outcome.timeNotKept);
+    placed(song);
+}
+
+// The song's file is at its destination: the playlist lists it.
+void TransferRun::placed(const Song& song)
+{
+    m_placed.insert(song.index);
+    m_playlist.ExportPlaylist(song.CurrentTitle, song.destination);
+}
+
+// A copy that fails because the iPod has gone ends the run with one message,
+// instead of one failure for every song left.
+void TransferRun::copyFailed(const TransferFailure& failure)
+{
+    ++m_result.failed;
+    if (iPodPresent()) {
+        report(failure);
+        return;
+    }
+    m_result.end = TransferResult::End::Disconnected;
+    if (m_hooks.progress)
+        m_hooks.progress->showStage(m_uiText[11]);
+    if (m_hooks.messages)
+        m_hooks.messages->showNotice(m_uiText[100].arg(m_result.copied));
+}
+
+bool TransferRun::iPodPresent() const
+{
+    return !IPodPath::databaseFile(m_request.IPodDrive).isEmpty();
 }
 
 void TransferRun::finish(const QString& startTime)

@@ -1,17 +1,21 @@
 #pragma once
 
+#include "library/SongRecord.h"
 #include "library/SongRow.h"
 #include "library/YieldFn.h"
 #include "transfer/ConflictPolicy.h"
 #include "transfer/DebugLog.h"
+#include "transfer/DestinationNames.h"
 #include "transfer/PlaylistExport.h"
 #include "transfer/TransferFailure.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class ExistingFilePrompt;
 struct TransferCopyStep;
@@ -19,11 +23,13 @@ class TransferMessages;
 class TransferProgress;
 class UiText;
 
-// What a run is given: the song list's rows as they stand when it starts and
-// the options page's values.
+// What a run is given: the song list's rows as they stand when it starts,
+// the song table their songIndex points into (every song's name is settled
+// over the whole table) and the options page's values.
 struct TransferRequest
 {
     QList<SongRow> rows;
+    QList<SongRecord> songTable;
     QString outputFolderText; // txtBrowsePath
     QString pattern;          // txtOutPutFormat; lowered by the run
     bool exportPlaylist = false;
@@ -33,7 +39,8 @@ struct TransferRequest
 
 // What the windows (or the terminal) do for the run. Every member may be
 // left empty: no progress shown, an unanswered prompt leaves the file, a
-// failure nobody shows is still counted.
+// failure nobody shows is still counted. A cancel request is seen before each
+// song and between the chunks of a copy.
 struct TransferHooks
 {
     TransferProgress* progress = nullptr;
@@ -46,7 +53,8 @@ struct TransferHooks
 
 struct TransferResult
 {
-    enum class End { Done, Cancelled, NoOutputFolder };
+    // Disconnected: a copy failed and the iPod was gone.
+    enum class End { Done, Cancelled, NoOutputFolder, Disconnected };
 
     End end = End::Done;
     int total = 0; // ticked rows
@@ -56,8 +64,9 @@ struct TransferResult
     QStringList collectedFailures; // unattended failures, shown at the end
 };
 
-// One transfer: walks the ticked rows in order, builds each destination,
-// copies, settles existing files, writes the playlist and the log.
+// One transfer: walks the ticked rows in order, takes each song's destination
+// from DestinationNames, copies, settles existing files, writes the log, and
+// at the end (also after a stop) the playlist of the songs at their places.
 class TransferRun
 {
 public:
@@ -75,12 +84,17 @@ private:
         QString destination; // "\" separated
         QString FolderForLog;
         QString CurrentTitle;
+        QString label; // "Artist - Title [source]", naming the song in a failure
+        qsizetype index = -1;
     };
     void startPlaylist();
     void walkRows();
     bool handleRow(const SongRow& row, int n);
     void settleExisting(const Song& song);
     void copySong(const Song& song, const TransferCopyStep& step);
+    void placed(const Song& song);
+    void copyFailed(const TransferFailure& failure);
+    bool iPodPresent() const;
     void finish(const QString& startTime);
 
     void log(const QString& text);
@@ -97,5 +111,7 @@ private:
     PlaylistExport m_playlist;
     ConflictPolicy m_policy = ConflictPolicy::Ask;
     QString m_outputFolder;
+    std::optional<DestinationNames> m_names;
+    QSet<qsizetype> m_placed; // songs at their destination after this run's own step
     TransferResult m_result;
 };

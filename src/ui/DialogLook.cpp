@@ -2,6 +2,7 @@
 
 #include "ui/Twips.h"
 
+#include <QAbstractButton>
 #include <QColor>
 #include <QFont>
 #include <QPalette>
@@ -27,6 +28,12 @@ void place(QWidget* control, int leftTwips, int topTwips, int widthTwips, int he
 {
     control->setGeometry(Twips::toPixels(leftTwips, control), Twips::toPixels(topTwips, control),
                          Twips::toPixels(widthTwips, control), Twips::toPixels(heightTwips, control));
+}
+
+int captionRoom(const QAbstractButton* button)
+{
+    constexpr int kCaptionMargin = 120; // twips, each side
+    return button->fontMetrics().horizontalAdvance(button->text()) + 2 * Twips::toPixels(kCaptionMargin, button);
 }
 
 } // namespace DialogLook

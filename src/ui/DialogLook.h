@@ -1,5 +1,6 @@
 #pragma once
 
+class QAbstractButton;
 class QWidget;
 
 // The look every Zopra dialog shares: background RGB(240, 240, 224), font
@@ -9,5 +10,7 @@ namespace DialogLook {
 void apply(QWidget* dialog, int widthTwips, int heightTwips);
 // Places a control in twips, as the windows are designed.
 void place(QWidget* control, int leftTwips, int topTwips, int widthTwips, int heightTwips);
+// The width a button needs for its caption with a margin on each side.
+int captionRoom(const QAbstractButton* button);
 
 } // namespace DialogLook

@@ -4,11 +4,11 @@
 
 class QWidget;
 
-// The folder browser: the chosen folder's path, or empty text when the user
-// cancels.
+// The folder browser, opened at `startFolder`: the chosen folder's path, or
+// empty text when the user cancels.
 class FolderChooser
 {
 public:
     virtual ~FolderChooser() = default;
-    virtual QString SelectFolder(QWidget* owner, const QString& title) = 0;
+    virtual QString SelectFolder(QWidget* owner, const QString& title, const QString& startFolder) = 0;
 };

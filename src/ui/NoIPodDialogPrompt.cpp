@@ -11,6 +11,7 @@ NoIPodDialogPrompt::NoIPodDialogPrompt(const UiText& uiText, ShellOpener& shell,
 NoIPodPrompt::Answer NoIPodDialogPrompt::askForIPod()
 {
     frmNoiPod dialog(m_uiText, m_shell, m_helpPage, m_owner);
+    dialog.setLook(m_look);
     dialog.exec();
     return dialog.NoIPodQuit() ? Answer::Quit : Answer::Retry;
 }

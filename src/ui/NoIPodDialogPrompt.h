@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 class ShellOpener;
 class UiText;
@@ -15,6 +17,8 @@ public:
     NoIPodDialogPrompt(const UiText& uiText, ShellOpener& shell, QString helpPage);
 
     void setOwner(QWidget* owner) { m_owner = owner; }
+    // How the open dialog looks for an iPod every few seconds.
+    void setLook(std::function<bool()> look) { m_look = std::move(look); }
     Answer askForIPod() override;
 
 private:
@@ -22,4 +26,5 @@ private:
     ShellOpener& m_shell;
     QString m_helpPage;
     QWidget* m_owner = nullptr;
+    std::function<bool()> m_look;
 };

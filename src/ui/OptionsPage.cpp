@@ -2,6 +2,7 @@
 
 #include "ui/WrapButton.h"
 
+#include "device/ExistingFolder.h"
 #include "settings/AppState.h"
 #include "ui/DialogLook.h"
 #include "ui/FolderChooser.h"
@@ -10,6 +11,7 @@
 #include "ui/xpgroupbox.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,8 +27,12 @@ namespace {
 constexpr int kFrameMargin = 830;
 // The token labels' rows and the UI text entry of each token's column name.
 constexpr std::array<int, 3> kTokenRows = {1800, 2040, 2280};
-constexpr std::array<const char*, 6> kTokens = {"%a", "%b", "%t", "%g", "%n", "%y"};
-constexpr std::array<int, 6> kTokenNames = {88, 89, 69, 90, 97, 85};
+constexpr std::array<const char*, 9> kTokens = {"%a", "%b", "%t", "%g", "%n", "%y", "%r", "%c", "%d"};
+constexpr std::array<int, 9> kTokenNames = {88, 89, 69, 90, 97, 85, 110, 111, 112};
+// Each column of the legend: its left edge (the token, then its name) and
+// the width of the names; the last column reaches to the playlist group.
+constexpr std::array<int, 3> kTokenColumns = {120, 1920, 3720};
+constexpr std::array<int, 3> kTokenNameWidths = {1440, 1440, 1800};
 
 template <typename Control> Control* make(QWidget* parent, const char* name, int left, int top, int width, int height)
 {
@@ -94,17 +100,16 @@ void OptionsPage::buildFolderFrame()
     m_XPBDefault = make<QPushButton>(m_Frame1, "XPBDefault", 5640, 1170, 975, 300);
     m_lblOutputPreView = make<QLabel>(m_Frame1, "lblOutputPreView", 120, 1500, 10815, 210);
     setFontStyle(m_lblOutputPreView, false, true);
-    for (int i = 0; i < 6; ++i) {
-        const int column = i / 3;
+    for (int i = 0; i < int(kTokens.size()); ++i) {
+        const int left = kTokenColumns[i / 3];
         const int top = kTokenRows[i % 3];
         const QByteArray tokenName = "lblOPformat(" + QByteArray::number(i) + ')';
         const QByteArray textName = "txtFormat(" + QByteArray::number(i) + ')';
-        auto* token = make<QLabel>(m_Frame1, tokenName.constData(), column ? 1920 : 120, top, 360, 240);
+        auto* token = make<QLabel>(m_Frame1, tokenName.constData(), left, top, 360, 240);
         token->setText(QLatin1String(kTokens[i]));
-        m_txtFormat[i] = make<QLabel>(m_Frame1, textName.constData(), column ? 2280 : 480, top, 1440, 240);
+        m_txtFormat[i] = make<QLabel>(m_Frame1, textName.constData(), left + 360, top, kTokenNameWidths[i / 3], 240);
     }
     m_FramePlaylist = make<xpgroupbox>(m_Frame1, "FramePlaylist", 5940, 1800, 5055, 735);
-    m_FramePlaylist->setCaption(QStringLiteral(" Playlist Options "));
     m_chkExportPlaylists = make<WrapButton<QCheckBox>>(m_FramePlaylist, "chkExportPlaylists", 240, 210, 4695, 495);
 
     connect(m_cmdBrowse, &QPushButton::clicked, this, &OptionsPage::cmdBrowse_Click);
@@ -138,15 +143,18 @@ void OptionsPage::applyLanguage(const UiText& uiText)
     if (!uiText.language().isEmpty())
         DialogLook::place(m_XPBDefault, 5640, 1170, defaultButtonWidth(uiText.language()), 300);
     m_XPBDefault->setText(uiText[96]);
-    // The layout's width may be too small for the caption in the font at hand.
-    m_XPBDefault->resize(std::max(m_XPBDefault->width(), m_XPBDefault->sizeHint().width()), m_XPBDefault->height());
+    // The layout's width may be too small for the caption in the font at hand;
+    // the style's minimum button width is not a reason to grow.
+    m_XPBDefault->resize(std::max(m_XPBDefault->width(), DialogLook::captionRoom(m_XPBDefault)),
+                         m_XPBDefault->height());
     UpdateOutputPreview();
     m_Frame1->setCaption(uiText[16]);
+    m_FramePlaylist->setCaption(uiText[131]);
     m_Label4->setText(uiText[32]);
     m_cmdBrowse->setText(uiText[7]);
     m_Label7->setText(uiText[14]);
     m_chkExportPlaylists->setText(uiText[1]);
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < int(kTokens.size()); ++i)
         m_txtFormat[i]->setText(QStringLiteral("- ") + uiText[kTokenNames[i]]);
     m_Xpgroupbox1->setCaption(uiText[58]);
     m_optUnattended->setText(uiText[57]);
@@ -161,7 +169,7 @@ void OptionsPage::UpdateOutputPreview()
 {
     const UiText& uiText = m_state.uiText;
     QString example = m_txtOutPutFormat->text();
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < int(kTokens.size()); ++i)
         example.replace(QLatin1String(kTokens[i]), uiText[kTokenNames[i]], Qt::CaseInsensitive);
     m_lblOutputPreView->setText(uiText[98] + example);
 }
@@ -243,7 +251,11 @@ bool OptionsPage::eventFilter(QObject* watched, QEvent* event)
 
 void OptionsPage::cmdBrowse_Click()
 {
-    const QString folder = m_folders.SelectFolder(window(), m_state.uiText[38]);
+    // The browser opens where the box points, or as near to it as exists.
+    QString start = ExistingFolder::nearest(m_txtBrowsePath->text());
+    if (start.isEmpty())
+        start = QDir::homePath();
+    const QString folder = m_folders.SelectFolder(window(), m_state.uiText[38], start);
     m_state.OutputFolder = folder;
     m_state.FreeSpaceText.clear();
     if (!folder.isEmpty())

@@ -78,7 +78,7 @@ private:
     QLineEdit* m_txtOutPutFormat;
     QPushButton* m_XPBDefault;
     QLabel* m_lblOutputPreView;
-    std::array<QLabel*, 6> m_txtFormat{};
+    std::array<QLabel*, 9> m_txtFormat{};
     xpgroupbox* m_FramePlaylist;
     QCheckBox* m_chkExportPlaylists;
     xpgroupbox* m_Xpgroupbox1;

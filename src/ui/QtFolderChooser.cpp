@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileDialog>
 
-QString QtFolderChooser::SelectFolder(QWidget* owner, const QString& title)
+QString QtFolderChooser::SelectFolder(QWidget* owner, const QString& title, const QString& startFolder)
 {
-    return QDir::toNativeSeparators(QFileDialog::getExistingDirectory(owner, title));
+    return QDir::toNativeSeparators(QFileDialog::getExistingDirectory(owner, title, startFolder));
 }

@@ -6,5 +6,5 @@
 class QtFolderChooser : public FolderChooser
 {
 public:
-    QString SelectFolder(QWidget* owner, const QString& title) override;
+    QString SelectFolder(QWidget* owner, const QString& title, const QString& startFolder) override;
 };

@@ -2,8 +2,11 @@
 
 #include "ui/SongIcons.h"
 
+#include <QCollator>
+
 #include <algorithm>
 #include <numeric>
+#include <vector>
 
 namespace {
 
@@ -22,6 +25,40 @@ Qt::Alignment alignmentOf(int column)
     default:
         return Qt::AlignLeft | Qt::AlignVCenter;
     }
+}
+
+bool isNumberColumn(int column)
+{
+    return column == SongListModel::FileSize || column == SongListModel::Year || column == SongListModel::Track
+           || column == SongListModel::BitRate || column == SongListModel::Bytes;
+}
+
+// The number a row holds in a numeric column: its leading digits ("128 Kbps"
+// is 128), the byte count for the size; an empty value sorts before 0.
+qint64 numberKey(const SongRow& row, int column)
+{
+    const QString value = column == SongListModel::FileSize ? row.Bytes : SongListModel::text(row, column);
+    const QString trimmed = value.trimmed();
+    if (trimmed.isEmpty())
+        return -1;
+    qsizetype digits = 0;
+    while (digits < trimmed.size() && trimmed.at(digits).isDigit())
+        ++digits;
+    return trimmed.left(digits).toLongLong();
+}
+
+// The user's collation, blind to case, with the numbers in a text compared as
+// numbers ("Track 2" before "Track 10"). The C locale would compare code
+// points, so it falls back to the English collation.
+QCollator textCollator()
+{
+    QLocale locale;
+    if (locale.language() == QLocale::C)
+        locale = QLocale(QLocale::English);
+    QCollator collator(locale);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator.setNumericMode(true);
+    return collator;
 }
 
 } // namespace
@@ -130,11 +167,12 @@ QVariant SongListModel::headerData(int section, Qt::Orientation orientation, int
 
 Qt::ItemFlags SongListModel::flags(const QModelIndex& index) const
 {
-    // Not user-checkable: the list page turns every click and the space bar
-    // into exactly one tick change, so the view must not toggle on its own.
+    // The title cell carries the tick; the list's delegate keeps the view
+    // from toggling it on its own.
     if (!index.isValid())
         return Qt::NoItemFlags;
-    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+    const Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+    return index.column() == Title ? flags | Qt::ItemIsUserCheckable : flags;
 }
 
 void SongListModel::setHeaders(const QStringList& headers)
@@ -150,16 +188,26 @@ QList<int> SongListModel::sortedOrder(const QList<SongRow>& rows) const
     std::iota(order.begin(), order.end(), 0);
     if (m_sortColumn < 0)
         return order;
-    // The texts are compared without regard to case, numbers included: a
-    // size or a year sorts as text.
-    QStringList keys;
-    keys.reserve(rows.size());
-    for (const SongRow& row : rows)
-        keys.append(text(row, m_sortColumn).toCaseFolded());
     const bool descending = m_sortOrder == Qt::DescendingOrder;
-    std::stable_sort(order.begin(), order.end(), [&keys, descending](int a, int b) {
-        return descending ? keys.at(b) < keys.at(a) : keys.at(a) < keys.at(b);
-    });
+    const auto sortBy = [&order, descending](const auto& keys) {
+        std::stable_sort(order.begin(), order.end(), [&keys, descending](int a, int b) {
+            return descending ? keys.at(b) < keys.at(a) : keys.at(a) < keys.at(b);
+        });
+    };
+    if (isNumberColumn(m_sortColumn)) {
+        QList<qint64> keys;
+        keys.reserve(rows.size());
+        for (const SongRow& row : rows)
+            keys.append(numberKey(row, m_sortColumn));
+        sortBy(keys);
+    } else {
+        const QCollator collator = textCollator();
+        std::vector<QCollatorSortKey> keys;
+        keys.reserve(rows.size());
+        for (const SongRow& row : rows)
+            keys.push_back(collator.sortKey(text(row, m_sortColumn)));
+        sortBy(keys);
+    }
     return order;
 }
 

@@ -10,7 +10,8 @@ class SongIcons;
 
 // The rows of the song list: ten text columns, the tick as a check state and
 // bold face while ticked. Rows are replaced in one reset; once a column has
-// been clicked the rows are kept sorted by it, also across refills.
+// been clicked the rows are kept sorted by it, also across refills: numbers
+// and sizes as numbers, texts by the user's collation.
 class SongListModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -51,7 +52,7 @@ public:
     static int iconIndex(const QString& sourcePath);
 
 private:
-    // The positions of `rows` in the current sort order; stable for equal texts.
+    // The positions of `rows` in the current sort order; stable for equal values.
     QList<int> sortedOrder(const QList<SongRow>& rows) const;
     void emitRowsChanged(int first, int last);
 

@@ -7,6 +7,7 @@
 #include "ui/SongIcons.h"
 #include "ui/SongListModel.h"
 #include "ui/StatusPanels.h"
+#include "ui/TickDelegate.h"
 #include "ui/Twips.h"
 #include "web/ShellOpener.h"
 
@@ -57,14 +58,14 @@ SongListPage::SongListPage(AppState& state, StatusPanels& statusPanels, QProgres
     QFont bold = font();
     bold.setBold(true);
 
-    m_Label2 = new QLabel(QStringLiteral("Playlists"), this);
+    m_Label2 = new QLabel(QStringLiteral("&Playlists"), this);
     m_Label2->setObjectName(QStringLiteral("Label2"));
     m_Label2->setFont(bold);
 
     m_cmbPlaylists = new QComboBox(this);
     m_cmbPlaylists->setObjectName(QStringLiteral("cmbPlaylists"));
 
-    m_Label3 = new QLabel(QStringLiteral("Search"), this);
+    m_Label3 = new QLabel(QStringLiteral("&Search"), this);
     m_Label3->setObjectName(QStringLiteral("Label3"));
     m_Label3->setFont(bold);
 
@@ -74,6 +75,9 @@ SongListPage::SongListPage(AppState& state, StatusPanels& statusPanels, QProgres
     QPalette searchPalette = m_XPSearch->palette();
     searchPalette.setColor(QPalette::Base, Qt::white);
     m_XPSearch->setPalette(searchPalette);
+
+    m_Label2->setBuddy(m_cmbPlaylists);
+    m_Label3->setBuddy(m_XPSearch);
 
     m_cmdCopy = new QPushButton(QStringLiteral("Start Copy"), this);
     m_cmdCopy->setObjectName(QStringLiteral("cmdCopy"));
@@ -96,7 +100,10 @@ SongListPage::SongListPage(AppState& state, StatusPanels& statusPanels, QProgres
     listPalette.setColor(QPalette::Base, Qt::white);
     listPalette.setColor(QPalette::AlternateBase, kStripe);
     m_LV->setPalette(listPalette);
+    m_LV->setItemDelegate(new TickDelegate(m_LV));
     m_LV->header()->setSectionsClickable(true);
+    // Nothing keeps a dragged order, and a slightly moved click would become a drag.
+    m_LV->header()->setSectionsMovable(false);
     m_LV->header()->setSortIndicatorShown(false);
     m_LV->header()->setStretchLastSection(false);
     m_LV->installEventFilter(this);
@@ -204,6 +211,7 @@ const SongListPage::SongCache& SongListPage::cache()
         for (qsizetype i = 0; i < count; ++i) {
             const SongRecord& song = library.SongTable.at(i);
             m_cache->rows.append(SongRow::fromRecord(song, decimalSign));
+            m_cache->rows.back().songIndex = i;
             m_cache->searchTexts.append(searchTextOf(song));
         }
     }

@@ -45,6 +45,7 @@ void TransferHost::startCopy()
     SongListPage* list = m_window.songListPage();
     CopyWindowInput input;
     input.rows = list->model()->rows();
+    input.songTable = m_state.library.SongTable;
     input.playlistBoxText = list->cmbPlaylists()->currentText();
     input.IPodDrive = m_state.IPodDrive;
     input.programFolder = m_services.programFolder();

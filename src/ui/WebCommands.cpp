@@ -59,7 +59,7 @@ void WebCommands::mnuCheckUpdates_Click()
 
 void WebCommands::mnuAbout_Click()
 {
-    frmAbout about(m_services.shell, m_services.links.webSite(), m_state.BuildCaption, &m_window);
+    frmAbout about(m_state.uiText, m_services.shell, m_services.links.webSite(), m_state.BuildCaption, &m_window);
     m_services.dialogs.runModal(about);
 }
 
@@ -76,7 +76,7 @@ UpdatePrompt& WebCommands::updatePrompt()
     if (m_services.updatePrompt)
         return *m_services.updatePrompt;
     if (!m_ownUpdatePrompt)
-        m_ownUpdatePrompt = std::make_unique<frmUpdateCheck>(m_state.uiText, m_state.BuildCaption);
+        m_ownUpdatePrompt = std::make_unique<frmUpdateCheck>(m_state.uiText, m_state.BuildCaption, &m_window);
     return *m_ownUpdatePrompt;
 }
 

@@ -1,8 +1,10 @@
 #include "ui/frmAbout.h"
 
+#include "settings/UiText.h"
 #include "ui/DialogLook.h"
 #include "web/ShellOpener.h"
 
+#include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -14,22 +16,42 @@ constexpr int kWidth = 4215;
 constexpr int kHeight = 2205;
 constexpr int kMargin = 90;
 constexpr int kButtonHeight = 300;
+// The texts start right of the picture's player and arrow.
+constexpr int kTextLeft = 1650;
 
 } // namespace
 
-frmAbout::frmAbout(ShellOpener& shell, QString webSite, const QString& buildCaption, QWidget* parent)
+frmAbout::frmAbout(const UiText& uiText, ShellOpener& shell, QString webSite, const QString& buildCaption,
+                   QWidget* parent)
     : QDialog(parent)
     , m_shell(shell)
     , m_webSite(std::move(webSite))
 {
     setObjectName(QStringLiteral("frmAbout"));
     DialogLook::apply(this, kWidth, kHeight);
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(uiText[80]);
 
-    auto* website = new QPushButton(QStringLiteral("Visit the Zopra Web Site"), this);
+    const auto label = [this](const char* name, const QString& text, int top, int height) {
+        auto* label = new QLabel(text, this);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->setForegroundRole(QPalette::WindowText);
+        DialogLook::place(label, kTextLeft, top, kWidth - kTextLeft - kMargin, height);
+        return label;
+    };
+    QLabel* name = label("lblName", QStringLiteral("Zopra"), 200, 600);
+    QFont title = font();
+    title.setBold(true);
+    title.setPointSizeF(font().pointSizeF() * 2.6);
+    name->setFont(title);
+    label("lblBuild", buildCaption, 900, 255);
+    label("lblPurpose", uiText[134], 1170, 480);
+
+    auto* website = new QPushButton(uiText[132], this);
     website->setObjectName(QStringLiteral("XPBWebsite"));
     website->setAutoDefault(false);
-    auto* done = new QPushButton(QStringLiteral("Done"), this);
+    auto* done = new QPushButton(uiText[133], this);
     done->setObjectName(QStringLiteral("XPBDone"));
     done->setAutoDefault(false);
     const int buttonTop = kHeight - kMargin - kButtonHeight;
@@ -39,7 +61,7 @@ frmAbout::frmAbout(ShellOpener& shell, QString webSite, const QString& buildCapt
     connect(website, &QPushButton::clicked, this, [this] { m_shell.ShellOpen(m_webSite, QStringLiteral("1")); });
     connect(done, &QPushButton::clicked, this, &QDialog::accept);
 
-    m_picture = drawPicture(size(), buildCaption, font());
+    m_picture = drawPicture(size());
 }
 
 void frmAbout::paintEvent(QPaintEvent*)
@@ -48,7 +70,7 @@ void frmAbout::paintEvent(QPaintEvent*)
     painter.drawPixmap(0, 0, m_picture);
 }
 
-QPixmap frmAbout::drawPicture(QSize size, const QString& buildCaption, const QFont& font)
+QPixmap frmAbout::drawPicture(QSize size)
 {
     QPixmap picture(size);
     picture.fill(QColor(240, 240, 224));
@@ -86,16 +108,5 @@ QPixmap frmAbout::drawPicture(QSize size, const QString& buildCaption, const QFo
     head.closeSubpath();
     painter.fillPath(head, QColor(0, 128, 0));
 
-    const qreal textLeft = body.right() + unit * 2.6;
-    QFont title = font;
-    title.setBold(true);
-    title.setPointSizeF(font.pointSizeF() * 2.6);
-    painter.setFont(title);
-    painter.setPen(QColor(30, 40, 60));
-    painter.drawText(QRectF(textLeft, unit * 1.2, size.width() - textLeft, unit * 3), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Zopra"));
-    painter.setFont(font);
-    painter.drawText(QRectF(textLeft, unit * 4.2, size.width() - textLeft, unit * 1.5),
-                     Qt::AlignLeft | Qt::AlignVCenter, buildCaption);
     return picture;
 }

@@ -4,21 +4,24 @@
 #include <QPixmap>
 
 class ShellOpener;
+class UiText;
 
-// The About window: a picture of its own with the program's name and build,
-// a button that opens the web site (the window stays open) and Done.
+// The About window: a picture of its own behind labels with the program's
+// name, build and purpose, a button that opens the web site (the window stays
+// open) and Done. The texts are labels, so screen readers read them.
 class frmAbout : public QDialog
 {
     Q_OBJECT
 
 public:
-    frmAbout(ShellOpener& shell, QString webSite, const QString& buildCaption, QWidget* parent = nullptr);
+    frmAbout(const UiText& uiText, ShellOpener& shell, QString webSite, const QString& buildCaption,
+             QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    static QPixmap drawPicture(QSize size, const QString& buildCaption, const QFont& font);
+    static QPixmap drawPicture(QSize size);
 
     ShellOpener& m_shell;
     QString m_webSite;

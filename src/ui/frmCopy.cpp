@@ -102,6 +102,7 @@ void frmCopy::Form_Activate()
 
     TransferRequest request;
     request.rows = m_input.rows;
+    request.songTable = m_input.songTable;
     request.outputFolderText = m_options.outputFolderText();
     request.pattern = m_options.pattern();
     request.exportPlaylist = m_options.exportPlaylist();
@@ -123,7 +124,7 @@ void frmCopy::Form_Activate()
     m_OutputFolder = transfer.OutputFolder();
 
     if (!m_finishRequested) {
-        if (result.end == TransferResult::End::Done)
+        if (result.end == TransferResult::End::Done || result.end == TransferResult::End::Disconnected)
             m_cmdCancel->setText(m_uiText[15]);
         if (!result.collectedFailures.isEmpty())
             showCollectedFailures(result.collectedFailures);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/SongRecord.h"
 #include "library/SongRow.h"
 #include "transfer/ExistingFilePrompt.h"
 #include "transfer/TransferMessages.h"
@@ -21,8 +22,9 @@ class UiText;
 // What the main window hands the transfer window when Start Copy is clicked.
 struct CopyWindowInput
 {
-    QList<SongRow> rows;     // the song list's rows as they stand
-    QString playlistBoxText; // cmbPlaylists
+    QList<SongRow> rows;         // the song list's rows as they stand
+    QList<SongRecord> songTable; // the rows' songIndex points here
+    QString playlistBoxText;     // cmbPlaylists
     QString IPodDrive;
     QString programFolder;                   // where debug.txt switches the log on
     std::function<void()> switchDiskTimerOn; // Finish turns tmrDiskSize on again

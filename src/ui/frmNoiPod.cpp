@@ -1,11 +1,26 @@
 #include "ui/frmNoiPod.h"
 
 #include "settings/UiText.h"
+#include "ui/DialogLook.h"
 #include "ui/Twips.h"
 #include "web/ShellOpener.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+// Design places in twips.
+constexpr int kMargin = 120;
+constexpr int kTextWidth = 4575;
+constexpr int kButtonWidth = 1455;
+constexpr int kButtonHeight = 300;
+constexpr int kGap = 105;
+
+} // namespace
 
 frmNoiPod::frmNoiPod(const UiText& uiText, ShellOpener& shell, QString helpPage, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
@@ -22,41 +37,70 @@ frmNoiPod::frmNoiPod(const UiText& uiText, ShellOpener& shell, QString helpPage,
     setPalette(background);
     setAutoFillBackground(true);
 
-    const auto place = [this](QWidget* widget, int left, int top, int width, int height) {
-        widget->setGeometry(Twips::toPixels(left, this), Twips::toPixels(top, this), Twips::toPixels(width, this),
-                            Twips::toPixels(height, this));
-    };
-    auto* label1 = new QLabel(uiText[29], this);
-    label1->setObjectName(QStringLiteral("Label1"));
-    label1->setWordWrap(true);
-    place(label1, 120, 120, 4575, 375);
-    auto* label2 = new QLabel(
-        QStringLiteral("Check that you have configured your iPod to manual mode, Click help for configure info."),
-        this);
-    label2->setObjectName(QStringLiteral("Label2"));
-    label2->setWordWrap(true);
-    place(label2, 120, 495, 4575, 480);
+    m_label1 = new QLabel(uiText[29], this);
+    m_label1->setObjectName(QStringLiteral("Label1"));
+    m_label1->setWordWrap(true);
+    m_label2 = new QLabel(uiText[138], this);
+    m_label2->setObjectName(QStringLiteral("Label2"));
+    m_label2->setWordWrap(true);
 
-    auto* cmdHelp = new QPushButton(QStringLiteral("Help"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    cmdHelp->setAutoDefault(false);
-    place(cmdHelp, 120, 1080, 1455, 300);
-    auto* cmdRetry = new QPushButton(uiText[36], this);
-    cmdRetry->setObjectName(QStringLiteral("cmdRetry"));
-    place(cmdRetry, 1680, 1080, 1455, 300);
-    auto* cmdCancel = new QPushButton(uiText[35], this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setAutoDefault(false);
-    place(cmdCancel, 3240, 1080, 1455, 300);
-    setFixedSize(Twips::toPixels(4830, this), Twips::toPixels(1470, this));
+    m_cmdHelp = new QPushButton(uiText[78], this);
+    m_cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+    m_cmdHelp->setAutoDefault(false);
+    m_cmdRetry = new QPushButton(uiText[36], this);
+    m_cmdRetry->setObjectName(QStringLiteral("cmdRetry"));
+    m_cmdCancel = new QPushButton(uiText[35], this);
+    m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    m_cmdCancel->setAutoDefault(false);
+    layOut();
 
-    connect(cmdHelp, &QPushButton::clicked, this, [this] { m_shell.ShellOpen(m_helpPage, QStringLiteral("1")); });
-    connect(cmdRetry, &QPushButton::clicked, this, [this] {
+    connect(m_cmdHelp, &QPushButton::clicked, this, [this] { m_shell.ShellOpen(m_helpPage, QStringLiteral("1")); });
+    connect(m_cmdRetry, &QPushButton::clicked, this, [this] {
         m_quit = false;
         accept();
     });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] {
+    connect(m_cmdCancel, &QPushButton::clicked, this, [this] {
         m_quit = true;
         accept();
     });
+
+    m_tmrLook = new QTimer(this);
+    m_tmrLook->setObjectName(QStringLiteral("tmrLook"));
+    m_tmrLook->setInterval(kLookInterval);
+    connect(m_tmrLook, &QTimer::timeout, this, &frmNoiPod::lookForIPod);
+    m_tmrLook->start();
+}
+
+// The design places, except that each sentence takes the height its text
+// needs with a gap between them, and a button grows to fit its caption: the
+// German and Spanish texts are longer than the English ones.
+void frmNoiPod::layOut()
+{
+    const auto px = [this](int twips) { return Twips::toPixels(twips, this); };
+    const int textWidth = px(kTextWidth);
+    int top = px(kMargin);
+    for (QLabel* label : {m_label1, m_label2}) {
+        const int height = std::max(label->heightForWidth(textWidth), label->sizeHint().height());
+        label->setGeometry(px(kMargin), top, textWidth, height);
+        top += height + px(kGap);
+    }
+    top = std::max(top, px(1080));
+
+    int left = px(kMargin);
+    for (QPushButton* button : {m_cmdHelp, m_cmdRetry, m_cmdCancel}) {
+        const int width = std::max(px(kButtonWidth), DialogLook::captionRoom(button));
+        button->setGeometry(left, top, width, px(kButtonHeight));
+        left += width + px(kGap);
+    }
+    const int width = std::max(px(4830), left - px(kGap) + px(kMargin));
+    setFixedSize(width, top + px(kButtonHeight) + px(90));
+}
+
+void frmNoiPod::lookForIPod()
+{
+    if (m_look && m_look()) {
+        m_tmrLook->stop();
+        m_quit = false;
+        accept();
+    }
 }

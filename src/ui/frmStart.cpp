@@ -6,6 +6,8 @@
 #include "library/RateLimitedYield.h"
 #include "library/mdliTunesDBLoad.h"
 #include "settings/AppState.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
 #include "ui/NoIPodDialogPrompt.h"
 #include "ui/ProgressBarSink.h"
 #include "ui/SongListPage.h"
@@ -28,7 +30,7 @@
 
 namespace {
 
-// The window's design size in twips; it cannot be resized.
+// The window's design size in twips: its default and its smallest size.
 constexpr int kWindowWidth = 11925;
 constexpr int kWindowHeight = 7890;
 const QColor kBackground(240, 240, 224);
@@ -69,6 +71,8 @@ frmStart::frmStart(AppState& state, const MainWindowServices& services, QWidget*
     // search must end rather than ask again.
     m_finder = std::make_unique<IPodFinder>(m_services.driveList, *m_services.noIPodPrompt, processEvents,
                                             [this] { return m_unloaded; });
+    if (m_ownPrompt)
+        m_ownPrompt->setLook([this] { return m_finder->iPodAttached(); });
 
     buildFrame();
     buildMenus();
@@ -97,7 +101,7 @@ void frmStart::buildFrame()
 {
     auto* frame = new QWidget(this);
     frame->setObjectName(QStringLiteral("frame"));
-    frame->setFixedSize(Twips::toPixels(kWindowWidth - 120, this), Twips::toPixels(6870, this));
+    frame->setMinimumSize(Twips::toPixels(kWindowWidth - 120, this), Twips::toPixels(6870, this));
     setCentralWidget(frame);
 
     m_sBar = new StatusPanels(this);
@@ -157,21 +161,47 @@ void frmStart::Load()
         m_hooks.checkForUpdates();
     m_picTab1->setUpColumns();
     m_Tab1->setCurrentIndex(0);
+    // The design size is the default and the smallest; the stored size and
+    // place of the last run win over it.
     adjustSize();
-    setFixedSize(sizeHint());
+    m_designSize = sizeHint();
+    setMinimumSize(m_designSize);
+    resize(m_designSize);
+    restorePlacement();
 }
 
 int frmStart::widthTwips() const
 {
-    return kWindowWidth;
+    return kWindowWidth + qRound(Twips::fromPixels(width() - m_designSize.width(), this));
+}
+
+int frmStart::heightTwips() const
+{
+    return kWindowHeight + qRound(Twips::fromPixels(height() - m_designSize.height(), this));
+}
+
+void frmStart::restorePlacement()
+{
+    const QByteArray stored = QByteArray::fromBase64(
+        m_services.settings.value(SettingsKeys::kWindowSection, SettingsKeys::kPlacement, {}).toLatin1());
+    // Qt moves a place on a screen that is gone onto one that is there.
+    m_placed = !stored.isEmpty() && restoreGeometry(stored);
+    if (m_placed)
+        setMinimumSize(m_designSize);
+}
+
+void frmStart::savePlacement()
+{
+    m_services.settings.setValue(SettingsKeys::kWindowSection, SettingsKeys::kPlacement,
+                                 QString::fromLatin1(saveGeometry().toBase64()));
 }
 
 void frmStart::Resize()
 {
-    if (isMinimized())
+    if (isMinimized() || m_designSize.isEmpty())
         return;
-    const int tabWidth = kWindowWidth - 330;
-    const int tabHeight = kWindowHeight - 1170;
+    const int tabWidth = widthTwips() - 330;
+    const int tabHeight = heightTwips() - 1170;
     m_Tab1->setGeometry(Twips::toPixels(120, this), Twips::toPixels(120, this), Twips::toPixels(tabWidth, this),
                         Twips::toPixels(tabHeight, this));
     m_picTab1->setListSize(tabWidth - 240, tabHeight - 985);
@@ -192,7 +222,8 @@ void frmStart::showEvent(QShowEvent* event)
     if (m_shownOnce)
         return;
     m_shownOnce = true;
-    if (const QScreen* screen = this->screen())
+    const QScreen* screen = this->screen();
+    if (screen && !m_placed)
         move(screen->availableGeometry().center() - rect().center());
     // The first activation runs once the window is on screen.
     QTimer::singleShot(0, this, &frmStart::Activate);
@@ -348,6 +379,7 @@ void frmStart::closeEvent(QCloseEvent* event)
         m_picTab1->endFill();
         m_Timer1->stop();
         m_tmrDiskSize->stop();
+        savePlacement();
         if (m_hooks.SaveSettings)
             m_hooks.SaveSettings();
         processEvents();

@@ -38,9 +38,10 @@ public:
     void LoadIPodDatabase();
     void PlaceProgressBar();
 
-    // The window's width as its layout rules take it: the outer width, borders
-    // included (the window has a fixed size).
+    // The window's size as its layout rules take it: the design's outer size,
+    // borders included, plus what the user has added by resizing.
     int widthTwips() const;
+    int heightTwips() const;
 
     bool isActivated() const { return m_activated; }
     bool isUnloaded() const { return m_unloaded; }
@@ -63,6 +64,8 @@ private:
     void buildFrame();
     void buildMenus();
     void Resize();
+    void restorePlacement();
+    void savePlacement();
     void Activate();
     bool FindIPod();
     void presencePoll();
@@ -85,6 +88,8 @@ private:
     bool m_unloaded = false;
     bool m_loading = false;
     bool m_shownOnce = false;
+    bool m_placed = false; // a stored size and place was restored
+    QSize m_designSize;
 
     QTabWidget* m_Tab1 = nullptr;
     SongListPage* m_picTab1 = nullptr;
@@ -106,7 +111,9 @@ private:
     QAction* m_mnuEnglish = nullptr;
     QAction* m_mnuGerman = nullptr;
     QAction* m_mnuSpanish = nullptr;
+    QAction* m_mnuOnlineHelp = nullptr;
     QAction* m_mnuHelpDoc = nullptr;
+    QAction* m_mnuWebLinks = nullptr;
     QAction* m_mnuZopraLink = nullptr;
     QAction* m_mnuVerlino = nullptr;
     QAction* m_mnudonate = nullptr;

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -25,10 +26,11 @@ QAction* addItem(QMenu* menu, const char* name, const QString& caption)
 }
 
 // A caption that heads a group of items and cannot be chosen.
-void addHeading(QMenu* menu, const QString& caption)
+QAction* addHeading(QMenu* menu, const QString& caption)
 {
     QAction* heading = menu->addAction(caption);
     heading->setEnabled(false);
+    return heading;
 }
 
 QMenu* addMenu(QMenuBar* bar, const char* name, const char* caption)
@@ -76,10 +78,10 @@ void frmStart::buildMenus()
         item->setCheckable(true);
 
     m_mnuHelp = addMenu(bar, "mnuHelp", "&Help");
-    addHeading(m_mnuHelp, QStringLiteral("Online Help"));
+    m_mnuOnlineHelp = addHeading(m_mnuHelp, QStringLiteral("Online Help"));
     m_mnuHelpDoc = addItem(m_mnuHelp, "mnuHelpDoc", QStringLiteral("Help"));
     m_mnuHelpDoc->setEnabled(false);
-    addHeading(m_mnuHelp, QStringLiteral("Web Links"));
+    m_mnuWebLinks = addHeading(m_mnuHelp, QStringLiteral("Web Links"));
     m_mnuZopraLink = addItem(m_mnuHelp, "mnuZopraLink", QStringLiteral("Zopra on the Web"));
     m_mnuVerlino = addItem(m_mnuHelp, "mnuVerlino", m_services.links.partnerSiteName());
     m_mnuHelp->addSeparator();
@@ -142,6 +144,10 @@ void frmStart::ApplyLanguage()
     m_mnuHelp->setTitle(text[78]);
     m_mnuHelpDoc->setText(text[78]);
     m_mnuHelpDoc->setData(text[78]);
+    m_mnuOnlineHelp->setText(text[135]);
+    m_mnuWebLinks->setText(text[136]);
+    m_mnuZopraLink->setText(text[95]);
+    m_mnudonate->setText(text[137]);
 
     m_Tab1->setTabText(1, text[33]);
 
@@ -149,7 +155,10 @@ void frmStart::ApplyLanguage()
     m_sBar->setPanelText(3, text[39] + QStringLiteral(" 0"));
     m_sBar->setPanelText(4, m_state.FreeSpaceText);
 
-    m_picTab1->Label2()->setText(text[34]);
+    // The labels are their controls' buddies: the first letter is the key,
+    // and the caption names the control for screen readers.
+    m_picTab1->Label2()->setText(u'&' + text[34]);
+    m_picTab1->cmbPlaylists()->setAccessibleName(text[34]);
 
     const QString language = text[0].toLower();
     for (const LanguageLayout& layout : kLayouts) {
@@ -164,7 +173,8 @@ void frmStart::ApplyLanguage()
 
     m_picTab1->model()->setHeaders(
         {text[69], text[88], text[89], text[90], text[91], text[85], text[92], text[93], text[94]});
-    m_picTab1->Label3()->setText(text[37]);
+    m_picTab1->Label3()->setText(u'&' + text[37]);
+    m_picTab1->XPSearch()->setAccessibleName(text[37]);
     m_picTab1->cmdCopy()->setText(text[43]);
 
     if (m_hooks.applyOptionsLanguage)

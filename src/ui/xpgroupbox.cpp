@@ -15,6 +15,7 @@ const QColor kCaption(0, 70, 213);
 
 xpgroupbox::xpgroupbox(QWidget* parent, const QString& caption) : QWidget(parent), m_caption(caption)
 {
+    setAccessibleName(caption.trimmed());
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kBackground);
     setPalette(palette);
@@ -27,6 +28,8 @@ xpgroupbox::xpgroupbox(QWidget* parent, const QString& caption) : QWidget(parent
 void xpgroupbox::setCaption(const QString& caption)
 {
     m_caption = caption;
+    // The caption is painted, so screen readers learn it from here.
+    setAccessibleName(caption.trimmed());
     update();
 }
 

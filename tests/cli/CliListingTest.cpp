@@ -1,4 +1,5 @@
 #include "device/IPodPath.h"
+#include "library/AudioFileMaker.h"
 #include "library/ITunesDbWriter.h"
 #include "library/mdliTunesDBLoad.h"
 #include "settings/UiText.h"
@@ -55,8 +56,13 @@ QString songLine(const SongRecord& s)
                       s.BitRate,
                       s.SourcePath,
                       s.Description};
-    for (QString& cell : cells)
+    for (QString& cell : cells) {
         cell.replace(u'\t', u' ').replace(u'\r', u' ').replace(u'\n', u' ');
+        for (QChar& c : cell) {
+            if (c.category() == QChar::Other_Control)
+                c = u'_';
+        }
+    }
     return cells.join(u'\t');
 }
 
@@ -71,6 +77,9 @@ protected:
         // list shows specially.
         database.tracks[0].texts.append(ITunesDbWriter::text(14, QStringLiteral("Live\tat the\r\nHall")));
         database.tracks[1].fields = {12, 2048, 3, 0, 128};
+        // Terminal commands in a value reach the terminal as "_".
+        database.tracks[2].texts.append(ITunesDbWriter::text(14, QStringLiteral("Ring\x1b[2J\x07\u009b"
+                                                                                "31m")));
         // The iPod's folders as a FAT volume may list them.
         itunes = dir.filePath(QStringLiteral("ipod_control/itunes"));
         ASSERT_TRUE(QDir().mkpath(itunes));
@@ -102,6 +111,80 @@ TEST_F(Cli, SongsListsEveryRecordFromARootOrAFile)
                                                "\\iPod_Control\\Music\\F01\\BBBB.mp3\t"));
         EXPECT_TRUE(run.lines[3].contains(QStringLiteral("Café Noir\tÉmile")));
     }
+}
+
+TEST_F(Cli, AllFieldsAddsTheFieldsTheListDoesNotShow)
+{
+    database.tracks[2].fields = {13, 4096, 1, 2003, 256, 215733, 2, 3};
+    database.tracks[2].texts.append(ITunesDbWriter::text(12, QStringLiteral(" J. S. Bach ")));
+    database.tracks[2].texts.append(ITunesDbWriter::text(22, QStringLiteral("Various\u2019 Artists")));
+    ASSERT_TRUE(SampleDatabase::writeFile(dbPath, ITunesDbWriter::write(database)));
+    const QString header = kSongHeader + QStringLiteral("\tAlbumArtist\tComposer\tDisc\tDiscs\tLengthMs");
+    const QString credited = QStringLiteral("13\tCafé Noir\tÉmile\tNuit\tJazz\t4096\t2003\t01\t256 Kbps\t"
+                                            "\\iPod_Control\\Music\\F02\\CCCC.m4a\t\tVarious' Artists\t"
+                                            "J. S. Bach\t2\t3\t215733");
+
+    CliRun run = runCli({QStringLiteral("songs"), dir.path(), QStringLiteral("--all-fields")});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    ASSERT_EQ(run.lines.size(), 5);
+    EXPECT_EQ(run.lines[0], header);
+    EXPECT_EQ(run.lines[3], credited);
+    EXPECT_TRUE(run.lines[2].endsWith(QStringLiteral("\t\t\t0\t0\t0"))) << run.lines[2].toStdString();
+
+    run = runCli({QStringLiteral("playlist"), dbPath, QStringLiteral("1"), QStringLiteral("--all-fields")});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    ASSERT_EQ(run.lines.size(), 3);
+    EXPECT_EQ(run.lines[0], header);
+    EXPECT_EQ(run.lines[1], credited);
+
+    // Without the option nothing of them shows.
+    run = runCli({QStringLiteral("songs"), dir.path()});
+    ASSERT_EQ(run.lines.size(), 5);
+    EXPECT_EQ(run.lines[0], kSongHeader);
+    EXPECT_EQ(run.lines[3], credited.left(credited.indexOf(QStringLiteral("\tVarious"))));
+}
+
+// The database gone, the songs' files still there.
+TEST(CliFromFiles, ListsTheSongsOfTheTagsAndCountsTheFilesLeftOut)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString root = dir.filePath(QStringLiteral("Rescue"));
+    const QString folder = root + QStringLiteral("/iPod_Control/Music/F07");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    AudioFileMaker::Tags tags;
+    tags.title = QStringLiteral("Tagged");
+    tags.artist = QStringLiteral("Anna");
+    tags.composer = QStringLiteral("Bach");
+    tags.disc = 2;
+    ASSERT_TRUE(AudioFileMaker::writeMpeg(folder + QStringLiteral("/A.mp3"), 40));
+    ASSERT_TRUE(AudioFileMaker::setTags(folder + QStringLiteral("/A.mp3"), tags));
+    ASSERT_TRUE(AudioFileMaker::writeMpeg(folder + QStringLiteral("/B.mp3"), 10));
+    ASSERT_TRUE(SampleDatabase::writeFile(folder + QStringLiteral("/C.mp3"), "not audio"));
+    const qint64 sizeA = QFileInfo(folder + QStringLiteral("/A.mp3")).size();
+
+    CliRun run =
+        runCli({QStringLiteral("songs"), root, QStringLiteral("--from-files"), QStringLiteral("--all-fields")});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_EQ(run.errors, QStringLiteral("1 files left out: not readable as audio\n"));
+    ASSERT_EQ(run.lines.size(), 3);
+    EXPECT_EQ(run.lines[1], QStringLiteral("1\tTagged\tAnna\t\t\t%1\t\t\t128 Kbps\t"
+                                           "\\iPod_Control\\Music\\F07\\A.mp3\t\t\tBach\t2\t0\t1043")
+                                .arg(sizeA));
+    EXPECT_TRUE(run.lines[2].startsWith(QStringLiteral("2\tB\t"))) << run.lines[2].toStdString();
+
+    run = runCli({QStringLiteral("playlists"), root, QStringLiteral("--from-files")});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_EQ(run.lines,
+              (QStringList{QStringLiteral("Index\tName\tEntries"), QStringLiteral("0\tRescue [All Songs]\t2")}));
+
+    run = runCli({QStringLiteral("playlist"), root, QStringLiteral("0"), QStringLiteral("--from-files")});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_EQ(run.lines.size(), 3);
+
+    // Without the option the missing database is an error, as before.
+    run = runCli({QStringLiteral("songs"), root});
+    EXPECT_EQ(run.exitCode, 2);
 }
 
 struct LanguageCase

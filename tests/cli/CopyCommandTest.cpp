@@ -7,13 +7,19 @@
 
 #include "QtPrinters.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 namespace {
 
@@ -59,6 +65,41 @@ protected:
         run.out = QString::fromUtf8(process.readAllStandardOutput());
         run.errors = QString::fromUtf8(process.readAllStandardError());
         return run;
+    }
+
+    // Starts a copy of the master playlist that the test then interrupts.
+    void start(QProcess& process, QStringList args) const
+    {
+        args.prepend(root());
+        args.prepend(QStringLiteral("copy"));
+        process.start(m_cli, args);
+        process.closeWriteChannel();
+        ASSERT_TRUE(process.waitForStarted());
+    }
+
+    // Gives the song a large source file without using the space, so that
+    // its copy takes long enough to be caught in the middle.
+    void makeLarge(const SongRecord& song, int megabytes = 1024) const
+    {
+        QFile file(IPodPath::resolve(root(), song.SourcePath));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.resize(qint64(megabytes) << 20));
+    }
+
+    // True once the process holds a file open below the output folder: a
+    // copy is under way.
+    static bool waitUntilWriting(const QProcess& process, const QString& folder)
+    {
+        const QString fds = QStringLiteral("/proc/%1/fd").arg(process.processId());
+        QDeadlineTimer deadline(30000);
+        while (!deadline.hasExpired()) {
+            for (const QFileInfo& fd : QDir(fds).entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)) {
+                if (fd.symLinkTarget().startsWith(folder + u'/'))
+                    return true;
+            }
+            QThread::msleep(2);
+        }
+        return false;
     }
 
     QList<const SongRecord*> playlistSongs(qsizetype playlist) const
@@ -244,6 +285,174 @@ TEST_F(CopyCommandTest, AFailedCopyGivesExitCodeOneAndItsMessage)
     EXPECT_FALSE(QFileInfo::exists(destinationOf(*songs[1])));
 }
 
+TEST_F(CopyCommandTest, ARepeatedCopyKeepsThePlaylist)
+{
+    const QStringList args = {QStringLiteral("--out"), out(), QStringLiteral("--m3u")};
+    ASSERT_EQ(copy(args).exitCode, 0);
+    const QString playlistFile = out() + u'/' + m_library.PlaylistTable[0].PlayListName + QStringLiteral(".m3u");
+    const QByteArray first = read(playlistFile);
+    ASSERT_EQ(first.count("#EXTINF"), playlistSongs(0).size());
+
+    const CopyRun again = copy(args);
+
+    EXPECT_EQ(again.out, QStringLiteral("copied 0, skipped %1, failed 0\n").arg(playlistSongs(0).size()));
+    EXPECT_EQ(read(playlistFile), first);
+}
+
+TEST_F(CopyCommandTest, AFailureNamesItsSongInTheSummary)
+{
+    const QList<const SongRecord*> songs = playlistSongs(0);
+    ASSERT_TRUE(QFile::remove(IPodPath::resolve(root(), songs[1]->SourcePath)));
+
+    const CopyRun run = copy({QStringLiteral("--out"), out()});
+
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.errors.contains(songs[1]->Artist + QStringLiteral(" - ") + songs[1]->Title + QStringLiteral(" [")
+                                    + root() + songs[1]->SourcePath
+                                    + QStringLiteral("] No such file or directory in Zopra.frmCopy.Form_Activate")))
+        << run.errors.toStdString();
+}
+
+// A destination on a file system too small for the songs, with room for a
+// part of some: the copy reports the platform's reason, not an unknown error.
+TEST_F(CopyCommandTest, AFullDiskSaysSo)
+{
+    const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+    QDir().mkpath(out());
+    QProcess probe;
+    probe.start(unshare, {QStringLiteral("-Urm"), QStringLiteral("mount"), QStringLiteral("-t"),
+                          QStringLiteral("tmpfs"), QStringLiteral("none"), out()});
+    if (unshare.isEmpty() || !probe.waitForFinished() || probe.exitCode() != 0)
+        GTEST_SKIP() << "no private mount of a small file system here (unshare -Urm)";
+
+    QProcess process;
+    process.start(unshare,
+                  {QStringLiteral("-Urm"), QStringLiteral("sh"), QStringLiteral("-c"),
+                   QStringLiteral("mount -t tmpfs -o size=200k none \"$1\" && exec \"$2\" copy \"$3\" --out \"$1\""),
+                   QStringLiteral("sh"), out(), m_cli, root()});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    const QString errors = QString::fromUtf8(process.readAllStandardError());
+
+    EXPECT_EQ(process.exitCode(), 1);
+    const SongRecord& last = *playlistSongs(0).last();
+    EXPECT_TRUE(errors.contains(last.Artist + QStringLiteral(" - ") + last.Title + QStringLiteral(" [") + root()
+                                + last.SourcePath
+                                + QStringLiteral("] No space left on device in Zopra.frmCopy.Form_Activate")))
+        << errors.toStdString();
+    EXPECT_FALSE(errors.contains(QStringLiteral("Unknown error")));
+}
+
+// Files are replaced only once the new data is on disk; new files are not
+// synced, which keeps the copy as fast as cp.
+TEST_F(CopyCommandTest, OnlyAReplacingCopyIsSyncedBeforeItTakesThePlace)
+{
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    QProcess probe;
+    probe.start(strace, {QStringLiteral("-o"), QStringLiteral("/dev/null"), QStringLiteral("true")});
+    if (strace.isEmpty() || !probe.waitForFinished() || probe.exitCode() != 0)
+        GTEST_SKIP() << "strace cannot trace here";
+    const SongRecord& song = *playlistSongs(0).first();
+    const QStringList args = {QStringLiteral("copy"),       root(),
+                              QStringLiteral("--out"),      out(),
+                              QStringLiteral("--only"),     QString::number(song.TrackId),
+                              QStringLiteral("--existing"), QStringLiteral("overwrite")};
+    auto syncsOf = [&](const QString& name) {
+        const QString trace = m_dir.filePath(name);
+        QProcess process;
+        process.start(strace, QStringList{QStringLiteral("-f"), QStringLiteral("-e"),
+                                          QStringLiteral("trace=fsync,fdatasync,rename,linkat"), QStringLiteral("-o"),
+                                          trace, m_cli}
+                                  + args);
+        EXPECT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), 0);
+        QStringList calls;
+        for (const QString& line : QString::fromUtf8(read(trace)).split(u'\n')) {
+            for (const char* call : {"fsync(", "fdatasync(", "rename(", "linkat("}) {
+                if (line.contains(QLatin1String(call)) && !line.contains(QStringLiteral("= -1")))
+                    calls.append(QLatin1String(call));
+            }
+        }
+        return calls;
+    };
+
+    EXPECT_EQ(syncsOf(QStringLiteral("new.trace")), QStringList({QStringLiteral("linkat(")}));
+    EXPECT_EQ(syncsOf(QStringLiteral("replace.trace")),
+              QStringList({QStringLiteral("fsync("), QStringLiteral("linkat("), QStringLiteral("rename(")}));
+    EXPECT_EQ(read(destinationOf(song)), sourceBytes(song));
+}
+
+struct StopCase
+{
+    const char* name;
+    int signal;
+    int exitCode;
+};
+
+class CopyCommandStop : public CopyCommandTest, public ::testing::WithParamInterface<StopCase>
+{};
+
+// The copy in hand stops after its chunk and leaves nothing; what was copied
+// before stays and is listed, and the summary is printed.
+TEST_P(CopyCommandStop, StopsAfterTheChunkWritesThePlaylistAndReports)
+{
+    const QList<const SongRecord*> songs = playlistSongs(0);
+    makeLarge(*songs[1]);
+    QProcess process;
+    start(process, {QStringLiteral("--out"), out(), QStringLiteral("--m3u")});
+    ASSERT_TRUE(waitUntilWriting(process, out()));
+
+    ::kill(pid_t(process.processId()), GetParam().signal);
+    ASSERT_TRUE(process.waitForFinished(60000));
+
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), GetParam().exitCode);
+    EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()), QStringLiteral("copied 1, skipped 0, failed 0\n"));
+    const QString playlistFile = out() + u'/' + m_library.PlaylistTable[0].PlayListName + QStringLiteral(".m3u");
+    QStringList expected = {destinationOf(*songs[0]), playlistFile};
+    QStringList files = filesBelow(out());
+    expected.sort();
+    files.sort();
+    EXPECT_EQ(files, expected);
+    EXPECT_EQ(QString::fromUtf8(read(playlistFile)).count(QStringLiteral("#EXTINF")), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CopyCommandStop,
+                         ::testing::Values(StopCase{"Interrupt", SIGINT, 130}, StopCase{"Terminate", SIGTERM, 143}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CopyCommandTest, AKilledCopyLeavesNoFileBehind)
+{
+    const QList<const SongRecord*> songs = playlistSongs(0);
+    makeLarge(*songs[0]);
+    QProcess process;
+    start(process, {QStringLiteral("--out"), out(), QStringLiteral("--m3u")});
+    ASSERT_TRUE(waitUntilWriting(process, out()));
+
+    process.kill();
+    ASSERT_TRUE(process.waitForFinished(60000));
+
+    EXPECT_EQ(filesBelow(out()), QStringList());
+}
+
+TEST_F(CopyCommandTest, AnIPodPulledDuringTheCopyStopsItWithOneMessage)
+{
+    const QList<const SongRecord*> songs = playlistSongs(0);
+    makeLarge(*songs[0], 128);
+    QProcess process;
+    start(process, {QStringLiteral("--out"), out(), QStringLiteral("--m3u")});
+    ASSERT_TRUE(waitUntilWriting(process, out()));
+
+    ASSERT_TRUE(QDir().rename(root(), root() + QStringLiteral("-pulled")));
+    ASSERT_TRUE(process.waitForFinished(60000));
+
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()), QStringLiteral("copied 1, skipped 0, failed 1\n"));
+    EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()),
+              QStringLiteral("The iPod was disconnected. Songs copied before that: 1\n"));
+    const QString playlistFile = out() + u'/' + m_library.PlaylistTable[0].PlayListName + QStringLiteral(".m3u");
+    EXPECT_EQ(QString::fromUtf8(read(playlistFile)).count(QStringLiteral("#EXTINF")), 1);
+}
+
 struct BadArguments
 {
     const char* name;
@@ -273,6 +482,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CopyCommandArguments,
                                                         {"--out", "OUT", "--playlist", "1", "--search", "a"}},
                                            BadArguments{"UnknownExisting", {"--out", "OUT", "--existing", "always"}},
                                            BadArguments{"OnlyNotIds", {"--out", "OUT", "--only", "1,x"}},
+                                           BadArguments{"OnlyEmpty", {"--out", "OUT", "--only", ""}},
+                                           BadArguments{"OnlyOnlyCommas", {"--out", "OUT", "--only", ",,"}},
                                            BadArguments{"OnlyIdNotListed", {"--out", "OUT", "--only", "999999"}},
                                            BadArguments{"UnknownOption", {"--out", "OUT", "--fast"}},
                                            BadArguments{"UnknownLanguage", {"--out", "OUT", "--lang", "klingon"}},

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -56,10 +57,11 @@ TEST_F(FileCopierTest, CopiesInChunksHandingOverBetweenThemAndReplacesOnlyWhenCo
             ++handOvers;
             seenDuringCopy = read(QStringLiteral("dst/song.mp3"));
         },
-        1024);
-    const auto error = copier.copy(path(QStringLiteral("src/song.mp3")), path(QStringLiteral("dst/song.mp3")));
+        {}, 1024);
+    const CopyOutcome outcome = copier.copy(path(QStringLiteral("src/song.mp3")), path(QStringLiteral("dst/song.mp3")));
 
-    ASSERT_FALSE(error.has_value()) << error->toStdString();
+    ASSERT_TRUE(outcome.copied()) << outcome.failure.toStdString();
+    EXPECT_TRUE(outcome.timeNotKept.isEmpty());
     EXPECT_EQ(read(QStringLiteral("dst/song.mp3")), content);
     EXPECT_EQ(handOvers, 10);
     EXPECT_EQ(seenDuringCopy, QByteArray("old"));
@@ -67,35 +69,36 @@ TEST_F(FileCopierTest, CopiesInChunksHandingOverBetweenThemAndReplacesOnlyWhenCo
     EXPECT_TRUE(leftovers(QStringLiteral("dst")).isEmpty());
 }
 
-TEST_F(FileCopierTest, AStopBetweenChunksEndsTheCopyLeavingTheDestinationAsItWas)
-{
-    write(QStringLiteral("src/song.mp3"), QByteArray(10 * 1024, 'n'));
-    write(QStringLiteral("dst/song.mp3"), "old");
-    int handOvers = 0;
-    QStringList partsDuringCopy;
-    FileCopier copier(
-        [&] {
-            ++handOvers;
-            partsDuringCopy = leftovers(QStringLiteral("dst"));
-        },
-        1024, [&handOvers] { return handOvers == 2; });
-
-    const auto error = copier.copy(path(QStringLiteral("src/song.mp3")), path(QStringLiteral("dst/song.mp3")));
-
-    ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(*error, QStringLiteral("Operation canceled"));
-    EXPECT_EQ(handOvers, 2);
-    EXPECT_EQ(partsDuringCopy.size(), 1);
-    EXPECT_EQ(read(QStringLiteral("dst/song.mp3")), QByteArray("old"));
-    EXPECT_TRUE(leftovers(QStringLiteral("dst")).isEmpty());
-}
-
 TEST_F(FileCopierTest, EmptyFileIsCopied)
 {
     write(QStringLiteral("src/empty.mp3"), {});
     QDir().mkpath(path(QStringLiteral("dst")));
-    EXPECT_FALSE(FileCopier().copy(path(QStringLiteral("src/empty.mp3")), path(QStringLiteral("dst/empty.mp3"))));
+    EXPECT_TRUE(
+        FileCopier().copy(path(QStringLiteral("src/empty.mp3")), path(QStringLiteral("dst/empty.mp3"))).copied());
     EXPECT_EQ(read(QStringLiteral("dst/empty.mp3")), QByteArray());
+}
+
+// A named pipe would block the open until a writer comes, a device could be
+// read for ever: only a regular file is opened.
+TEST_F(FileCopierTest, ASourceThatIsNotARegularFileIsRefusedBeforeItIsOpened)
+{
+    QDir().mkpath(path(QStringLiteral("src")));
+    QDir().mkpath(path(QStringLiteral("dst")));
+    QStringList sources;
+    if (QProcess::execute(QStringLiteral("mkfifo"), {path(QStringLiteral("src/pipe.mp3"))}) == 0)
+        sources << path(QStringLiteral("src/pipe.mp3"));
+    if (QFileInfo::exists(QStringLiteral("/dev/null")))
+        sources << QStringLiteral("/dev/null");
+    if (sources.isEmpty())
+        GTEST_SKIP() << "this platform offers neither mkfifo nor /dev/null";
+
+    for (const QString& source : std::as_const(sources)) {
+        const CopyOutcome outcome = FileCopier().copy(source, path(QStringLiteral("dst/song.mp3")));
+        ASSERT_EQ(outcome.end, CopyOutcome::End::Failed) << source.toStdString();
+        EXPECT_EQ(outcome.failure, QStringLiteral("Operation not supported"));
+        EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("dst/song.mp3"))));
+        EXPECT_TRUE(leftovers(QStringLiteral("dst")).isEmpty());
+    }
 }
 
 struct CopyFailureCase
@@ -115,11 +118,11 @@ TEST_P(FileCopierFailureTest, LeavesTheDestinationAsItWasAndNoPartialFile)
     QDir().mkpath(path(QStringLiteral("src/folder.mp3")));
     write(QStringLiteral("dst/song.mp3"), "old");
 
-    const auto error =
+    const CopyOutcome outcome =
         FileCopier().copy(path(QLatin1String(GetParam().source)), path(QLatin1String(GetParam().destination)));
 
-    ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(*error, QLatin1String(GetParam().description));
+    ASSERT_EQ(outcome.end, CopyOutcome::End::Failed);
+    EXPECT_EQ(outcome.failure, QLatin1String(GetParam().description));
     EXPECT_EQ(read(QStringLiteral("dst/song.mp3")), QByteArray("old"));
     EXPECT_TRUE(leftovers(QStringLiteral("dst")).isEmpty());
 }
@@ -132,5 +135,61 @@ INSTANTIATE_TEST_SUITE_P(
                                       "No such file or directory"},
                       CopyFailureCase{"DestinationIsAFolder", "src/song.mp3", "dst", "Is a directory"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FileCopierTest, AStopRequestEndsTheCopyAtTheNextChunkLeavingNothing)
+{
+    write(QStringLiteral("src/song.mp3"), QByteArray(10 * 1024, 'x'));
+    write(QStringLiteral("dst/song.mp3"), "old");
+    write(QStringLiteral("dst/other.mp3"), "kept");
+    int handOvers = 0;
+    const FileCopier copier([&] { ++handOvers; }, [&] { return handOvers == 3; }, 1024);
+
+    const CopyOutcome outcome = copier.copy(path(QStringLiteral("src/song.mp3")), path(QStringLiteral("dst/song.mp3")));
+
+    EXPECT_EQ(outcome.end, CopyOutcome::End::Stopped);
+    EXPECT_EQ(handOvers, 3);
+    EXPECT_EQ(read(QStringLiteral("dst/song.mp3")), QByteArray("old"));
+    EXPECT_EQ(QDir(path(QStringLiteral("dst"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QStringLiteral("other.mp3"), QStringLiteral("song.mp3")}));
+}
+
+TEST_F(FileCopierTest, AReplacedFileKeepsItsPermissionBits)
+{
+    write(QStringLiteral("src/song.mp3"), "new");
+    write(QStringLiteral("dst/song.mp3"), "old");
+    const QFileDevice::Permissions chosen = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                            | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser
+                                            | QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(path(QStringLiteral("dst/song.mp3")), chosen));
+
+    ASSERT_TRUE(FileCopier().copy(path(QStringLiteral("src/song.mp3")), path(QStringLiteral("dst/song.mp3"))).copied());
+    ASSERT_TRUE(
+        FileCopier().copy(path(QStringLiteral("src/song.mp3")), path(QStringLiteral("dst/fresh.mp3"))).copied());
+
+    EXPECT_EQ(read(QStringLiteral("dst/song.mp3")), QByteArray("new"));
+    EXPECT_EQ(QFile::permissions(path(QStringLiteral("dst/song.mp3"))), chosen);
+    EXPECT_NE(QFile::permissions(path(QStringLiteral("dst/fresh.mp3"))), chosen);
+}
+
+// A file system that refuses to take the time: the complete copy stays.
+class TimelessCopier : public FileCopier
+{
+protected:
+    bool keepModificationTime(QFileDevice&, const QDateTime&) const override { return false; }
+};
+
+TEST_F(FileCopierTest, ATimeThatCannotBeSetKeepsTheCompleteCopy)
+{
+    write(QStringLiteral("src/song.mp3"), "new");
+    write(QStringLiteral("dst/song.mp3"), "old");
+
+    const CopyOutcome outcome =
+        TimelessCopier().copy(path(QStringLiteral("src/song.mp3")), path(QStringLiteral("dst/song.mp3")));
+
+    EXPECT_TRUE(outcome.copied());
+    EXPECT_FALSE(outcome.timeNotKept.isEmpty());
+    EXPECT_EQ(read(QStringLiteral("dst/song.mp3")), QByteArray("new"));
+    EXPECT_TRUE(leftovers(QStringLiteral("dst")).isEmpty());
+}
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -54,6 +55,19 @@ TEST_F(IPodFinderTest, TheFirstDriveInListOrderHoldingADatabaseWins)
     EXPECT_EQ(found->root, earlier);
     EXPECT_EQ(found->databaseFile, database);
     EXPECT_EQ(m_prompt.asks, 0);
+}
+
+TEST_F(IPodFinderTest, ALookWhileTheQuestionIsOpenReadsTheDriveListAfresh)
+{
+    const QString later = drive(QStringLiteral("later"));
+    IPodFinder finder(m_drives, m_prompt);
+    EXPECT_FALSE(finder.iPodAttached());
+    m_drives.roots = {later};
+    EXPECT_FALSE(finder.iPodAttached());
+    attach(later);
+    const int reads = m_drives.reads;
+    EXPECT_TRUE(finder.iPodAttached());
+    EXPECT_EQ(m_drives.reads, reads + 1);
 }
 
 TEST_F(IPodFinderTest, RetryReadsTheDriveListAgainAndSearchesFromTheFirstDrive)
@@ -160,14 +174,24 @@ TEST(QtDriveListTest, GivenRootsComeFirstInTheirOrderThenTheMountedVolumesSorted
 
     const QStringList drives = list.drives();
 
-    ASSERT_GE(drives.size(), 3);
+    ASSERT_GE(drives.size(), 2);
     EXPECT_EQ(drives[0], dir.path() + QStringLiteral("/zz"));
     EXPECT_EQ(drives[1], first);
     const QStringList mounted = drives.mid(2);
     QStringList sorted = mounted;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(mounted, sorted);
-    EXPECT_TRUE(mounted.contains(QString())) << "the file-system root is listed as the empty root";
+}
+
+// The volumes come from the system's mount table, which a chroot or a bare
+// container may lack.
+TEST(QtDriveListTest, TheFileSystemRootIsListedAsTheEmptyRoot)
+{
+    const QStorageInfo root = QStorageInfo::root();
+    if (!root.isValid() || !root.isReady())
+        GTEST_SKIP() << "the mount table names no volume for the file-system root here (a chroot or a bare container)";
+
+    EXPECT_TRUE(QtDriveList(QStringList()).drives().contains(QString()));
 }
 
 } // namespace

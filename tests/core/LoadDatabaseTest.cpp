@@ -87,8 +87,12 @@ QString fieldOf(const SongRecord& song, qint32 type)
         return song.Artist;
     case 5:
         return song.Genre;
+    case 12:
+        return song.Composer;
     case 14:
         return song.Description;
+    case 22:
+        return song.AlbumArtist;
     default:
         return {};
     }
@@ -113,7 +117,7 @@ TEST_P(SongTexts, AreDecodedIntoTheirField)
     ASSERT_EQ(library.SongTable.size(), 1);
     const SongRecord& song = library.SongTable[0];
     EXPECT_EQ(fieldOf(song, c.type), QString::fromUtf16(c.expected));
-    for (qint32 other : {1, 2, 3, 4, 5, 14}) {
+    for (qint32 other : {1, 2, 3, 4, 5, 12, 14, 22}) {
         if (other != c.type)
             EXPECT_TRUE(fieldOf(song, other).isEmpty()) << "type " << other;
     }
@@ -121,23 +125,64 @@ TEST_P(SongTexts, AreDecodedIntoTheirField)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SongTexts,
-    ::testing::Values(TextCase{"TitleTrimmed", 1, u"  Blue Sky  ", TextEncoding::Utf16, u"Blue Sky"},
-                      TextCase{"OnlyBlanksTrimmed", 1, u"\tTab\t", TextEncoding::Utf16, u"\tTab\t"},
-                      TextCase{"Accents", 3, u"Caf\u00e9 \u00c9t\u00e9", TextEncoding::Utf16,
-                               u"Caf\u00e9 \u00c9t\u00e9"},
-                      TextCase{"BeyondLatin1", 4, u"\u0411\u0435\u0441 \u6771\u4eac", TextEncoding::Utf16,
-                               u"\u0411\u0435\u0441 \u6771\u4eac"},
-                      TextCase{"SurrogatePair", 1, u"Note \U0001F3B5", TextEncoding::Utf16, u"Note \U0001F3B5"},
-                      TextCase{"Utf8Form", 5, u"M\u00fasica \U0001F3B8", TextEncoding::Utf8, u"M\u00fasica \U0001F3B8"},
-                      TextCase{"NulRemoved", 1, u"A\u0000B\u0000"sv, TextEncoding::Utf16, u"AB"},
-                      TextCase{"ApostropheInTitle", 1, u"Don\u2019t Stop", TextEncoding::Utf16, u"Don't Stop"},
-                      TextCase{"ApostropheInArtist", 4, u"Guns N\u2019 Roses", TextEncoding::Utf16, u"Guns N' Roses"},
-                      TextCase{"ApostropheUtf8", 3, u"Rock \u2019n\u2019 Roll", TextEncoding::Utf8, u"Rock 'n' Roll"},
-                      TextCase{"Description", 14, u" Live at the Hall ", TextEncoding::Utf16, u"Live at the Hall"},
-                      TextCase{"LocationColons", 2, u":iPod_Control:Music:F07:AB\u2019C.mp3 ", TextEncoding::Utf16,
-                               u"\\iPod_Control\\Music\\F07\\AB'C.mp3 "},
-                      TextCase{"UnknownTypeIgnored", 6, u"MPEG audio file", TextEncoding::Utf16, u""}),
+    ::testing::Values(
+        TextCase{"TitleTrimmed", 1, u"  Blue Sky  ", TextEncoding::Utf16, u"Blue Sky"},
+        TextCase{"OnlyBlanksTrimmed", 1, u"\tTab\t", TextEncoding::Utf16, u"\tTab\t"},
+        TextCase{"Accents", 3, u"Caf\u00e9 \u00c9t\u00e9", TextEncoding::Utf16, u"Caf\u00e9 \u00c9t\u00e9"},
+        TextCase{"BeyondLatin1", 4, u"\u0411\u0435\u0441 \u6771\u4eac", TextEncoding::Utf16,
+                 u"\u0411\u0435\u0441 \u6771\u4eac"},
+        TextCase{"SurrogatePair", 1, u"Note \U0001F3B5", TextEncoding::Utf16, u"Note \U0001F3B5"},
+        TextCase{"Utf8Form", 5, u"M\u00fasica \U0001F3B8", TextEncoding::Utf8, u"M\u00fasica \U0001F3B8"},
+        TextCase{"NulRemoved", 1, u"A\u0000B\u0000"sv, TextEncoding::Utf16, u"AB"},
+        TextCase{"ApostropheInTitle", 1, u"Don\u2019t Stop", TextEncoding::Utf16, u"Don't Stop"},
+        TextCase{"ApostropheInArtist", 4, u"Guns N\u2019 Roses", TextEncoding::Utf16, u"Guns N' Roses"},
+        TextCase{"ApostropheUtf8", 3, u"Rock \u2019n\u2019 Roll", TextEncoding::Utf8, u"Rock 'n' Roll"},
+        TextCase{"Composer", 12, u" J. S. Bach ", TextEncoding::Utf16, u"J. S. Bach"},
+        TextCase{"AlbumArtist", 22, u"  Guns N\u2019 Roses", TextEncoding::Utf16, u"Guns N' Roses"},
+        TextCase{"AlbumArtistUtf8", 22, u"Various \u2019Artists\u2019 ", TextEncoding::Utf8, u"Various 'Artists'"},
+        TextCase{"Description", 14, u" Live at the Hall ", TextEncoding::Utf16, u"Live at the Hall"},
+        TextCase{"LocationColons", 2, u":iPod_Control:Music:F07:AB\u2019C.mp3 ", TextEncoding::Utf16,
+                 u"\\iPod_Control\\Music\\F07\\AB'C.mp3 "},
+        TextCase{"UnknownTypeIgnored", 6, u"MPEG audio file", TextEncoding::Utf16, u""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct TrackLengthCase
+{
+    const char* name;
+    qint32 headerLength;
+    qint32 lengthMs;
+    qint32 disc;
+    qint32 discs;
+};
+
+class TrackLengthAndDiscs : public Reader, public ::testing::WithParamInterface<TrackLengthCase>
+{};
+
+// A header too short for a field leaves it 0: the bytes after the header are
+// the track's first string record.
+TEST_P(TrackLengthAndDiscs, AreReadOnlyFromTheTrackHeader)
+{
+    const TrackLengthCase& c = GetParam();
+    ITunesDbWriter::Database db =
+        oneTrack({ITunesDbWriter::text(1, QStringLiteral("Song"))}, {5, 300, 1, 2000, 128, 215733, 2, 3});
+    db.mhitHeaderLength = c.headerLength;
+    load(db);
+    ASSERT_EQ(library.SongTable.size(), 1);
+    const SongRecord& song = library.SongTable[0];
+    EXPECT_EQ(song.LengthMs, c.lengthMs);
+    EXPECT_EQ(song.Disc, c.disc);
+    EXPECT_EQ(song.Discs, c.discs);
+    EXPECT_EQ(song.Title, QStringLiteral("Song"));
+    EXPECT_EQ(song.BitRate, QStringLiteral("128 Kbps"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TrackLengthAndDiscs,
+                         ::testing::Values(TrackLengthCase{"DeviceHeader", 0x248, 215733, 2, 3},
+                                           TrackLengthCase{"OldestHeader", 0x9C, 215733, 2, 3},
+                                           TrackLengthCase{"EndsBeforeDiscCount", 96, 215733, 2, 0},
+                                           TrackLengthCase{"EndsBeforeDisc", 92, 215733, 0, 0},
+                                           TrackLengthCase{"ShortestWithBitRate", 60, 215733, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Reader, PlaylistsKeepTheirEntriesAndTheMasterIsDecorated)
 {

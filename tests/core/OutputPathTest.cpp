@@ -1,5 +1,6 @@
 #include "transfer/OutputPath.h"
 #include "QtPrinters.h"
+#include "transfer/PathPlatform.h"
 
 #include <QFile>
 
@@ -40,25 +41,36 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct FolderCase
 {
+    const char* name;
     const char16_t* box;
-    const char16_t* expected;
+    const char16_t* anyCharacter; // where "?*<>|" and double quotes are legal in a folder name
+    const char16_t* cleaned;      // where they are not
 };
 
 class PrepareOutputFolderTest : public ::testing::TestWithParam<FolderCase>
 {};
 
-TEST_P(PrepareOutputFolderTest, TrimsClosesAndCleans)
+TEST_P(PrepareOutputFolderTest, TrimsClosesAndCleansOnlyWhereTheFolderCannotBeUsedAsChosen)
 {
-    EXPECT_EQ(OutputPath::prepareOutputFolder(QString::fromUtf16(GetParam().box)),
-              QString::fromUtf16(GetParam().expected));
+    const QString box = QString::fromUtf16(GetParam().box);
+    EXPECT_EQ(OutputPath::prepareOutputFolder(box, PathPlatform{.folderTakesAnyCharacter = true}),
+              QString::fromUtf16(GetParam().anyCharacter));
+    EXPECT_EQ(OutputPath::prepareOutputFolder(box, PathPlatform{.folderTakesAnyCharacter = false}),
+              QString::fromUtf16(GetParam().cleaned));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PrepareOutputFolderTest,
-                         ::testing::Values(FolderCase{u"  D:\\My.Music  ", u"D:\\My.Music\\"},
-                                           FolderCase{u"D:\\So*ngs", u"D:\\Songs\\"}, FolderCase{u"D:\\", u"D:\\"},
-                                           FolderCase{u"/home/u/Music", u"/home/u/Music\\"},
-                                           FolderCase{u"/media/x/", u"/media/x/"}, FolderCase{u"/", u"/"},
-                                           FolderCase{u"\t/out", u"_/out\\"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrepareOutputFolderTest,
+    ::testing::Values(FolderCase{"Trimmed", u"  D:\\My.Music  ", u"D:\\My.Music\\", u"D:\\My.Music\\"},
+                      FolderCase{"Star", u"D:\\So*ngs", u"D:\\So*ngs\\", u"D:\\Songs\\"},
+                      FolderCase{"Bar", u"/home/u/Rock|Pop", u"/home/u/Rock|Pop\\", u"/home/u/RockPop\\"},
+                      FolderCase{"QuotesQuestionAngles", u"/m/\"What?\" <1>", u"/m/\"What?\" <1>\\", u"/m/What 1\\"},
+                      FolderCase{"ControlCharacter", u"\t/out", u"\t/out\\", u"_/out\\"},
+                      FolderCase{"DriveRoot", u"D:\\", u"D:\\", u"D:\\"},
+                      FolderCase{"Plain", u"/home/u/Music", u"/home/u/Music\\", u"/home/u/Music\\"},
+                      FolderCase{"ClosedBySlash", u"/media/x/", u"/media/x/", u"/media/x/"},
+                      FolderCase{"FileSystemRoot", u"/", u"/", u"/"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct ExtensionCase
 {
@@ -80,7 +92,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, SourceExtensionTest,
                                            ExtensionCase{u"\\iPod_Control\\Music\\F00\\x.abcdefghijkl", u".abcdefghi"},
                                            ExtensionCase{u"\\a.b\\c.d.M4A", u".M4A"},
                                            ExtensionCase{u"\\iPod_Control\\Music\\F00\\NODOT", u""},
-                                           ExtensionCase{u"\\F00\\trailing.", u"."}));
+                                           ExtensionCase{u"\\F00\\trailing.", u"."},
+                                           ExtensionCase{u"\\iPod_Control\\Music\\F00\\Y.ssh\\rc", u""},
+                                           ExtensionCase{u"\\iPod_Control/Music/F00/Y.ssh/rc", u""},
+                                           ExtensionCase{u"\\F00\\Y.ssh:rc", u""},
+                                           ExtensionCase{u"\\F00/a.b/c.ogg", u".ogg"},
+                                           ExtensionCase{u"\\F00\\x.m\x01p\x1f", u".m_p_"}));
 
 struct BuildCase
 {
@@ -155,7 +172,6 @@ INSTANTIATE_TEST_SUITE_P(
                                 u"D:\\Music\\Plus %a", u"D:\\Music\\Plus %a"},
                       BuildCase{"UpperCaseTokensAreLiteral", row(u"T", u"A", u"B"), u"%A\\%t", u"D:\\Music\\%A\\T",
                                 u"D:\\Music\\%A\\"},
-                      BuildCase{"EmptyPattern", row(u"T", u"A", u"B"), u"", u"D:\\Music\\", u"D:\\Music\\"},
                       BuildCase{"AllTokens", row(u"T", u"A", u"B", u"07", u"2001", u"Rock"), u"%g\\%y\\%a\\%b\\%n %t",
                                 u"D:\\Music\\Rock\\2001\\A\\B\\07 T", u"D:\\Music\\Rock\\2001\\A\\B\\07 "},
                       BuildCase{
@@ -166,6 +182,90 @@ INSTANTIATE_TEST_SUITE_P(
                           u"D:\\Music\\Bj\u00f6rk\\Homog\u00e9nic\\"},
                       BuildCase{"DotsCannotClimb", row(u"..\\..\\etc", u"..", u".."), u"%a\\%b\\%t",
                                 u"D:\\Music\\\\\\\\\\etc", u"D:\\Music\\..\\..\\"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct HiddenCase
+{
+    const char* name;
+    SongRow row;
+    const char16_t* pattern;
+    const char16_t* dotHides;   // file path where a leading "." hides a name
+    const char16_t* dotIsPlain; // file path where it does not
+};
+
+class HiddenNameTest : public ::testing::TestWithParam<HiddenCase>
+{};
+
+// The extension follows the file path, so an empty file name would leave a
+// name made only of the extension.
+TEST_P(HiddenNameTest, AnEmptyFileNameGetsAnUnderscoreWhereALeadingDotHides)
+{
+    const HiddenCase& c = GetParam();
+    auto build = [&c](bool dotHides) {
+        return OutputPath::buildFilePath(c.row, QString::fromUtf16(c.pattern), QStringLiteral("D:\\Music\\"),
+                                         QStringLiteral("Unknown"), QStringLiteral(".mp3"),
+                                         PathPlatform{.leadingDotHides = dotHides})
+            .filePath;
+    };
+    EXPECT_EQ(build(true), QString::fromUtf16(c.dotHides));
+    EXPECT_EQ(build(false), QString::fromUtf16(c.dotIsPlain));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HiddenNameTest,
+    ::testing::Values(
+        HiddenCase{"TitleOfDots", row(u"...", u"A", u"B"), u"%a\\%b\\%t", u"D:\\Music\\A\\B\\_", u"D:\\Music\\A\\B\\"},
+        HiddenCase{"TitleOfRemovedCharacters", row(u" ?:* ", u"A", u"B"), u"%t", u"D:\\Music\\_", u"D:\\Music\\"},
+        HiddenCase{"UnknownWithTitleOfDots", row(u"..", u"", u""), u"%t", u"D:\\Music\\Unknown\\_",
+                   u"D:\\Music\\Unknown\\"},
+        HiddenCase{"EmptyPattern", row(u"T", u"A", u"B"), u"", u"D:\\Music\\_", u"D:\\Music\\"},
+        HiddenCase{"PatternEndingInASeparator", row(u"T", u"A", u"B"), u"%a\\", u"D:\\Music\\A\\_", u"D:\\Music\\A\\"},
+        HiddenCase{"TitleStartingWithADotLosesTheDot", row(u".hidden", u"A", u"B"), u"%t", u"D:\\Music\\hidden",
+                   u"D:\\Music\\hidden"},
+        HiddenCase{"EmptyFolderLevelMakesNoFolderAndStays", row(u"Song", u"Artist", u""), u"%a\\%b\\%t",
+                   u"D:\\Music\\Artist\\\\Song", u"D:\\Music\\Artist\\\\Song"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(VisibleName, AnEmptyNameOrOneStartingWithADotGetsAnUnderscoreWhereALeadingDotHides)
+{
+    const PathPlatform hides{.leadingDotHides = true};
+    const PathPlatform plain{.leadingDotHides = false};
+    EXPECT_EQ(OutputPath::visibleName(QString(), QStringLiteral(".m3u"), hides), QStringLiteral("_"));
+    EXPECT_EQ(OutputPath::visibleName(QStringLiteral(".x"), QString(), hides), QStringLiteral("_.x"));
+    EXPECT_EQ(OutputPath::visibleName(QString(), QString(), hides), QStringLiteral("_"));
+    EXPECT_EQ(OutputPath::visibleName(QStringLiteral("Mix"), QStringLiteral(".m3u"), hides), QStringLiteral("Mix"));
+    EXPECT_EQ(OutputPath::visibleName(QString(), QStringLiteral(".m3u"), plain), QString());
+}
+
+// The album artist, composer and disc tokens come after the six column
+// tokens, trimmed and cleaned as they are.
+SongRow creditedRow(const char16_t* albumArtist, const char16_t* composer, const char16_t* disc)
+{
+    SongRow r = row(u"Title", u" Artist ", u"Album", u"03", u"2001", u"Rock");
+    r.AlbumArtist = QString::fromUtf16(albumArtist);
+    r.Composer = QString::fromUtf16(composer);
+    r.Disc = QString::fromUtf16(disc);
+    return r;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CreditTokens, BuildFilePathTest,
+    ::testing::Values(
+        BuildCase{"AlbumArtist", creditedRow(u" Various Artists ", u"", u""), u"%r\\%b\\%t",
+                  u"D:\\Music\\Various Artists\\Album\\Title", u"D:\\Music\\Various Artists\\Album\\"},
+        BuildCase{"AlbumArtistFallsBackToArtist", creditedRow(u"", u"", u""), u"%r\\%t", u"D:\\Music\\Artist\\Title",
+                  u"D:\\Music\\Artist\\"},
+        BuildCase{"BlankAlbumArtistIsNotEmpty", creditedRow(u"  ", u"", u""), u"%r-%t", u"D:\\Music\\-Title",
+                  u"D:\\Music\\-"},
+        BuildCase{"Composer", creditedRow(u"", u" J. S. Bach? ", u""), u"%c\\%t", u"D:\\Music\\J S Bach\\Title",
+                  u"D:\\Music\\J. S. Bach?\\"},
+        BuildCase{"Disc", creditedRow(u"", u"", u"2"), u"%d-%n %t", u"D:\\Music\\2-03 Title", u"D:\\Music\\2-03 "},
+        BuildCase{"NoDiscLeavesItsPlaceEmpty", creditedRow(u"", u"", u""), u"%a\\%d\\%t", u"D:\\Music\\Artist\\\\Title",
+                  u"D:\\Music\\Artist\\\\"},
+        BuildCase{"AfterTheColumnTokens", row(u"Side %d", u"A", u"B"), u"%t", u"D:\\Music\\Side ", u"D:\\Music\\"},
+        BuildCase{"EveryToken", creditedRow(u"VA", u"Bach", u"1"), u"%r\\%c\\%d\\%a\\%b\\%g\\%y\\%n %t",
+                  u"D:\\Music\\VA\\Bach\\1\\Artist\\Album\\Rock\\2001\\03 Title",
+                  u"D:\\Music\\VA\\Bach\\1\\Artist\\Album\\Rock\\2001\\03 "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BuildFilePathLimits, TraversalInEveryColumnStaysInsideTheOutputFolder)

@@ -5,6 +5,7 @@
 
 #include "QtPrinters.h"
 
+#include <QStorageInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -89,13 +90,24 @@ TEST(DriveFreeSpaceText, EmptyWhenTheSpaceCannotBeHad)
     EXPECT_EQ(DriveFreeSpaceText(QStringLiteral("x"), FixedFreeSpace(std::nullopt), text), QString());
 }
 
+// The volume of a folder is looked up in the system's mount table, which a
+// chroot or a bare container may lack.
 TEST(QtFreeSpaceService, AsksTheNearestExistingFolder)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
+    const QStorageInfo volume(dir.path());
+    if (!volume.isValid() || !volume.isReady())
+        GTEST_SKIP() << "the mount table names no volume for the temporary folder here (a chroot or a bare container)";
+
     const QtFreeSpaceService service;
     EXPECT_TRUE(service.bytesFree(dir.path()).has_value());
     EXPECT_TRUE(service.bytesFree(dir.path() + QStringLiteral("/not/yet/made")).has_value());
+}
+
+TEST(QtFreeSpaceService, GivesNothingForAnEmptyOrRelativePath)
+{
+    const QtFreeSpaceService service;
     EXPECT_FALSE(service.bytesFree(QString()).has_value());
     EXPECT_FALSE(service.bytesFree(QStringLiteral("relative/folder")).has_value());
 }

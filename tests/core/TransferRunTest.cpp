@@ -6,10 +6,12 @@
 #include "TransferSandbox.h"
 #include "settings/UiText.h"
 #include "transfer/FileCopier.h"
+#include "transfer/PathPlatform.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -35,7 +37,15 @@ protected:
     SongRow& add(const QString& file, const QString& title, const QString& artist = QStringLiteral("Artist"),
                  const QString& album = QStringLiteral("Album"))
     {
-        m_request.rows.append(m_box.addSong(kMusic + file, title, artist, album, file.toUtf8() + " new"));
+        return append(m_box.addSong(kMusic + file, title, artist, album, file.toUtf8() + " new"));
+    }
+
+    // The row becomes the next song of the table as well.
+    SongRow& append(SongRow row)
+    {
+        row.songIndex = m_request.songTable.size();
+        m_request.songTable.append(TransferSandbox::recordOf(row));
+        m_request.rows.append(row);
         return m_request.rows.back();
     }
 
@@ -144,8 +154,9 @@ TEST_F(TransferRunTest, RowWithoutADotAdvancesTheCountButIsPassedOver)
     add(QStringLiteral("AAAA.mp3"), QStringLiteral("One"));
     add(QStringLiteral("NODOT"), QStringLiteral("Two"));
     add(QStringLiteral("CCCC.mp3"), QStringLiteral("Three"));
-    SongRow unticked = m_box.addSong(kMusic + QStringLiteral("DDDD.mp3"), QStringLiteral("Four"),
-                                     QStringLiteral("Artist"), QStringLiteral("Album"), "x");
+    SongRow unticked = append(m_box.addSong(kMusic + QStringLiteral("DDDD.mp3"), QStringLiteral("Four"),
+                                            QStringLiteral("Artist"), QStringLiteral("Album"), "x"));
+    m_request.rows.removeLast();
     unticked.ticked = false;
     m_request.rows.insert(1, unticked);
 
@@ -191,9 +202,13 @@ TEST_F(TransferRunTest, MissingSourceFailsWithoutPlaylistEntryAndKeepsTheOldFile
     const TransferResult result = run();
 
     EXPECT_EQ(result.failed, 2);
-    EXPECT_EQ(m_messages.failures,
-              QStringList({QStringLiteral("No such file or directory\r\nin Zopra.frmCopy.Form_Activate at line 328"),
-                           QStringLiteral("No such file or directory\r\nin Zopra.frmCopy.Form_Activate at line 394")}));
+    EXPECT_EQ(
+        m_messages.failures,
+        QStringList(
+            {QStringLiteral("Artist - Gone [") + ipod(QStringLiteral("GONE.mp3"))
+                 + QStringLiteral("]\r\nNo such file or directory\r\nin Zopra.frmCopy.Form_Activate at line 328"),
+             QStringLiteral("Artist - Lost [") + ipod(QStringLiteral("FREE.mp3"))
+                 + QStringLiteral("]\r\nNo such file or directory\r\nin Zopra.frmCopy.Form_Activate at line 394")}));
     EXPECT_EQ(m_box.readOutput(QStringLiteral("Artist/Album/Gone.mp3")), QByteArray("old"));
     EXPECT_EQ(m_box.outputFiles(),
               QStringList({QStringLiteral("Artist/Album/Gone.mp3"), QStringLiteral("ExportPlaylist.m3u")}));
@@ -218,21 +233,116 @@ TEST_F(TransferRunTest, ReadOnlyExistingFileIsRefusedWithThePlatformMessage)
 
     EXPECT_EQ(result.failed, 1);
     EXPECT_EQ(m_messages.failures,
-              QStringList({QStringLiteral("Permission denied\r\nin Zopra.frmCopy.Form_Activate at line 306")}));
+              QStringList({QStringLiteral("Artist - Locked [") + ipod(QStringLiteral("AAAA.mp3"))
+                           + QStringLiteral("]\r\nPermission denied\r\nin Zopra.frmCopy.Form_Activate at line 306")}));
     EXPECT_EQ(m_box.readOutput(QStringLiteral("Artist/Album/Locked.mp3")), QByteArray("old"));
     EXPECT_EQ(m_box.readOutput(QStringLiteral("ExportPlaylist.m3u")), QByteArray("#EXTM3U\r\n"));
     EXPECT_EQ(m_progress.stages.back(), m_uiText[11]);
 }
 
-TEST_F(TransferRunTest, SourcePathClimbingOutOfTheIPodIsRefused)
+// A file beside the iPod root that no Source Path may reach, whether by
+// "..", by "/" inside a part, or through a link on the iPod.
+struct HostileSourceCase
 {
-    m_request.rows.append(m_box.addSong(QStringLiteral("\\..\\ipod\\iPod_Control\\x.mp3"), QStringLiteral("Sneaky"),
-                                        QStringLiteral("A"), QStringLiteral("B"), "secret"));
+    const char* name;
+    const char16_t* sourcePath;
+};
+
+class HostileSourceTest : public TransferRunTest, public ::testing::WithParamInterface<HostileSourceCase>
+{};
+
+TEST_P(HostileSourceTest, IsRefusedWithTheFailureMessageAndTheRunGoesOn)
+{
+    const QString secret = QFileInfo(m_box.ipodRoot()).path() + QStringLiteral("/secret.mp3");
+    QFile file(secret);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("secret");
+    file.close();
+    add(QStringLiteral("AAAA.mp3"), QStringLiteral("Fine"));
+    if (!QFile::link(QStringLiteral("../../../../secret.mp3"), ipod(QStringLiteral("Link.mp3")).replace(u'\\', u'/')))
+        GTEST_SKIP() << "this platform makes no symbolic links";
+    SongRow sneaky = m_request.rows.front();
+    sneaky.Title = QStringLiteral("Sneaky");
+    sneaky.SourcePath = QString::fromUtf16(GetParam().sourcePath);
+    append(sneaky);
+    m_request.rows.move(m_request.rows.size() - 1, 0);
+
     const TransferResult result = run();
+
     EXPECT_EQ(result.failed, 1);
+    EXPECT_EQ(result.copied, 1);
     EXPECT_EQ(m_messages.failures,
-              QStringList({QStringLiteral("Permission denied\r\nin Zopra.frmCopy.Form_Activate at line 394")}));
-    EXPECT_TRUE(m_box.outputFiles().isEmpty());
+              QStringList({QStringLiteral("Artist - Sneaky [") + m_box.ipodRoot() + sneaky.SourcePath
+                           + QStringLiteral("]\r\nPermission denied\r\nin Zopra.frmCopy.Form_Activate at line 394")}));
+    EXPECT_EQ(m_box.outputFiles(), QStringList{QStringLiteral("Artist/Album/Fine.mp3")});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HostileSourceTest,
+    ::testing::Values(HostileSourceCase{"ClimbsWithBackslashes", u"\\..\\secret.mp3"},
+                      HostileSourceCase{"ClimbsWithSlashes", u"\\iPod_Control/../../secret.mp3"},
+                      HostileSourceCase{"ClimbsWithBothSeparators", u"\\iPod_Control\\Music/..\\../..\\secret.mp3"},
+                      HostileSourceCase{"DotPart", u"\\iPod_Control\\.\\Music\\F00\\AAAA.mp3"},
+                      HostileSourceCase{"LinkLeadingOut", u"\\iPod_Control\\Music\\F00\\Link.mp3"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Opening a named pipe for reading waits for a writer, so the run would hang.
+TEST_F(TransferRunTest, ASourceThatIsNotARegularFileIsRefusedAtOnce)
+{
+    add(QStringLiteral("PIPE.mp3"), QStringLiteral("Pipe"));
+    add(QStringLiteral("AAAA.mp3"), QStringLiteral("Fine"));
+    const QString pipe = ipod(QStringLiteral("PIPE.mp3")).replace(u'\\', u'/');
+    ASSERT_TRUE(QFile::remove(pipe));
+    if (QProcess::execute(QStringLiteral("mkfifo"), {pipe}) != 0)
+        GTEST_SKIP() << "this platform makes no named pipe with mkfifo";
+
+    const TransferResult result = run();
+
+    EXPECT_EQ(result.failed, 1);
+    EXPECT_EQ(result.copied, 1);
+    EXPECT_EQ(m_messages.failures, QStringList({QStringLiteral("Artist - Pipe [") + ipod(QStringLiteral("PIPE.mp3"))
+                                                + QStringLiteral("]\r\nOperation not supported\r\nin "
+                                                                 "Zopra.frmCopy.Form_Activate at line 394")}));
+    EXPECT_EQ(m_box.outputFiles(), QStringList{QStringLiteral("Artist/Album/Fine.mp3")});
+}
+
+TEST_F(TransferRunTest, TheOutputFolderIsUsedAsChosenWhereItsCharactersAreLegal)
+{
+    if (!PathPlatform::host().folderTakesAnyCharacter)
+        GTEST_SKIP() << "this platform cleans the output folder";
+    m_request.outputFolderText = m_box.outputFolder() + QStringLiteral("/Rock|Pop \"Live\"?");
+    add(QStringLiteral("AAAA.mp3"), QStringLiteral("Song?"));
+
+    EXPECT_EQ(run().copied, 1);
+    EXPECT_EQ(m_box.outputFiles(), QStringList{QStringLiteral("Rock|Pop \"Live\"?/Artist/Album/Song.mp3")});
+}
+
+TEST_F(TransferRunTest, NoSongOrPlaylistLandsAsAHiddenFile)
+{
+    if (!PathPlatform::host().leadingDotHides)
+        GTEST_SKIP() << "a leading dot hides nothing on this platform";
+    m_request.exportPlaylist = true;
+    m_request.playlistBoxText = QStringLiteral("...");
+    add(QStringLiteral("AAAA.mp3"), QStringLiteral("..."));
+
+    EXPECT_EQ(run().copied, 1);
+    EXPECT_EQ(m_box.outputFiles(), QStringList({QStringLiteral("Artist/Album/_.mp3"), QStringLiteral("_.m3u")}));
+}
+
+// The output folder is the user's to arrange: a link in it is followed.
+TEST_F(TransferRunTest, ALinkInsideTheOutputFolderIsFollowed)
+{
+    const QString elsewhere = QFileInfo(m_box.outputFolder()).path() + QStringLiteral("/elsewhere");
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    ASSERT_TRUE(QDir().mkpath(m_box.outputFolder()));
+    if (!QFile::link(elsewhere, m_box.outputFolder() + QStringLiteral("/Artist")))
+        GTEST_SKIP() << "this platform makes no symbolic links";
+    add(QStringLiteral("AAAA.mp3"), QStringLiteral("One"));
+
+    EXPECT_EQ(run().copied, 1);
+    QFile copied(elsewhere + QStringLiteral("/Album/One.mp3"));
+    ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copied.readAll(), QByteArray("AAAA.mp3 new"));
 }
 
 TEST_F(TransferRunTest, UnattendedRunCollectsFailuresInsteadOfShowingThem)
@@ -246,7 +356,9 @@ TEST_F(TransferRunTest, UnattendedRunCollectsFailuresInsteadOfShowingThem)
 
     EXPECT_TRUE(m_messages.failures.isEmpty());
     EXPECT_EQ(result.collectedFailures,
-              QStringList({QStringLiteral("No such file or directory\r\nin Zopra.frmCopy.Form_Activate at line 394")}));
+              QStringList(
+                  {QStringLiteral("Artist - Gone [") + ipod(QStringLiteral("GONE.mp3"))
+                   + QStringLiteral("]\r\nNo such file or directory\r\nin Zopra.frmCopy.Form_Activate at line 394")}));
     EXPECT_EQ(result.copied, 1);
     EXPECT_EQ(m_progress.stages.back(), m_uiText[11]);
 }
@@ -270,6 +382,124 @@ TEST_F(TransferRunTest, YesToAllHoldsForOneRunOnly)
     EXPECT_EQ(m_prompt.asked, QStringList({QStringLiteral("One.mp3"), QStringLiteral("One.mp3")}));
     EXPECT_EQ(m_box.readOutput(QStringLiteral("Artist/Album/One.mp3")), QByteArray("old"));
     EXPECT_EQ(m_box.readOutput(QStringLiteral("Artist/Album/Two.mp3")), QByteArray("old"));
+}
+
+TEST_F(TransferRunTest, SongsWithOneNameEachKeepAFileOfTheirOwnWhateverIsTicked)
+{
+    m_request.exportPlaylist = true;
+    m_hooks.unattendedOptions = [] { return UnattendedOptions{true, ConflictPolicy::Overwrite}; };
+    add(QStringLiteral("AAAA.mp3"), QStringLiteral("Intro"));
+    add(QStringLiteral("BBBB.mp3"), QStringLiteral("Intro?"));
+    add(QStringLiteral("CCCC.mp3"), QStringLiteral("INTRO"));
+    m_request.rows[0].ticked = false;
+    m_request.rows[1].ticked = false;
+
+    run();
+    EXPECT_EQ(m_box.outputFiles(),
+              QStringList({QStringLiteral("Artist/Album/INTRO (3).mp3"), QStringLiteral("ExportPlaylist.m3u")}));
+
+    m_request.rows[0].ticked = true;
+    m_request.rows[1].ticked = true;
+    const TransferResult result = run();
+
+    EXPECT_EQ(result.copied, 3);
+    EXPECT_TRUE(m_messages.failures.isEmpty());
+    EXPECT_EQ(m_box.outputFiles(),
+              QStringList({QStringLiteral("Artist/Album/INTRO (3).mp3"), QStringLiteral("Artist/Album/Intro (2).mp3"),
+                           QStringLiteral("Artist/Album/Intro.mp3"), QStringLiteral("ExportPlaylist.m3u")}));
+    EXPECT_EQ(m_box.readOutput(QStringLiteral("Artist/Album/Intro.mp3")), QByteArray("AAAA.mp3 new"));
+    EXPECT_EQ(m_box.readOutput(QStringLiteral("Artist/Album/Intro (2).mp3")), QByteArray("BBBB.mp3 new"));
+    EXPECT_EQ(m_box.readOutput(QStringLiteral("Artist/Album/INTRO (3).mp3")), QByteArray("CCCC.mp3 new"));
+    const QByteArray playlist = m_box.readOutput(QStringLiteral("ExportPlaylist.m3u"));
+    EXPECT_TRUE(playlist.contains(
+        QDir::toNativeSeparators(m_box.outputFolder() + QStringLiteral("/Artist/Album/Intro (2).mp3")).toUtf8()));
+    EXPECT_EQ(playlist.count("#EXTINF"), 3);
+}
+
+TEST_F(TransferRunTest, TheSameSongListedTwiceIsCopiedOnceAndListedTwice)
+{
+    m_request.exportPlaylist = true;
+    add(QStringLiteral("AAAA.mp3"), QStringLiteral("Again"));
+    m_request.rows.append(m_request.rows.front());
+
+    const TransferResult result = run();
+
+    EXPECT_EQ(result.copied, 1);
+    EXPECT_TRUE(m_prompt.asked.isEmpty());
+    EXPECT_EQ(m_box.readOutput(QStringLiteral("ExportPlaylist.m3u")).count("#EXTINF:0,Again"), 2);
+}
+
+TEST_F(TransferRunTest, ARepeatedRunKeepsThePlaylistAndLeavesOutWhatFailed)
+{
+    m_request.exportPlaylist = true;
+    add(QStringLiteral("AAAA.mp3"), QStringLiteral("One"));
+    add(QStringLiteral("BBBB.mp3"), QStringLiteral("Two"));
+    add(QStringLiteral("CCCC.mp3"), QStringLiteral("Three"));
+    run();
+    const QByteArray first = m_box.readOutput(QStringLiteral("ExportPlaylist.m3u"));
+    ASSERT_EQ(first.count("#EXTINF"), 3);
+
+    m_hooks.unattendedOptions = [] { return UnattendedOptions{true, ConflictPolicy::Skip}; };
+    const TransferResult repeated = run();
+    EXPECT_EQ(repeated.skipped, 3);
+    EXPECT_EQ(m_box.readOutput(QStringLiteral("ExportPlaylist.m3u")), first);
+
+    // Two fails this time: its older file is still there, but not listed.
+    m_hooks.unattendedOptions = [] { return UnattendedOptions{true, ConflictPolicy::Overwrite}; };
+    QFile::remove(ipod(QStringLiteral("BBBB.mp3")).replace(u'\\', u'/'));
+    run();
+    const QByteArray third = m_box.readOutput(QStringLiteral("ExportPlaylist.m3u"));
+    EXPECT_EQ(third.count("#EXTINF"), 2);
+    EXPECT_FALSE(third.contains("Two"));
+    EXPECT_EQ(m_box.outputFiles().size(), 4); // three songs and the playlist, no temporary file
+}
+
+TEST_F(TransferRunTest, ControlCharactersReachNeitherTheLogNorThePlaylistAsSuch)
+{
+    m_box.enableLog();
+    m_request.exportPlaylist = true;
+    m_request.pattern = QStringLiteral("%a");
+    add(QStringLiteral("A\r\nB.mp3"), QStringLiteral("Ti\x1b[2Jtle"),
+        QStringLiteral("Bad\x9b"
+                       "31m"));
+
+    const TransferResult result = run();
+
+    ASSERT_EQ(result.copied, 1);
+    for (const QString& line : m_box.logLines())
+        EXPECT_FALSE(line.contains(u'\r') || line.contains(u'\n') || line.contains(u'\x1b') || line.contains(u'\x9b'))
+            << line.toStdString();
+    EXPECT_TRUE(m_box.logLines().contains(QStringLiteral("11 Source file exist on iPod = [")
+                                          + ipod(QStringLiteral("A__B.mp3")) + u']'));
+    const QString playlist = QString::fromUtf8(m_box.readOutput(QStringLiteral("ExportPlaylist.m3u")));
+    EXPECT_EQ(playlist.count(QStringLiteral("\r\n")), 3);
+    EXPECT_EQ(playlist.count(u'\n'), 3);
+    EXPECT_FALSE(playlist.contains(u'\x1b') || playlist.contains(u'\x9b'));
+    EXPECT_TRUE(playlist.contains(QStringLiteral("#EXTINF:0,Ti_[2Jtle\r\n")));
+}
+
+TEST_F(TransferRunTest, AnIPodPulledDuringTheRunStopsItWithOneMessage)
+{
+    m_request.exportPlaylist = true;
+    for (const char* title : {"One", "Two", "Three", "Four"})
+        add(QLatin1String(title) + QStringLiteral(".mp3"), QLatin1String(title));
+    m_progress.onStage = [&](const QString& text) {
+        if (text == QStringLiteral("Copying 2 of 4"))
+            m_box.unplug();
+    };
+
+    const TransferResult result = run();
+
+    EXPECT_EQ(result.end, TransferResult::End::Disconnected);
+    EXPECT_EQ(result.copied, 1);
+    EXPECT_TRUE(m_messages.failures.isEmpty());
+    EXPECT_EQ(m_messages.notices,
+              QStringList({QStringLiteral("The iPod was disconnected. Songs copied before that: 1")}));
+    EXPECT_EQ(m_progress.stages.back(), m_uiText[11]);
+    EXPECT_FALSE(m_progress.stages.contains(QStringLiteral("Copying 3 of 4")));
+    const QByteArray playlist = m_box.readOutput(QStringLiteral("ExportPlaylist.m3u"));
+    EXPECT_EQ(playlist.count("#EXTINF"), 1);
+    EXPECT_TRUE(playlist.contains("#EXTINF:0,One"));
 }
 
 // Several conflicts in one run, under each answer and policy.
@@ -313,11 +543,10 @@ TEST_P(ConflictTest, EachSongFollowsItsAnswerOrThePolicy)
         const QString file = QStringLiteral("Artist/Album/") + titles[i] + QStringLiteral(".mp3");
         EXPECT_EQ(m_box.readOutput(file), c.overwritten[i] ? titles[i].toUtf8() + ".mp3 new" : QByteArray("old"))
             << titles[i].toStdString();
-        if (c.overwritten[i]) {
-            ++overwrittenCount;
-            expectedPlaylist += "#EXTINF:0," + titles[i].toUtf8() + "\r\n"
-                                + QDir::toNativeSeparators(m_box.outputFolder() + u'/' + file).toUtf8() + "\r\n";
-        }
+        overwrittenCount += c.overwritten[i] ? 1 : 0;
+        // Overwritten or kept, the song's file is there: the playlist lists it.
+        expectedPlaylist += "#EXTINF:0," + titles[i].toUtf8() + "\r\n"
+                            + QDir::toNativeSeparators(m_box.outputFolder() + u'/' + file).toUtf8() + "\r\n";
     }
     EXPECT_EQ(m_box.readOutput(QStringLiteral("Artist/Album/Free.mp3")), QByteArray("FREE.mp3 new"));
     EXPECT_EQ(m_prompt.asked.size(), c.asked);
@@ -392,11 +621,14 @@ TEST_P(CancelTest, StopsAtTheNextSong)
     add(QStringLiteral("AAAA.mp3"), QStringLiteral("One"));
     add(QStringLiteral("BBBB.mp3"), QStringLiteral("Two"));
     add(QStringLiteral("CCCC.mp3"), QStringLiteral("Three"));
+    m_request.exportPlaylist = true;
 
     const TransferResult result = run();
 
     EXPECT_EQ(result.copied, GetParam().copied);
-    EXPECT_EQ(m_box.outputFiles().size(), GetParam().copied);
+    EXPECT_EQ(m_box.outputFiles().size(), GetParam().copied + 1);
+    // The playlist is written also when the run stops, with the songs copied so far.
+    EXPECT_EQ(m_box.readOutput(QStringLiteral("ExportPlaylist.m3u")).count("#EXTINF"), GetParam().copied);
     EXPECT_EQ(result.end, GetParam().completionShown ? TransferResult::End::Done : TransferResult::End::Cancelled);
     EXPECT_EQ(m_progress.stages.contains(m_uiText[53]), GetParam().completionShown);
 }
@@ -418,24 +650,29 @@ TEST_F(TransferRunTest, CancelDuringALongCopyEndsItAtTheNextChunkAndTheRun)
     m_box.addSong(longSong.SourcePath, longSong.Title, longSong.Artist, longSong.Album,
                   QByteArray(3 * FileCopier::kDefaultChunkBytes + 5, 'x'));
     add(QStringLiteral("CCCC.mp3"), QStringLiteral("Three"));
-    bool cancelled = false;
-    int handOversInCopy = 0;
-    m_hooks.cancelRequested = [&cancelled] { return cancelled; };
-    m_hooks.yield = [&] {
-        const QStringList parts = QDir(m_box.outputFolder() + QStringLiteral("/Artist/Album"))
-                                      .entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden);
-        if (!parts.isEmpty() && ++handOversInCopy == 1)
-            cancelled = true;
+    // The song is shown, the run hands over once, then the copy hands over
+    // after each chunk: Cancel comes at the first of those.
+    int handOversSinceShown = -1;
+    m_progress.onStage = [&](const QString& text) {
+        if (text == QLatin1String("Copying 2 of 3"))
+            handOversSinceShown = 0;
     };
+    m_hooks.yield = [&] {
+        if (handOversSinceShown >= 0)
+            ++handOversSinceShown;
+    };
+    m_hooks.cancelRequested = [&] { return handOversSinceShown >= 2; };
 
     const TransferResult result = run();
 
-    EXPECT_EQ(handOversInCopy, 1);
+    EXPECT_EQ(handOversSinceShown, 2);
     EXPECT_EQ(result.end, TransferResult::End::Cancelled);
     EXPECT_EQ(result.copied, 1);
     EXPECT_EQ(result.failed, 0);
     EXPECT_TRUE(m_messages.failures.isEmpty());
     EXPECT_EQ(m_box.outputFiles(), QStringList({QStringLiteral("Artist/Album/One.mp3"), QStringLiteral("Mix.m3u")}));
+    EXPECT_EQ(QDir(m_box.outputFolder() + QStringLiteral("/Artist/Album")).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QStringLiteral("One.mp3")}));
 }
 
 } // namespace

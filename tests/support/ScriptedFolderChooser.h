@@ -4,17 +4,19 @@
 
 #include <QStringList>
 
-// Answers the folder browser with a fixed result and keeps the titles it
-// was shown with.
+// Answers the folder browser with a fixed result and keeps the titles and
+// start folders it was shown with.
 class ScriptedFolderChooser : public FolderChooser
 {
 public:
-    QString SelectFolder(QWidget*, const QString& title) override
+    QString SelectFolder(QWidget*, const QString& title, const QString& startFolder) override
     {
         titles.append(title);
+        startFolders.append(startFolder);
         return result;
     }
 
     QString result;
     QStringList titles;
+    QStringList startFolders;
 };

@@ -27,6 +27,26 @@ TransferSandbox::TransferSandbox()
 {
     QDir(m_dir.path()).mkpath(QStringLiteral("ipod"));
     QDir(m_dir.path()).mkpath(QStringLiteral("program"));
+    writeFile(ipodRoot() + QStringLiteral("/iPod_Control/iTunes/iTunesDB"), {});
+}
+
+SongRecord TransferSandbox::recordOf(const SongRow& row)
+{
+    SongRecord song;
+    song.Title = row.Title;
+    song.Artist = row.Artist;
+    song.Album = row.Album;
+    song.Genre = row.Genre;
+    song.Year = row.Year;
+    song.Track = row.Track;
+    song.SourcePath = row.SourcePath;
+    song.FileSize = row.Bytes.toInt();
+    return song;
+}
+
+void TransferSandbox::unplug() const
+{
+    QDir(ipodRoot()).removeRecursively();
 }
 
 QString TransferSandbox::ipodRoot() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/SongRecord.h"
 #include "library/SongRow.h"
 
 #include <QDateTime>
@@ -7,8 +8,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-// A temporary iPod root, output folder and program folder for transfer
-// tests, with helpers to place songs and read what a run left behind.
+// A temporary iPod root (with an empty database file, so the iPod counts as
+// present), output folder and program folder for transfer tests, with
+// helpers to place songs and read what a run left behind.
 class TransferSandbox
 {
 public:
@@ -22,6 +24,12 @@ public:
     // `sourcePath` is "\" separated, as the database holds it.
     SongRow addSong(const QString& sourcePath, const QString& title, const QString& artist, const QString& album,
                     const QByteArray& content);
+
+    // The song-table entry a row shows.
+    static SongRecord recordOf(const SongRow& row);
+
+    // Takes the iPod away (its folder and database), as when it is pulled.
+    void unplug() const;
 
     // Turns logging on by creating an empty debug.txt in the program folder.
     void enableLog() const;

@@ -36,7 +36,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -277,6 +279,16 @@ TEST_F(AssembledWindow, ASwitchResetsTheCountsAndLeavesThePlaylistBoxAndStatusAl
     EXPECT_EQ(m_window->songListPage()->cmbPlaylists()->itemText(0), QStringLiteral("Bob [All Songs]"));
 }
 
+// A push button needs its caption and the style's margins; the style's
+// smallest button width is a look, not a need. Other controls need their size hint.
+int neededWidth(const QWidget* control, const QString& text)
+{
+    if (qobject_cast<const QPushButton*>(control))
+        return control->fontMetrics().horizontalAdvance(text)
+               + 2 * control->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, control);
+    return control->sizeHint().width();
+}
+
 // A control whose text is drawn on one line must be wide enough for it, and
 // every control must lie inside the page that holds it.
 void expectNothingCut(QWidget* page, const QString& language)
@@ -298,7 +310,7 @@ void expectNothingCut(QWidget* page, const QString& language)
                 << language.toStdString() << ": the wrapped text of " << control->objectName().toStdString()
                 << " is cut";
         else
-            EXPECT_LE(control->sizeHint().width(), control->width())
+            EXPECT_LE(neededWidth(control, text), control->width())
                 << language.toStdString() << ": the text of " << control->objectName().toStdString() << " is cut";
     }
 }

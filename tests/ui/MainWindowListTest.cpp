@@ -2,9 +2,11 @@
 
 #include "ui/Twips.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -89,9 +91,21 @@ TEST_F(MainWindowListTest, TheMasterPlaylistIsListedWithTheColumnsOfEachSong)
     EXPECT_EQ(first.Bytes, QStringLiteral("3000"));
     EXPECT_EQ(first.Year, QStringLiteral("1999"));
     EXPECT_EQ(first.SourcePath, QStringLiteral("\\iPod_Control\\Music\\F00\\A.mp3"));
-    EXPECT_TRUE(list()->isColumnHidden(SongListModel::Bytes));
-    EXPECT_EQ(list()->header()->sectionSize(SongListModel::Title), list()->header()->sectionSize(SongListModel::Genre));
     EXPECT_EQ(ticks(), QList<bool>(5, false));
+}
+
+// Load's widths: the first four share the design list width less 3169
+// twips, the next four 1000 twips each, Source Path keeps its design width.
+TEST_F(MainWindowListTest, LoadGivesTheColumnsTheirWidths)
+{
+    const auto twips = [this](int value) { return Twips::toPixels(value, list()); };
+    const QHeaderView* header = list()->header();
+    for (int column : {SongListModel::Title, SongListModel::Artist, SongListModel::Album, SongListModel::Genre})
+        EXPECT_EQ(header->sectionSize(column), twips((11000 - 3169) / 3)) << column;
+    for (int column : {SongListModel::FileSize, SongListModel::Year, SongListModel::Track, SongListModel::BitRate})
+        EXPECT_EQ(header->sectionSize(column), twips(1000)) << column;
+    EXPECT_EQ(header->sectionSize(SongListModel::SourcePath), twips(3528));
+    EXPECT_TRUE(list()->isColumnHidden(SongListModel::Bytes));
 }
 
 TEST_F(MainWindowListTest, OneClickOnARowOrItsCheckBoxInvertsItsTickOnce)
@@ -197,6 +211,25 @@ TEST_F(MainWindowListTest, PlayOpensTheSelectedSongOnTheIPod)
     EXPECT_EQ(m_shell.targets.size(), 1) << "a current row that is not selected is not played";
 }
 
+// Play goes through the same check as the copy: a song file that is a link
+// to a file beside the iPod root is not opened.
+TEST_F(MainWindowListTest, PlayOpensNothingOutsideTheIPod)
+{
+    const QString outside = m_dir.filePath(QStringLiteral("outside.mp3"));
+    QFile file(outside);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString song = m_root + QStringLiteral("/iPod_Control/Music/F03/D.mp3");
+    ASSERT_TRUE(QFile::remove(song));
+    if (!QFile::link(outside, song))
+        GTEST_SKIP() << "this platform makes no symbolic links";
+
+    list()->setCurrentIndex(model()->index(listedTitles().indexOf(QStringLiteral("Red")), 0));
+    page()->mnuPlayTrack()->trigger();
+
+    EXPECT_TRUE(m_shell.targets.isEmpty());
+}
+
 struct SearchCase
 {
     const char* text;
@@ -269,6 +302,51 @@ TEST_F(MainWindowListTest, HeaderClicksSortAndToggleAndTheOrderSurvivesARefill)
 
     page()->choosePlaylist(1);
     EXPECT_EQ(listedTitles(), (QStringList{"Rockaway", "Red"}));
+}
+
+TEST_F(MainWindowListTest, TheHeadersCannotBeDraggedIntoAnotherOrder)
+{
+    EXPECT_FALSE(list()->header()->sectionsMovable());
+}
+
+TEST_F(MainWindowListTest, TheLabelsNameTheirControlsForKeysAndScreenReaders)
+{
+    EXPECT_EQ(page()->Label2()->buddy(), page()->cmbPlaylists());
+    EXPECT_EQ(page()->Label3()->buddy(), page()->XPSearch());
+    EXPECT_TRUE(page()->Label2()->text().contains(u'&'));
+    EXPECT_TRUE(page()->Label3()->text().contains(u'&'));
+    EXPECT_EQ(page()->cmbPlaylists()->accessibleName(), m_state.uiText[34]);
+    EXPECT_EQ(page()->XPSearch()->accessibleName(), m_state.uiText[37]);
+}
+
+TEST_F(MainWindowListTest, ARowTellsScreenReadersItIsCheckableAndWhetherItIsTicked)
+{
+    clickRow(1);
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(list());
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->tableInterface(), nullptr);
+    for (int r : {0, 1}) {
+        QAccessibleInterface* cell = table->tableInterface()->cellAt(r, SongListModel::Title);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_TRUE(cell->state().checkable) << r;
+        EXPECT_EQ(bool(cell->state().checked), r == 1) << r;
+    }
+    // The view does not toggle a tick on its own: one click is still one change.
+    clickRow(1);
+    EXPECT_EQ(ticks(), QList<bool>(5, false));
+}
+
+TEST_F(MainWindowListTest, TheHelpMenuSpeaksTheChosenLanguage)
+{
+    m_window->findChild<QAction*>(QStringLiteral("mnuSpanish"))->trigger();
+    QStringList items;
+    for (const QAction* action : m_window->findChild<QMenu*>(QStringLiteral("mnuHelp"))->actions()) {
+        if (!action->isSeparator() && action->objectName() != u"mnuVerlino")
+            items << action->text();
+    }
+    const UiText& text = m_state.uiText;
+    EXPECT_EQ(items, (QStringList{text[135], text[78], text[136], text[95], text[137], text[80]}));
+    EXPECT_EQ(items.first(), QStringLiteral("Ayuda en línea"));
 }
 
 TEST_F(MainWindowListTest, HeaderClicksOnAnEmptyListChangeNothing)

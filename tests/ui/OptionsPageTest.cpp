@@ -8,12 +8,14 @@
 #include "ScriptedFolderChooser.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -69,7 +71,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, OptionsPagePreview,
                                            PreviewCase{"%A\\%B\\%T", "Example:<OutputDir>\\Artist\\Album\\Title"},
                                            PreviewCase{"%T - %A", "Example:<OutputDir>\\Title - Artist"},
                                            PreviewCase{"%n. %y %g", "Example:<OutputDir>\\Track Nr. Year Genre"},
-                                           PreviewCase{"no tokens: ?*.", "Example:<OutputDir>\\no tokens: ?*."}));
+                                           PreviewCase{"no tokens: ?*.", "Example:<OutputDir>\\no tokens: ?*."},
+                                           PreviewCase{"%R\\%c\\%d-%n %t",
+                                                       "Example:<OutputDir>\\Album Artist\\Composer\\Disc-Track Nr "
+                                                       "Title"}));
 
 TEST_F(OptionsPageTest, DefaultRestoresThePatternAndItsExample)
 {
@@ -98,6 +103,24 @@ TEST_F(OptionsPageTest, BrowseSetsTheFolderAndACancelKeepsTheBox)
     EXPECT_EQ(box->text(), QStringLiteral("/media/music"));
     EXPECT_TRUE(m_state.OutputFolder.isEmpty());
     EXPECT_EQ(browsed.count(), 2);
+}
+
+TEST_F(OptionsPageTest, BrowseOpensAtTheBoxFolderOrItsNearestExistingParent)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Music")));
+    auto* box = child<QLineEdit>(QStringLiteral("txtBrowsePath"));
+    const auto browse = [this] { QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdBrowse")), Qt::LeftButton); };
+
+    box->setText(QDir::toNativeSeparators(dir.path() + QStringLiteral("/Music")));
+    browse();
+    box->setText(QDir::toNativeSeparators(dir.path() + QStringLiteral("/Music/Not Yet/Made")));
+    browse();
+    box->clear();
+    browse();
+
+    EXPECT_EQ(m_folders.startFolders, QStringList({dir.path() + QStringLiteral("/Music"),
+                                                   dir.path() + QStringLiteral("/Music"), QDir::homePath()}));
 }
 
 TEST_F(OptionsPageTest, TitleCheckWarnsOnceAfterFocusLeavesAPatternWithoutTitle)
@@ -163,8 +186,8 @@ TEST_F(OptionsPageTest, ApplyLanguageWritesEveryText)
         EXPECT_EQ(child<QLabel>(QStringLiteral("Label7"))->text(), t[14]) << language;
         EXPECT_EQ(child<QPushButton>(QStringLiteral("XPBDefault"))->text(), t[96]) << language;
         EXPECT_EQ(child<QCheckBox>(QStringLiteral("chkExportPlaylists"))->text(), t[1]) << language;
-        const int names[] = {88, 89, 69, 90, 97, 85};
-        for (int i = 0; i < 6; ++i)
+        const int names[] = {88, 89, 69, 90, 97, 85, 110, 111, 112};
+        for (int i = 0; i < 9; ++i)
             EXPECT_EQ(child<QLabel>(QStringLiteral("txtFormat(%1)").arg(i))->text(),
                       QStringLiteral("- ") + t[names[i]]);
         EXPECT_EQ(child<xpgroupbox>(QStringLiteral("Xpgroupbox1"))->caption(), t[58]) << language;
@@ -173,7 +196,11 @@ TEST_F(OptionsPageTest, ApplyLanguageWritesEveryText)
         EXPECT_EQ(child<QRadioButton>(QStringLiteral("unOpt2"))->text(), t[23]) << language;
         EXPECT_EQ(child<QLabel>(QStringLiteral("lblLabel1"))->text(), t[51]) << language;
         EXPECT_EQ(example(), t[98] + t[88] + u'\\' + t[89] + u'\\' + t[69]) << language;
-        EXPECT_EQ(child<xpgroupbox>(QStringLiteral("FramePlaylist"))->caption(), QStringLiteral(" Playlist Options "));
+        EXPECT_EQ(child<xpgroupbox>(QStringLiteral("FramePlaylist"))->caption(), t[131]) << language;
+        for (const char* box : {"Frame1", "FramePlaylist", "Xpgroupbox1"}) {
+            const xpgroupbox* group = child<xpgroupbox>(QString::fromLatin1(box));
+            EXPECT_EQ(group->accessibleName(), group->caption().trimmed()) << language << box;
+        }
     }
 }
 
@@ -183,10 +210,12 @@ TEST_F(OptionsPageTest, DefaultButtonWidthFollowsTheLanguageAndResizeWidensBothF
     for (const auto& [language, twips] : widths) {
         m_state.uiText.SetLanguage(QLatin1String(language));
         m_page->applyLanguage(m_state.uiText);
-        // The layout's width, unless the caption needs more in the font at hand.
+        // The layout's width, unless the caption and its margins need more in
+        // the font at hand; the style's minimum button width does not count.
         const QPushButton* button = child<QPushButton>(QStringLiteral("XPBDefault"));
-        EXPECT_EQ(button->width(), std::max(Twips::toPixels(twips, m_page.get()), button->sizeHint().width()))
-            << language;
+        const int captionRoom =
+            button->fontMetrics().horizontalAdvance(button->text()) + 2 * Twips::toPixels(120, m_page.get());
+        EXPECT_EQ(button->width(), std::max(Twips::toPixels(twips, m_page.get()), captionRoom)) << language;
     }
     m_page->resizeTo(14000);
     EXPECT_EQ(child<xpgroupbox>(QStringLiteral("Frame1"))->width(), Twips::toPixels(13170, m_page.get()));
@@ -204,6 +233,8 @@ TEST_F(OptionsPageTest, EveryControlIsInItsGroupBox)
                                                           {"lblOutputPreView", "Frame1"},
                                                           {"lblOPformat(0)", "Frame1"},
                                                           {"lblOPformat(5)", "Frame1"},
+                                                          {"lblOPformat(8)", "Frame1"},
+                                                          {"txtFormat(8)", "Frame1"},
                                                           {"FramePlaylist", "Frame1"},
                                                           {"chkExportPlaylists", "FramePlaylist"},
                                                           {"optUnattended", "Xpgroupbox1"},
@@ -216,6 +247,9 @@ TEST_F(OptionsPageTest, EveryControlIsInItsGroupBox)
         EXPECT_EQ(widget->parentWidget()->objectName(), QLatin1String(box)) << control;
     }
     EXPECT_EQ(child<QLabel>(QStringLiteral("lblOPformat(4)"))->text(), QStringLiteral("%n"));
+    EXPECT_EQ(child<QLabel>(QStringLiteral("lblOPformat(6)"))->text(), QStringLiteral("%r"));
+    EXPECT_EQ(child<QLabel>(QStringLiteral("lblOPformat(7)"))->text(), QStringLiteral("%c"));
+    EXPECT_EQ(child<QLabel>(QStringLiteral("lblOPformat(8)"))->text(), QStringLiteral("%d"));
 }
 
 } // namespace

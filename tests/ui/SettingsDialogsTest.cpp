@@ -161,11 +161,44 @@ INSTANTIATE_TEST_SUITE_P(Languages, UpdateQuestion, ::testing::Values("english",
 class AboutWindow : public ::testing::Test
 {
 protected:
+    static UiText english()
+    {
+        UiText text;
+        text.SetLanguage(QStringLiteral("english"));
+        return text;
+    }
+
     QPushButton* button(const char* name) { return m_about.findChild<QPushButton*>(QString::fromLatin1(name)); }
 
+    UiText m_text = english();
     RecordingShellOpener m_shell;
-    frmAbout m_about{m_shell, QStringLiteral("www.zopra.test"), kBuildCaption};
+    frmAbout m_about{m_text, m_shell, QStringLiteral("www.zopra.test"), kBuildCaption};
 };
+
+class AboutWindowLanguage : public ::testing::TestWithParam<const char*>
+{};
+
+TEST_P(AboutWindowLanguage, TextsAreLabelsInTheLanguage)
+{
+    UiText text;
+    text.SetLanguage(QString::fromLatin1(GetParam()));
+    RecordingShellOpener shell;
+    frmAbout about(text, shell, QStringLiteral("www.zopra.test"), kBuildCaption);
+    about.show();
+    EXPECT_EQ(about.windowTitle(), text[80]);
+    QStringList labels;
+    for (const QLabel* label : about.findChildren<QLabel*>()) {
+        labels << label->text();
+        expectInside(label, &about);
+    }
+    EXPECT_TRUE(labels.contains(QStringLiteral("Zopra")));
+    EXPECT_TRUE(labels.contains(kBuildCaption));
+    EXPECT_TRUE(labels.contains(text[134]));
+    EXPECT_EQ(about.findChild<QPushButton*>(QStringLiteral("XPBWebsite"))->text(), text[132]);
+    EXPECT_EQ(about.findChild<QPushButton*>(QStringLiteral("XPBDone"))->text(), text[133]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, AboutWindowLanguage, ::testing::Values("english", "german", "spanish"));
 
 TEST_F(AboutWindow, WebSiteButtonOpensTheSiteAndStaysOpen)
 {

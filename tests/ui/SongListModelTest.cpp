@@ -53,13 +53,78 @@ TEST_F(SongListModelTest, ClickingAColumnSortsByItsTextAndTheSameColumnAgainInve
     EXPECT_EQ(column(m_model, SongListModel::Title), (QStringList{"t1", "t2", "t3"}));
 }
 
-TEST_F(SongListModelTest, NumbersSortAsTexts)
+// A column sorts by what it means: numbers as numbers with an empty value
+// first, sizes by their byte count, texts by the collation without regard
+// to case and with the numbers in them compared as numbers.
+struct SortCase
 {
-    m_model.setRows({row(QStringLiteral("a"), {}, QStringLiteral("999")),
-                     row(QStringLiteral("b"), {}, QStringLiteral("1000")),
-                     row(QStringLiteral("c"), {}, QStringLiteral("20"))});
+    const char* name;
+    int column;
+    QStringList values;
+    QStringList expected;
+};
+
+class SongListSortTest : public ::testing::TestWithParam<SortCase>
+{
+protected:
+    SongIcons m_icons;
+    SongListModel m_model{m_icons};
+};
+
+TEST_P(SongListSortTest, AscendingByMeaning)
+{
+    const SortCase& c = GetParam();
+    QList<SongRow> rows;
+    for (const QString& value : c.values) {
+        SongRow r = row(QStringLiteral("t") + QString::number(rows.size()), {});
+        if (c.column == SongListModel::FileSize) {
+            r.Bytes = value;
+            r.FileSize = value + QStringLiteral(" B");
+        } else {
+            r.Year = r.Track = r.BitRate = r.Title = value;
+        }
+        rows.append(r);
+    }
+    m_model.setRows(rows);
+    m_model.ColumnClick(c.column);
+    QStringList sorted = column(m_model, c.column);
+    if (c.column == SongListModel::FileSize)
+        sorted = column(m_model, SongListModel::Bytes);
+    EXPECT_EQ(sorted, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Columns, SongListSortTest,
+    ::testing::Values(
+        SortCase{"YearAsNumber", SongListModel::Year, {"999", "1000", "", "20"}, {"", "20", "999", "1000"}},
+        SortCase{"TrackAsNumber", SongListModel::Track, {"10", "2", "1", ""}, {"", "1", "2", "10"}},
+        SortCase{"BitRateAsNumber",
+                 SongListModel::BitRate,
+                 {"320 Kbps", "96 Kbps", "128 Kbps"},
+                 {"96 Kbps", "128 Kbps", "320 Kbps"}},
+        SortCase{"FileSizeByBytes",
+                 SongListModel::FileSize,
+                 {"2000000", "999", "1048576", "0"},
+                 {"0", "999", "1048576", "2000000"}},
+        SortCase{"TitleWithNumbers",
+                 SongListModel::Title,
+                 {"Track 10", "track 2", "Track 1"},
+                 {"Track 1", "track 2", "Track 10"}},
+        SortCase{"TitleWithAccents",
+                 SongListModel::Title,
+                 {"Zebra", "Åker", "Aker", "Bach"},
+                 {"Aker", "Åker", "Bach", "Zebra"}},
+        SortCase{"TitleIgnoresCase", SongListModel::Title, {"beta", "Alpha", "ALPHA"}, {"Alpha", "ALPHA", "beta"}}),
+    [](const ::testing::TestParamInfo<SortCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SongListModelTest, DescendingNumbersPutTheEmptyValueLastAndEqualValuesKeepTheirOrder)
+{
+    m_model.setRows({row(QStringLiteral("a"), {}, QStringLiteral("5")), row(QStringLiteral("b"), {}, {}),
+                     row(QStringLiteral("c"), {}, QStringLiteral("10")),
+                     row(QStringLiteral("d"), {}, QStringLiteral("5"))});
     m_model.ColumnClick(SongListModel::Year);
-    EXPECT_EQ(column(m_model, SongListModel::Year), (QStringList{"1000", "20", "999"}));
+    m_model.ColumnClick(SongListModel::Year);
+    EXPECT_EQ(column(m_model, SongListModel::Title), (QStringList{"c", "a", "d", "b"}));
 }
 
 TEST_F(SongListModelTest, RefilledRowsAppearInTheKeptSortOrder)

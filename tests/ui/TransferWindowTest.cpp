@@ -9,7 +9,6 @@
 #include "ui/frmCopyError.h"
 
 #include <QCheckBox>
-#include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -181,8 +180,9 @@ TEST_F(TransferWindowTest, UnattendedFailuresAreListedInsteadOfShownInMessageBox
 
     EXPECT_TRUE(m_prompts.isEmpty());
     EXPECT_TRUE(m_messages.shown.isEmpty());
-    EXPECT_EQ(seen.failures,
-              QStringList({QStringLiteral("No such file or directory in Zopra.frmCopy.Form_Activate at line 394")}));
+    EXPECT_EQ(seen.failures, QStringList({QStringLiteral("Bo - Blue [") + m_root
+                                          + QStringLiteral("\\iPod_Control\\Music\\F01\\B.m4a] No such file or "
+                                                           "directory in Zopra.frmCopy.Form_Activate at line 394")}));
     EXPECT_EQ(seen.copying, QStringLiteral("Error(s) occurred while extracting..."));
     EXPECT_EQ(read(m_out + QStringLiteral("/Ann/One/Rockaway.mp3")), QByteArray("old"));
     EXPECT_EQ(read(m_out + QStringLiteral("/Cy/Three/Green.wav")), source(QStringLiteral("F02/C.wav")));
@@ -197,7 +197,9 @@ TEST_F(TransferWindowTest, FailuresOfAnAttendedRunAreShownAsTheyHappen)
     ASSERT_EQ(m_messages.shown.size(), 1);
     EXPECT_EQ(m_messages.shown[0].title, QStringLiteral("Zopra"));
     EXPECT_EQ(m_messages.shown[0].text,
-              QStringLiteral("No such file or directory\r\nin Zopra.frmCopy.Form_Activate at line 394"));
+              QStringLiteral("Bo - Blue [") + m_root
+                  + QStringLiteral("\\iPod_Control\\Music\\F01\\B.m4a]\r\nNo such file or directory\r\nin "
+                                   "Zopra.frmCopy.Form_Activate at line 394"));
     EXPECT_TRUE(seen.failures.isEmpty());
     EXPECT_EQ(seen.copying, QStringLiteral("Error(s) occurred while extracting..."));
 }
@@ -219,13 +221,10 @@ void PrintTo(const ChunkHandOverCase& handOver, std::ostream* out)
 class TransferHandOverTest : public TransferWindowTest, public ::testing::WithParamInterface<ChunkHandOverCase>
 {
 protected:
-    QStringList partFiles() const
+    // Every file, hidden ones too, that the run left in the first song's folder.
+    QStringList firstSongFolder() const
     {
-        QStringList found;
-        QDirIterator files(m_out, {QStringLiteral("*.part")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (files.hasNext())
-            found << files.next();
-        return found;
+        return QDir(m_out + QStringLiteral("/Ann/One")).entryList(QDir::Files | QDir::Hidden);
     }
 };
 
@@ -240,7 +239,7 @@ TEST_P(TransferHandOverTest, TheRunEndsAtTheNextChunkWithoutItsTemporaryFileBefo
     {
         bool acted = false;
         int runsEndedWhenClosed = -1;
-        QStringList partsWhenClosed;
+        QStringList filesWhenClosed;
         bool visibleAfterRun = false;
         QString copying;
     } seen;
@@ -254,11 +253,17 @@ TEST_P(TransferHandOverTest, TheRunEndsAtTheNextChunkWithoutItsTemporaryFileBefo
         QSignalSpy ended(transfer, &frmCopy::runEnded);
         QObject::connect(transfer, &QDialog::finished, transfer, [&] {
             seen.runsEndedWhenClosed = ended.count();
-            seen.partsWhenClosed = partFiles();
+            seen.filesWhenClosed = firstSongFolder();
         });
-        // Looks at every hand-over until the temporary file of the first song is there.
+        // Looks at every hand-over. Once the first song is shown the run
+        // hands over once, then its copy after each chunk: the action comes
+        // at the first of those.
+        auto* copying = transfer->findChild<QLabel*>(QStringLiteral("lblCopying"));
+        int handOversSinceShown = 0;
         std::function<void()> watch = [&] {
-            if (partFiles().isEmpty()) {
+            if (copying->text() == QLatin1String("Copying 1 of 3"))
+                ++handOversSinceShown;
+            if (handOversSinceShown < 2) {
                 QTimer::singleShot(0, transfer, watch);
                 return;
             }
@@ -286,9 +291,8 @@ TEST_P(TransferHandOverTest, TheRunEndsAtTheNextChunkWithoutItsTemporaryFileBefo
     EXPECT_TRUE(seen.acted);
     EXPECT_EQ(m_dialogs.count, 1) << "Start Copy during the run started another";
     EXPECT_EQ(seen.runsEndedWhenClosed, 1) << "the window went before the run had ended";
-    EXPECT_EQ(seen.partsWhenClosed, QStringList());
-    EXPECT_EQ(partFiles(), QStringList());
-    EXPECT_FALSE(QFileInfo::exists(m_out + QStringLiteral("/Ann/One/Rockaway.mp3")));
+    EXPECT_EQ(seen.filesWhenClosed, QStringList());
+    EXPECT_EQ(firstSongFolder(), QStringList());
     EXPECT_FALSE(QFileInfo::exists(m_out + QStringLiteral("/Bo")));
     EXPECT_EQ(seen.copying, QStringLiteral("Transfer stopped by user"));
     EXPECT_EQ(seen.visibleAfterRun, !GetParam().finish && !GetParam().closeMainWindow);
@@ -302,6 +306,20 @@ INSTANTIATE_TEST_SUITE_P(Table, TransferHandOverTest,
                          [](const ::testing::TestParamInfo<ChunkHandOverCase>& info) {
                              return QString::fromLatin1(info.param.name).replace(u' ', u'_').toStdString();
                          });
+
+TEST_F(TransferWindowTest, AnIPodPulledDuringTheRunStopsItWithOneMessageAndFinish)
+{
+    writeOut(QStringLiteral("Ann/One/Rockaway.mp3"), "old");
+
+    const Seen seen =
+        startCopy({QStringLiteral("XPNo")}, [this](frmCopy&) { ASSERT_TRUE(QDir(m_root).removeRecursively()); });
+
+    ASSERT_EQ(m_messages.shown.size(), 1);
+    EXPECT_EQ(m_messages.shown[0].text, QStringLiteral("The iPod was disconnected. Songs copied before that: 0"));
+    EXPECT_EQ(seen.copying, QStringLiteral("Error(s) occurred while extracting..."));
+    EXPECT_EQ(seen.button, QStringLiteral("Finish"));
+    EXPECT_FALSE(QFileInfo::exists(m_out + QStringLiteral("/Bo/Two/Blue.m4a")));
+}
 
 TEST_F(TransferWindowTest, ABlankOutputFolderIsReportedAndTheWindowKeepsItsOpeningTexts)
 {

@@ -1,14 +1,32 @@
 #include "CliCommand.h"
 
 #include "CliArgs.h"
+#include "CliHelp.h"
 #include "CliRoot.h"
 
-bool CliCommand::loadRoot(const QStringList& args, int positionalCount, CliArgs& parsed, CliRoot& root,
-                          Library& library, QTextStream& err) const
+int CliCommand::execute(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    CliArgs parsed;
+    QString error;
+    if (!parsed.parse(options(), args, &error)) {
+        reportFailure(err, error);
+        return kFailure;
+    }
+    if (parsed.helpAsked()) {
+        out << CliHelp::command(*this);
+        return kSuccess;
+    }
+    if (!parsed.expectPositional(positionalCount(), &error)) {
+        reportFailure(err, error);
+        return kFailure;
+    }
+    return run(parsed, out, err);
+}
+
+bool CliCommand::loadRoot(const CliArgs& args, CliRoot& root, Library& library, QTextStream& err) const
 {
     QString error;
-    if (!parsed.parse(args, positionalCount, &error) || !root.resolve(parsed.positional()[0], &error)
-        || !root.load(parsed.uiText(), library, &error)) {
+    if (!root.open(args, library, err, &error)) {
         reportFailure(err, error);
         return false;
     }

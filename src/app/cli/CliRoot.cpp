@@ -1,6 +1,8 @@
 #include "CliRoot.h"
 
+#include "CliArgs.h"
 #include "device/IPodPath.h"
+#include "library/TagSongSource.h"
 #include "library/mdliTunesDBLoad.h"
 
 #include <QDir>
@@ -35,4 +37,35 @@ bool CliRoot::load(const UiText& uiText, Library& library, QString* error) const
         return true;
     *error = QStringLiteral("cannot read %1").arg(QDir::toNativeSeparators(m_databasePath));
     return false;
+}
+
+QCommandLineOption CliRoot::fromFilesOption()
+{
+    return {QStringLiteral("from-files"),
+            QStringLiteral("Reads the songs from the tags of the files under ROOT's iPod_Control/Music instead of the "
+                           "database.")};
+}
+
+bool CliRoot::open(const CliArgs& args, Library& library, QTextStream& err, QString* error)
+{
+    const QString& argument = args.positional()[0];
+    if (!args.isSet(QStringLiteral("from-files")))
+        return resolve(argument, error) && load(args.uiText(), library, error);
+    if (!resolveMusicRoot(argument, error))
+        return false;
+    const qsizetype leftOut = TagSongSource::load(m_iPodRoot, library, args.uiText());
+    err << leftOut << " files left out: not readable as audio\n";
+    return true;
+}
+
+bool CliRoot::resolveMusicRoot(const QString& argument, QString* error)
+{
+    const QFileInfo info(argument);
+    if (!info.isDir() || !TagSongSource::hasMusicFolder(info.absoluteFilePath())) {
+        *error = QStringLiteral("no iPod_Control/Music folder under %1").arg(QDir::toNativeSeparators(argument));
+        return false;
+    }
+    m_iPodRoot = info.absoluteFilePath();
+    m_databasePath.clear();
+    return true;
 }

@@ -2,12 +2,16 @@
 
 #include "library/Library.h"
 
+#include <QCommandLineOption>
 #include <QString>
+#include <QTextStream>
 
+class CliArgs;
 class UiText;
 
 // What a ROOT argument names: an iPod root folder (its iPod_Control found
-// without regard to case) or a database file (iTunesDB or iTunesCDB).
+// without regard to case) or a database file (iTunesDB or iTunesCDB); with
+// --from-files, a root folder whose songs are read from their own tags.
 class CliRoot
 {
 public:
@@ -24,7 +28,15 @@ public:
     // cannot be read.
     bool load(const UiText& uiText, Library& library, QString* error) const;
 
+    // "--from-files", for the commands that read a root.
+    static QCommandLineOption fromFilesOption();
+    // Resolves the first argument and reads it as `args` ask. With
+    // --from-files the count of files left out goes to `err` on one line.
+    bool open(const CliArgs& args, Library& library, QTextStream& err, QString* error);
+
 private:
+    bool resolveMusicRoot(const QString& argument, QString* error);
+
     QString m_databasePath;
     QString m_iPodRoot;
 };

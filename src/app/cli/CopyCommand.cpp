@@ -3,6 +3,7 @@
 #include "CliArgs.h"
 #include "CliRoot.h"
 #include "CliTerminal.h"
+#include "StopSignals.h"
 #include "TerminalTransferHost.h"
 #include "library/SongIndex.h"
 #include "library/TrimBlanks.h"
@@ -21,82 +22,57 @@ namespace {
 struct CopyOptions
 {
     QString out;
-    QString pattern = QStringLiteral("%a\\%b\\%t");
+    QString pattern;
     std::optional<qsizetype> playlist;
     std::optional<QString> search;
     std::optional<QSet<qint32>> only;
     QString existing;
     bool m3u = false;
-    QStringList rest; // ROOT and --lang, for CliArgs
 };
 
-// Takes this command's options out of `args`; false with a reason for a bad
-// value.
-bool parseOptions(const QStringList& args, CopyOptions& options, QString* error)
+// Reads this command's options from the parsed arguments; false with a
+// reason for a bad value.
+bool readOptions(const CliArgs& args, CopyOptions& options, QString* error)
 {
-    static const QStringList kValued = {QStringLiteral("--out"),      QStringLiteral("--pattern"),
-                                        QStringLiteral("--playlist"), QStringLiteral("--search"),
-                                        QStringLiteral("--only"),     QStringLiteral("--existing")};
-    bool outGiven = false;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        QString option = args[i];
-        QString value;
-        const qsizetype equals = option.indexOf(u'=');
-        if (option.startsWith(u"--") && equals > 0) {
-            value = option.mid(equals + 1);
-            option = option.left(equals);
-            if (!kValued.contains(option)) {
-                options.rest.append(args[i]);
-                continue;
-            }
-        } else if (kValued.contains(option)) {
-            if (i + 1 >= args.size()) {
-                *error = QStringLiteral("%1 needs a value").arg(option);
-                return false;
-            }
-            value = args[++i];
-        } else if (option == u"--m3u") {
-            options.m3u = true;
-            continue;
-        } else {
-            options.rest.append(option);
-            continue;
-        }
-
-        if (option == u"--out") {
-            options.out = value;
-            outGiven = true;
-        } else if (option == u"--pattern") {
-            options.pattern = value;
-        } else if (option == u"--playlist") {
-            bool ok = false;
-            options.playlist = value.toLongLong(&ok);
-            if (!ok || *options.playlist < 0) {
-                *error = QStringLiteral("--playlist needs a playlist number, not %1").arg(value);
-                return false;
-            }
-        } else if (option == u"--search") {
-            options.search = value;
-        } else if (option == u"--only") {
-            QSet<qint32> ids;
-            for (const QString& id : value.split(u',', Qt::SkipEmptyParts)) {
-                bool ok = false;
-                ids.insert(id.trimmed().toInt(&ok));
-                if (!ok) {
-                    *error = QStringLiteral("--only needs track ids separated by commas, not %1").arg(value);
-                    return false;
-                }
-            }
-            options.only = ids;
-        } else if (option == u"--existing") {
-            if (value != u"ask" && value != u"overwrite" && value != u"skip") {
-                *error = QStringLiteral("--existing is ask, overwrite or skip, not %1").arg(value);
-                return false;
-            }
-            options.existing = value;
+    options.out = args.value(QStringLiteral("out"));
+    options.pattern = args.value(QStringLiteral("pattern"));
+    options.m3u = args.isSet(QStringLiteral("m3u"));
+    if (args.isSet(QStringLiteral("playlist"))) {
+        const QString value = args.value(QStringLiteral("playlist"));
+        bool ok = false;
+        options.playlist = value.toLongLong(&ok);
+        if (!ok || *options.playlist < 0) {
+            *error = QStringLiteral("--playlist needs a playlist number, not %1").arg(value);
+            return false;
         }
     }
-    if (!outGiven || trimBlanks(options.out).isEmpty()) {
+    if (args.isSet(QStringLiteral("search")))
+        options.search = args.value(QStringLiteral("search"));
+    if (args.isSet(QStringLiteral("only"))) {
+        const QString value = args.value(QStringLiteral("only"));
+        QSet<qint32> ids;
+        for (const QString& id : value.split(u',', Qt::SkipEmptyParts)) {
+            bool ok = false;
+            ids.insert(id.trimmed().toInt(&ok));
+            if (!ok) {
+                *error = QStringLiteral("--only needs track ids separated by commas, not %1").arg(value);
+                return false;
+            }
+        }
+        if (ids.isEmpty()) {
+            *error = QStringLiteral("--only needs at least one track id");
+            return false;
+        }
+        options.only = ids;
+    }
+    if (args.isSet(QStringLiteral("existing"))) {
+        options.existing = args.value(QStringLiteral("existing"));
+        if (options.existing != u"ask" && options.existing != u"overwrite" && options.existing != u"skip") {
+            *error = QStringLiteral("--existing is ask, overwrite or skip, not %1").arg(options.existing);
+            return false;
+        }
+    }
+    if (!args.isSet(QStringLiteral("out")) || trimBlanks(options.out).isEmpty()) {
         *error = QStringLiteral("--out needs the output folder");
         return false;
     }
@@ -136,16 +112,41 @@ UnattendedOptions unattendedFor(const QString& existing)
 
 } // namespace
 
-int CopyCommand::run(const QStringList& args, QTextStream& out, QTextStream& err)
+QList<QCommandLineOption> CopyCommand::options() const
+{
+    return {
+        {QStringLiteral("out"), QStringLiteral("The output folder (required)."), QStringLiteral("DIR")},
+        {QStringLiteral("pattern"),
+         QStringLiteral(
+             "The file-name pattern: %a artist, %b album, %t title, %g genre, %n track number, %y year, %r album "
+             "artist (the artist when empty), %c composer, %d disc number, "
+             "\\ for a sub-folder (default %a\\%b\\%t)."),
+         QStringLiteral("P"), QStringLiteral("%a\\%b\\%t")},
+        {QStringLiteral("playlist"),
+         QStringLiteral("Copies the songs of playlist N (numbered as playlists lists them) instead of the master "
+                        "playlist."),
+         QStringLiteral("N")},
+        {QStringLiteral("search"), QStringLiteral("Copies the songs whose title, artist, album or genre holds TEXT."),
+         QStringLiteral("TEXT")},
+        {QStringLiteral("only"), QStringLiteral("Copies only the songs of the chosen list with these track ids."),
+         QStringLiteral("ID,ID...")},
+        {QStringLiteral("existing"),
+         QStringLiteral("What to do with a file that already exists: ask, overwrite or skip (default ask on a "
+                        "terminal, else skip)."),
+         QStringLiteral("ask|overwrite|skip")},
+        {QStringLiteral("m3u"), QStringLiteral("Also writes an .m3u playlist of the copied songs.")},
+        CliRoot::fromFilesOption(),
+    };
+}
+
+int CopyCommand::run(const CliArgs& parsed, QTextStream& out, QTextStream& err)
 {
     CopyOptions options;
-    CliArgs parsed;
     CliRoot root;
     Library library;
     QString error;
-    if (!parseOptions(args, options, &error) || !parsed.parse(options.rest, 1, &error)
-        || !root.resolve(parsed.positional()[0], &error) || !root.load(parsed.uiText(), library, &error)) {
-        err << "zopra-cli " << name() << ": " << error << '\n';
+    if (!readOptions(parsed, options, &error) || !root.open(parsed, library, err, &error)) {
+        reportFailure(err, error);
         return kFailure;
     }
     if (library.PlaylistCount() == 0 || options.playlist.value_or(0) >= library.PlaylistCount()) {
@@ -159,6 +160,7 @@ int CopyCommand::run(const QStringList& args, QTextStream& out, QTextStream& err
     for (qsizetype index : listedSongs(library, options)) {
         const SongRecord& song = library.SongTable[index];
         SongRow row = SongRow::fromRecord(song);
+        row.songIndex = index;
         row.ticked = !options.only || options.only->contains(song.TrackId);
         unlisted.remove(song.TrackId);
         request.rows.append(row);
@@ -169,6 +171,7 @@ int CopyCommand::run(const QStringList& args, QTextStream& out, QTextStream& err
     }
     // The playlist lists absolute paths, so a relative folder is resolved here.
     request.outputFolderText = QFileInfo(trimBlanks(options.out)).absoluteFilePath();
+    request.songTable = library.SongTable;
     request.pattern = options.pattern;
     request.exportPlaylist = options.m3u;
     request.playlistBoxText = library.PlaylistTable[options.playlist.value_or(0)].PlayListName;
@@ -184,6 +187,8 @@ int CopyCommand::run(const QStringList& args, QTextStream& out, QTextStream& err
     hooks.prompt = &host;
     hooks.messages = &host;
     hooks.unattendedOptions = [existing] { return unattendedFor(existing); };
+    hooks.cancelRequested = [] { return StopSignals::exitCode() != 0; };
+    StopSignals::watch();
 
     TransferRun transfer(request, parsed.uiText(), DebugLog(ProgramFolder::current()), hooks);
     const TransferResult result = transfer.run();
@@ -191,5 +196,7 @@ int CopyCommand::run(const QStringList& args, QTextStream& out, QTextStream& err
     for (const QString& failure : result.collectedFailures)
         host.showFailure(failure);
     out << "copied " << result.copied << ", skipped " << result.skipped << ", failed " << result.failed << '\n';
-    return result.failed > 0 ? kCopyFailed : kSuccess;
+    if (StopSignals::exitCode() != 0)
+        return StopSignals::exitCode();
+    return result.failed > 0 || result.end == TransferResult::End::Disconnected ? kCopyFailed : kSuccess;
 }

@@ -5,14 +5,13 @@
 
 #include <QDir>
 
-int MakeDemoCommand::run(const QStringList& args, QTextStream& out, QTextStream& err)
+int MakeDemoCommand::run(const CliArgs& args, QTextStream& out, QTextStream& err)
 {
-    CliArgs parsed;
     QString error;
-    if (!parsed.parse(args, 1, &error) || !DemoIPod::write(parsed.positional()[0], &error)) {
-        err << "zopra-cli " << name() << ": " << error << '\n';
+    if (!DemoIPod::write(args.positional()[0], &error)) {
+        reportFailure(err, error);
         return kFailure;
     }
-    out << "Demo iPod written to " << QDir::toNativeSeparators(parsed.positional()[0]) << '\n';
+    out << "Demo iPod written to " << QDir::toNativeSeparators(args.positional()[0]) << '\n';
     return kSuccess;
 }

@@ -7,23 +7,29 @@
 
 #include <QDir>
 
-int PlaylistCommand::run(const QStringList& args, QTextStream& out, QTextStream& err)
+QList<QCommandLineOption> PlaylistCommand::options() const
 {
-    CliArgs parsed;
+    return {TabbedLines::allFieldsOption(), CliRoot::fromFilesOption()};
+}
+
+int PlaylistCommand::run(const CliArgs& args, QTextStream& out, QTextStream& err)
+{
     CliRoot root;
     Library library;
-    if (!loadRoot(args, 2, parsed, root, library, err))
+    if (!loadRoot(args, root, library, err))
         return kFailure;
     bool ok = false;
-    const qsizetype number = parsed.positional()[1].toLongLong(&ok);
+    const qsizetype number = args.positional()[1].toLongLong(&ok);
     if (!ok || number < 0 || number >= library.PlaylistCount()) {
-        err << "zopra-cli " << name() << ": no playlist " << parsed.positional()[1] << " in "
-            << QDir::toNativeSeparators(root.databasePath()) << " (it has " << library.PlaylistCount() << ")\n";
+        err << "zopra-cli " << name() << ": no playlist " << args.positional()[1] << " in "
+            << QDir::toNativeSeparators(root.databasePath().isEmpty() ? root.iPodRoot() : root.databasePath())
+            << " (it has " << library.PlaylistCount() << ")\n";
         return kFailure;
     }
     const SongIndex index(library.SongTable);
-    out << TabbedLines::songHeader();
+    const auto fields = TabbedLines::songFields(args);
+    out << TabbedLines::songHeader(fields);
     for (qsizetype row : index.songsOf(library.PlaylistTable[number]))
-        out << TabbedLines::songLine(library.SongTable[row]);
+        out << TabbedLines::songLine(library.SongTable[row], fields);
     return kSuccess;
 }

@@ -9,5 +9,14 @@ class PlaylistCommand : public CliCommand
 public:
     QString name() const override { return QStringLiteral("playlist"); }
     QString usage() const override { return QStringLiteral("ROOT N"); }
-    int run(const QStringList& args, QTextStream& out, QTextStream& err) override;
+    QString summary() const override
+    {
+        return QStringLiteral("Lists the songs of playlist N (numbered as playlists lists them) in entry order.");
+    }
+
+    QList<QCommandLineOption> options() const override;
+
+protected:
+    qsizetype positionalCount() const override { return 2; }
+    int run(const CliArgs& args, QTextStream& out, QTextStream& err) override;
 };

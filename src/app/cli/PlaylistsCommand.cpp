@@ -4,12 +4,16 @@
 #include "CliRoot.h"
 #include "TabbedLines.h"
 
-int PlaylistsCommand::run(const QStringList& args, QTextStream& out, QTextStream& err)
+QList<QCommandLineOption> PlaylistsCommand::options() const
 {
-    CliArgs parsed;
+    return {CliRoot::fromFilesOption()};
+}
+
+int PlaylistsCommand::run(const CliArgs& args, QTextStream& out, QTextStream& err)
+{
     CliRoot root;
     Library library;
-    if (!loadRoot(args, 1, parsed, root, library, err))
+    if (!loadRoot(args, root, library, err))
         return kFailure;
     out << TabbedLines::line({QStringLiteral("Index"), QStringLiteral("Name"), QStringLiteral("Entries")});
     for (qsizetype i = 0; i < library.PlaylistCount(); ++i) {

@@ -4,15 +4,20 @@
 #include "CliRoot.h"
 #include "TabbedLines.h"
 
-int SongsCommand::run(const QStringList& args, QTextStream& out, QTextStream& err)
+QList<QCommandLineOption> SongsCommand::options() const
 {
-    CliArgs parsed;
+    return {TabbedLines::allFieldsOption(), CliRoot::fromFilesOption()};
+}
+
+int SongsCommand::run(const CliArgs& args, QTextStream& out, QTextStream& err)
+{
     CliRoot root;
     Library library;
-    if (!loadRoot(args, 1, parsed, root, library, err))
+    if (!loadRoot(args, root, library, err))
         return kFailure;
-    out << TabbedLines::songHeader();
+    const auto fields = TabbedLines::songFields(args);
+    out << TabbedLines::songHeader(fields);
     for (qsizetype i = 0; i < library.SongCount; ++i)
-        out << TabbedLines::songLine(library.SongTable[i]);
+        out << TabbedLines::songLine(library.SongTable[i], fields);
     return kSuccess;
 }

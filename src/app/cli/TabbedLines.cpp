@@ -1,5 +1,8 @@
 #include "TabbedLines.h"
 
+#include "CliArgs.h"
+#include "transfer/PrintableText.h"
+
 namespace TabbedLines {
 
 QString line(const QStringList& values)
@@ -11,23 +14,51 @@ QString line(const QStringList& values)
             if (c == u'\t' || c == u'\r' || c == u'\n')
                 c = u' ';
         }
-        cells.append(value);
+        cells.append(PrintableText::of(value));
     }
     return cells.join(u'\t') + u'\n';
 }
 
-QString songHeader()
+QCommandLineOption allFieldsOption()
 {
-    return line({QStringLiteral("TrackId"), QStringLiteral("Title"), QStringLiteral("Artist"), QStringLiteral("Album"),
-                 QStringLiteral("Genre"), QStringLiteral("FileSize"), QStringLiteral("Year"), QStringLiteral("Track"),
-                 QStringLiteral("BitRate"), QStringLiteral("SourcePath"), QStringLiteral("Description")});
+    return {QStringLiteral("all-fields"),
+            QStringLiteral("Adds the columns AlbumArtist, Composer, Disc, Discs and LengthMs to every song.")};
 }
 
-QString songLine(const SongRecord& song)
+SongFields songFields(const CliArgs& args)
 {
-    return line({QString::number(song.TrackId), song.Title, song.Artist, song.Album, song.Genre,
-                 QString::number(song.FileSize), song.Year, song.Track, song.BitRate, song.SourcePath,
-                 song.Description});
+    return args.isSet(QStringLiteral("all-fields")) ? SongFields::All : SongFields::Usual;
+}
+
+QString songHeader(SongFields fields)
+{
+    QStringList names{QStringLiteral("TrackId"),    QStringLiteral("Title"),      QStringLiteral("Artist"),
+                      QStringLiteral("Album"),      QStringLiteral("Genre"),      QStringLiteral("FileSize"),
+                      QStringLiteral("Year"),       QStringLiteral("Track"),      QStringLiteral("BitRate"),
+                      QStringLiteral("SourcePath"), QStringLiteral("Description")};
+    if (fields == SongFields::All)
+        names << QStringLiteral("AlbumArtist") << QStringLiteral("Composer") << QStringLiteral("Disc")
+              << QStringLiteral("Discs") << QStringLiteral("LengthMs");
+    return line(names);
+}
+
+QString songLine(const SongRecord& song, SongFields fields)
+{
+    QStringList values{QString::number(song.TrackId),
+                       song.Title,
+                       song.Artist,
+                       song.Album,
+                       song.Genre,
+                       QString::number(song.FileSize),
+                       song.Year,
+                       song.Track,
+                       song.BitRate,
+                       song.SourcePath,
+                       song.Description};
+    if (fields == SongFields::All)
+        values << song.AlbumArtist << song.Composer << QString::number(song.Disc) << QString::number(song.Discs)
+               << QString::number(song.LengthMs);
+    return line(values);
 }
 
 } // namespace TabbedLines

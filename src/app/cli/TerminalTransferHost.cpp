@@ -1,6 +1,7 @@
 #include "TerminalTransferHost.h"
 
 #include "settings/UiText.h"
+#include "transfer/PrintableText.h"
 
 TerminalTransferHost::TerminalTransferHost(const UiText& uiText, QTextStream& input, QTextStream& err,
                                            bool showProgress)
@@ -26,12 +27,9 @@ void TerminalTransferHost::showCurrentFile(const QString& text)
 ExistingFileAnswer TerminalTransferHost::askExisting(const QString& fileName)
 {
     clearProgress();
-    QString question = m_uiText[48];
-    while (question.endsWith(u'"'))
-        question.chop(1);
     for (;;) {
-        m_err << question << "\n  " << fileName << "\n  [y] " << m_uiText[61] << "  [a] " << m_uiText[62] << "  [n] "
-              << m_uiText[28] << "  [N] " << m_uiText[30] << ": " << Qt::flush;
+        m_err << m_uiText[48] << "\n  " << PrintableText::of(fileName) << "\n  [y] " << m_uiText[61] << "  [a] "
+              << m_uiText[62] << "  [n] " << m_uiText[28] << "  [N] " << m_uiText[30] << ": " << Qt::flush;
         const QString line = m_input.readLine();
         if (line.isNull())
             return ExistingFileAnswer::No;
@@ -52,7 +50,8 @@ ExistingFileAnswer TerminalTransferHost::askExisting(const QString& fileName)
 void TerminalTransferHost::showFailure(const QString& message)
 {
     clearProgress();
-    m_err << QString(message).replace(QStringLiteral("\r\n"), QStringLiteral(" ")) << '\n' << Qt::flush;
+    m_err << PrintableText::of(QString(message).replace(QStringLiteral("\r\n"), QStringLiteral(" "))) << '\n'
+          << Qt::flush;
 }
 
 void TerminalTransferHost::showNotice(const QString& text)
@@ -70,7 +69,7 @@ void TerminalTransferHost::drawProgress()
     if (!m_showProgress)
         return;
     // "\r" and erase-to-end keep the line in place while it changes.
-    m_err << "\r\x1b[K" << m_stage << ": " << m_currentFile << Qt::flush;
+    m_err << "\r\x1b[K" << PrintableText::of(m_stage + QStringLiteral(": ") + m_currentFile) << Qt::flush;
     m_progressShown = true;
 }
 

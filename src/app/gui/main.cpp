@@ -1,3 +1,4 @@
+#include "GuiCommandLine.h"
 #include "device/DemoIPod.h"
 #include "device/QtDriveList.h"
 #include "device/QtFreeSpaceService.h"
@@ -9,6 +10,7 @@
 #include "settings/SpecialFolderPath.h"
 #include "ui/DesktopShellOpener.h"
 #include "ui/ExecModalRunner.h"
+#include "ui/ProgramIdentity.h"
 #include "ui/QtFolderChooser.h"
 #include "ui/QtMessageBoxes.h"
 #include "ui/SettingsHost.h"
@@ -20,7 +22,6 @@
 #include "web/VersionFetcher.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -43,27 +44,33 @@ QString demoIPodRoot()
 
 int main(int argc, char* argv[])
 {
+    {
+        GuiCommandLine early;
+        early.parse(GuiCommandLine::rawArguments(argc, argv));
+        if (early.helpOrVersionAsked()) {
+            // Answered without the window system, so that it works without a display.
+            const QCoreApplication app(argc, argv);
+            std::fputs(qPrintable(early.helpOrVersion()), stdout);
+            return 0;
+        }
+    }
+
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Zopra"));
     QApplication::setApplicationName(QStringLiteral("Zopra"));
+    ProgramIdentity::apply();
 
-    QCommandLineParser parser;
-    parser.addHelpOption();
-    const QCommandLineOption ipodOption(QStringLiteral("ipod"),
-                                        QStringLiteral("Look for the iPod in DIR before the mounted volumes."),
-                                        QStringLiteral("DIR"));
-    parser.addOption(ipodOption);
-    const QCommandLineOption demoOption(QStringLiteral("demo"),
-                                        QStringLiteral("Use a demo iPod kept in the per-user data folder."));
-    parser.addOption(demoOption);
-    parser.addOption(LinkTargets::updateServerOption());
-    parser.process(app);
+    GuiCommandLine commandLine;
+    if (!commandLine.parse(QApplication::arguments())) {
+        std::fprintf(stderr, "zopra: %s\n", qPrintable(commandLine.error()));
+        return 2;
+    }
 
     AppState state;
     LinkTargets links = LinkTargets::fromEnvironment();
-    links.applyCommandLine(parser);
-    QStringList roots = parser.values(ipodOption);
-    if (parser.isSet(demoOption))
+    commandLine.applyTo(links);
+    QStringList roots = commandLine.iPodRoots();
+    if (commandLine.demo())
         roots.append(demoIPodRoot());
 
     const QtDriveList drives(roots);
@@ -76,9 +83,9 @@ int main(int argc, char* argv[])
     VersionFetcher versions{QUrl(links.versionPage())};
     const QString programFolder = ProgramFolder::current();
     SettingsLoader loader(settings, ColumnWidthsFile::inFolder(programFolder), defaultOutputFolder());
-    frmLanguage languageChooser(state.BuildCaption);
-
     frmStart window(state, MainWindowServices{drives, settings, shell, freeSpace, links});
+    // Owned by the main window, so it does not show in the task bar on its own.
+    frmLanguage languageChooser(state.BuildCaption, &window);
     auto* transfer = new TransferHost(
         window, state, {folders, messages, dialogs, freeSpace, [programFolder] { return programFolder; }});
     SettingsHost settingsHost(window, state, settings, loader, *transfer->page(), languageChooser);

@@ -1,0 +1,6 @@
+#include "transfer/PathPlatform.h"
+
+PathPlatform PathPlatform::host()
+{
+    return {.leadingDotHides = true, .folderTakesAnyCharacter = true};
+}

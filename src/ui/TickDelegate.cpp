@@ -1,0 +1,6 @@
+#include "ui/TickDelegate.h"
+
+bool TickDelegate::editorEvent(QEvent*, QAbstractItemModel*, const QStyleOptionViewItem&, const QModelIndex&)
+{
+    return false;
+}

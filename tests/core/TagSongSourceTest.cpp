@@ -1,0 +1,179 @@
+#include "library/TagSongSource.h"
+#include "library/AudioFileMaker.h"
+#include "settings/UiText.h"
+
+#include "QtPrinters.h"
+#include "RecordingProgress.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// An iPod folder without a database: the music folder spelled as a FAT
+// volume may list it, tagged and untagged files, a song whose tag claims
+// more bytes than the file has, bytes of nothing named .mp3, a file that is
+// not audio, and a song outside the music folder.
+class TagSource : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        root = dir.filePath(QStringLiteral("Bob\u2019s iPod"));
+        music = root + QStringLiteral("/IPOD_CONTROL/music");
+        for (const char* folder : {"F00", "F01", "F02", "F03"})
+            ASSERT_TRUE(QDir().mkpath(music + u'/' + QLatin1String(folder)));
+        ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/Other")));
+
+        AudioFileMaker::Tags full;
+        full.title = QStringLiteral("  Don\u2019t Stop ");
+        full.artist = QStringLiteral("Anna");
+        full.album = QStringLiteral(" Dawn");
+        full.genre = QStringLiteral("Pop");
+        full.albumArtist = QStringLiteral("Various Artists ");
+        full.composer = QStringLiteral("J. S. Bach");
+        full.year = 2001;
+        full.track = 3;
+        full.disc = 1;
+        full.discs = 2;
+        makeMpeg(QStringLiteral("F00/ABCD.mp3"), 40, &full);
+        makeMpeg(QStringLiteral("F01/NoTitle.v2.mp3"), 10, nullptr);
+        AudioFileMaker::Tags artistOnly;
+        artistOnly.artist = QStringLiteral("Émile");
+        artistOnly.track = 12;
+        makeMpeg(QStringLiteral("F01/b.MP3"), 10, &artistOnly);
+        makeDamaged(QStringLiteral("F02/Damaged.mp3"), 10);
+        makeDamaged(QStringLiteral("F02/Junk.mp3"), 0);
+        ASSERT_TRUE(writeBytes(music + QStringLiteral("/F02/notes.txt"), "not a song"));
+        ASSERT_TRUE(AudioFileMaker::writeWave(music + QStringLiteral("/F03/Wave.WAV"), 500));
+        AudioFileMaker::Tags wave;
+        wave.title = QStringLiteral("Wave Song");
+        ASSERT_TRUE(AudioFileMaker::setTags(music + QStringLiteral("/F03/Wave.WAV"), wave));
+        ASSERT_TRUE(AudioFileMaker::writeMpeg(root + QStringLiteral("/Other/outside.mp3"), 10));
+        uiText.SetLanguage(QStringLiteral("english"));
+    }
+
+    void makeMpeg(const QString& relative, int frames, const AudioFileMaker::Tags* tags)
+    {
+        const QString path = music + u'/' + relative;
+        ASSERT_TRUE(AudioFileMaker::writeMpeg(path, frames));
+        if (tags)
+            ASSERT_TRUE(AudioFileMaker::setTags(path, *tags));
+    }
+
+    // An ID3v2 header whose size (synchsafe) reaches past the end of the
+    // file, before `frames` frames of audio or a few bytes of nothing.
+    void makeDamaged(const QString& relative, int frames)
+    {
+        const QString path = music + u'/' + relative;
+        ASSERT_TRUE(frames > 0 ? AudioFileMaker::writeMpeg(path, frames) : writeBytes(path, QByteArray(600, '\x01')));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        bytes.prepend(QByteArray("ID3\x03\x00\x00\x7f\x7f\x7f\x7f", 10));
+        file.seek(0);
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    static bool writeBytes(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    }
+
+    QTemporaryDir dir;
+    QString root;
+    QString music;
+    UiText uiText;
+    Library library;
+};
+
+TEST_F(TagSource, EveryAudioFileBecomesASongInPathOrder)
+{
+    RecordingProgress progress;
+    // Left out: the damaged tag, the junk named .mp3 and the text file.
+    EXPECT_EQ(TagSongSource::load(root, library, uiText, &progress), 3);
+    ASSERT_EQ(library.SongCount, 4);
+    ASSERT_EQ(library.SongTable.size(), 4);
+
+    const SongRecord& full = library.SongTable[0];
+    EXPECT_EQ(full.TrackId, 1);
+    EXPECT_EQ(full.Title, QStringLiteral("Don't Stop"));
+    EXPECT_EQ(full.Artist, QStringLiteral("Anna"));
+    EXPECT_EQ(full.Album, QStringLiteral("Dawn"));
+    EXPECT_EQ(full.Genre, QStringLiteral("Pop"));
+    EXPECT_EQ(full.Year, QStringLiteral("2001"));
+    EXPECT_EQ(full.Track, QStringLiteral("03"));
+    EXPECT_EQ(full.BitRate, QStringLiteral("128 Kbps"));
+    EXPECT_EQ(full.SourcePath, QStringLiteral("\\IPOD_CONTROL\\music\\F00\\ABCD.mp3"));
+    EXPECT_EQ(full.FileSize, QFileInfo(music + QStringLiteral("/F00/ABCD.mp3")).size());
+    EXPECT_TRUE(full.Description.isEmpty());
+    EXPECT_EQ(full.AlbumArtist, QStringLiteral("Various Artists"));
+    EXPECT_EQ(full.Composer, QStringLiteral("J. S. Bach"));
+    EXPECT_EQ(full.Disc, 1);
+    EXPECT_EQ(full.Discs, 2);
+    // 40 frames of 1152 samples at 44.1 kHz.
+    EXPECT_NEAR(full.LengthMs, 1045, 2);
+
+    // Paths compare as UTF-8 bytes: capitals before small letters.
+    const SongRecord& untagged = library.SongTable[1];
+    EXPECT_EQ(untagged.TrackId, 2);
+    EXPECT_EQ(untagged.Title, QStringLiteral("NoTitle.v2"));
+    EXPECT_TRUE(untagged.Artist.isEmpty());
+    EXPECT_TRUE(untagged.Year.isEmpty());
+    EXPECT_TRUE(untagged.Track.isEmpty());
+    EXPECT_EQ(untagged.Disc, 0);
+
+    const SongRecord& artistOnly = library.SongTable[2];
+    EXPECT_EQ(artistOnly.Title, QStringLiteral("b"));
+    EXPECT_EQ(artistOnly.Artist, QStringLiteral("Émile"));
+    EXPECT_EQ(artistOnly.Track, QStringLiteral("12"));
+    EXPECT_EQ(artistOnly.SourcePath, QStringLiteral("\\IPOD_CONTROL\\music\\F01\\b.MP3"));
+
+    const SongRecord& wave = library.SongTable[3];
+    EXPECT_EQ(wave.TrackId, 4);
+    EXPECT_EQ(wave.Title, QStringLiteral("Wave Song"));
+    EXPECT_EQ(wave.BitRate, QStringLiteral("128 Kbps"));
+    EXPECT_NEAR(wave.LengthMs, 500, 2);
+
+    // Seven files under the music folder, counted one by one.
+    EXPECT_EQ(progress.maximum, 7);
+    EXPECT_EQ(progress.values.mid(0, 7), (QList<qint64>{1, 2, 3, 4, 5, 6, 7}));
+}
+
+TEST_F(TagSource, TheMasterPlaylistListsEverySongUnderTheIPodsName)
+{
+    for (const auto& [language, label] : {std::pair{"english", "All Songs"}, std::pair{"german", "Alle Lieder"}}) {
+        uiText.SetLanguage(QLatin1String(language));
+        TagSongSource::load(root, library, uiText);
+        ASSERT_EQ(library.PlaylistCount(), 1);
+        EXPECT_EQ(library.IPodName, QStringLiteral("Bob\u2019s iPod"));
+        EXPECT_EQ(library.PlaylistTable[0].PlayListName,
+                  QStringLiteral("Bob\u2019s iPod [") + QLatin1String(label) + u']');
+        const clsList& songs = library.PlaylistTable[0].Songs;
+        ASSERT_EQ(songs.ListCount(), 4);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(songs.List(i), QString::number(i + 1));
+    }
+}
+
+TEST_F(TagSource, ASecondLoadReplacesAndAFolderWithoutMusicListsNothing)
+{
+    TagSongSource::load(root, library, uiText);
+    EXPECT_TRUE(TagSongSource::hasMusicFolder(root));
+    const QString empty = dir.filePath(QStringLiteral("empty"));
+    ASSERT_TRUE(QDir().mkpath(empty));
+    EXPECT_FALSE(TagSongSource::hasMusicFolder(empty));
+    EXPECT_EQ(TagSongSource::load(empty, library, uiText), 0);
+    EXPECT_EQ(library.SongCount, 0);
+    EXPECT_TRUE(library.SongTable.isEmpty());
+    ASSERT_EQ(library.PlaylistCount(), 1);
+    EXPECT_EQ(library.PlaylistTable[0].Songs.ListCount(), 0);
+}
+
+} // namespace
