@@ -6,13 +6,18 @@
 #include "LargeDatabase.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QStandardPaths>
 
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+
+#include <algorithm>
+#include <vector>
 
 // Loading a database of 100,000 tracks laid out as real devices keep it,
 // listing its master playlist through the index, and the memory a load
@@ -172,5 +177,90 @@ void BM_LoadDatabaseMemory(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LoadDatabaseMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The load against one plain read of the same file in windows of the size
+// the reader uses, in the same run; loadPerRead is the figure to watch.
+double medianOf(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double plainReadMs(const QString& path)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    QByteArray window(16 * 1024 * 1024, Qt::Uninitialized);
+    qint64 total = 0;
+    for (qint64 got = 0; (got = file.read(window.data(), window.size())) > 0;)
+        total += got;
+    benchmark::DoNotOptimize(total);
+    return clock.nsecsElapsed() / 1e6;
+}
+
+void BM_LoadDatabaseAgainstPlainRead(benchmark::State& state)
+{
+    const QString& path = databasePath();
+    std::vector<double> reads;
+    std::vector<double> loads;
+    for (auto _ : state) {
+        for (int run = 0; run < 9; ++run) {
+            reads.push_back(plainReadMs(path));
+            QElapsedTimer clock;
+            clock.start();
+            Library library;
+            benchmark::DoNotOptimize(mdliTunesDBLoad::LoadDatabase(path, library, english()));
+            loads.push_back(clock.nsecsElapsed() / 1e6);
+        }
+    }
+    state.counters["readMs"] = medianOf(reads);
+    state.counters["loadMs"] = medianOf(loads);
+    state.counters["loadPerRead"] = medianOf(loads) / medianOf(reads);
+}
+BENCHMARK(BM_LoadDatabaseAgainstPlainRead)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Whole processes, side by side on the same file: zopra-cli playlists
+// against the peer library's parse. Skipped where the peer is not built.
+double processMs(const QString& program, const QStringList& args)
+{
+    QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
+    QElapsedTimer clock;
+    clock.start();
+    process.start(program, args);
+    if (!process.waitForFinished(120000) || process.exitCode() != 0)
+        return -1;
+    return clock.nsecsElapsed() / 1e6;
+}
+
+void BM_CliPlaylistsAgainstPeerParse(benchmark::State& state)
+{
+#ifdef ZOPRA_GPOD_PARSE_PATH
+    const QString& path = databasePath();
+    std::vector<double> cli;
+    std::vector<double> peer;
+    for (auto _ : state) {
+        for (int run = 0; run < 5; ++run) {
+            cli.push_back(processMs(QStringLiteral(ZOPRA_CLI_PATH), {QStringLiteral("playlists"), path}));
+            peer.push_back(processMs(QStringLiteral(ZOPRA_GPOD_PARSE_PATH), {path}));
+        }
+    }
+    if (*std::min_element(cli.begin(), cli.end()) < 0 || *std::min_element(peer.begin(), peer.end()) < 0) {
+        state.SkipWithError("a process failed");
+        return;
+    }
+    state.counters["cliMs"] = medianOf(cli);
+    state.counters["peerMs"] = medianOf(peer);
+    state.counters["cliPerPeer"] = medianOf(cli) / medianOf(peer);
+#else
+    for (auto _ : state) {
+    }
+    state.SkipWithError("libgpod-dev is not installed: no peer to compare with (scripts/setup installs it)");
+#endif
+}
+BENCHMARK(BM_CliPlaylistsAgainstPeerParse)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

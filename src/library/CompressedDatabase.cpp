@@ -1,5 +1,7 @@
 #include "library/CompressedDatabase.h"
 
+#include "library/DatabaseBytes.h"
+
 #include <QtEndian>
 
 #include <zlib.h>
@@ -11,8 +13,6 @@ namespace CompressedDatabase {
 namespace {
 
 constexpr qint64 kChunk = 1 << 20;
-// Far above any real database; keeps a crafted stream from exhausting memory.
-constexpr qint64 kMaxInflatedSize = qint64(1) << 30;
 
 } // namespace
 
@@ -25,21 +25,30 @@ bool isCompressed(QByteArrayView database, qint64 headerLength)
     return (cmf & 0x0F) == Z_DEFLATED && (cmf >> 4) <= 7 && (cmf * 256 + flg) % 31 == 0;
 }
 
-QByteArray inflate(QByteArrayView database, qint64 headerLength, const YieldFn& yield)
+Inflated inflate(DatabaseBytes& database, qint64 headerLength, const YieldFn& yield)
 {
-    QByteArray result(database.first(headerLength).toByteArray());
+    Inflated inflated;
+    const uchar* header = database.at(0, headerLength);
+    if (!header)
+        return inflated;
+    inflated.bytes = QByteArray(reinterpret_cast<const char*>(header), headerLength);
     z_stream stream{};
     if (inflateInit(&stream) != Z_OK)
-        return result;
-    QByteArrayView input = database.sliced(headerLength);
+        return inflated;
+    QByteArray& result = inflated.bytes;
+    qint64 inputPos = headerLength;
     int status = Z_OK;
     while (status == Z_OK && result.size() < kMaxInflatedSize) {
-        // zlib counts in 32-bit units; feed large inputs in pieces.
-        if (stream.avail_in == 0 && !input.isEmpty()) {
-            const qint64 piece = std::min<qint64>(input.size(), kChunk);
-            stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.data()));
+        // zlib counts in 32-bit units, and the file is read in windows: feed
+        // the input a piece at a time.
+        if (stream.avail_in == 0 && inputPos < database.size()) {
+            const qint64 piece = std::min<qint64>(database.size() - inputPos, kChunk);
+            const uchar* input = database.at(inputPos, piece);
+            if (!input)
+                break;
+            stream.next_in = const_cast<Bytef*>(input);
             stream.avail_in = static_cast<uInt>(piece);
-            input = input.sliced(piece);
+            inputPos += piece;
         }
         const qint64 before = result.size();
         result.resize(before + kChunk);
@@ -47,13 +56,14 @@ QByteArray inflate(QByteArrayView database, qint64 headerLength, const YieldFn& 
         stream.avail_out = static_cast<uInt>(kChunk);
         status = ::inflate(&stream, Z_NO_FLUSH);
         result.resize(before + kChunk - stream.avail_out);
-        if (status == Z_BUF_ERROR && stream.avail_in == 0 && !input.isEmpty())
+        if (status == Z_BUF_ERROR && stream.avail_in == 0 && inputPos < database.size())
             status = Z_OK;
         if (yield)
             yield();
     }
+    inflated.complete = status == Z_STREAM_END;
     inflateEnd(&stream);
-    return result;
+    return inflated;
 }
 
 QByteArray compress(QByteArrayView plainDatabase, qint64 headerLength)

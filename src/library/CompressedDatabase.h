@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+class DatabaseBytes;
+
 // The compressed database form of newer iPods (iTunesCDB): the database
 // header stored plain, then one zlib stream that inflates to the records
 // that follow it.
@@ -15,9 +17,19 @@ namespace CompressedDatabase {
 // never a zlib stream header).
 bool isCompressed(QByteArrayView database, qint64 headerLength);
 
-// The header followed by the inflated stream. A damaged or cut-off stream
-// gives what could be inflated before the damage.
-QByteArray inflate(QByteArrayView database, qint64 headerLength, const YieldFn& yield = {});
+// The largest inflated database kept: five times the largest real one (about
+// 100,000 tracks, under 200 MB), so that a crafted stream cannot claim more.
+constexpr qint64 kMaxInflatedSize = qint64(1) << 30;
+
+struct Inflated
+{
+    QByteArray bytes;      // the header followed by the inflated stream
+    bool complete = false; // false: the stream was damaged, cut off or too large
+};
+
+// Inflates the database, reading the compressed bytes a piece at a time. A
+// damaged or cut-off stream gives what could be inflated before the damage.
+Inflated inflate(DatabaseBytes& database, qint64 headerLength, const YieldFn& yield = {});
 
 // The compressed form of a plain database whose first record has a header
 // of `headerLength` bytes; the header's total length becomes the file size.

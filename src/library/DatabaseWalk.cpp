@@ -17,7 +17,19 @@ namespace {
 // record but a string record ends at offset 100 (a track's disc count).
 constexpr qint64 kRecordHeaderSize = 12;
 constexpr qint64 kFieldSpan = 100;
+constexpr qint64 kStringTypeEnd = 16;
 constexpr qint64 kStringTextOffset = 40;
+
+// What the tables take for each thing the walk adds, counted generously
+// (a malloc header and rounding included); a text adds its characters.
+constexpr qint64 kNumberTextCost = 48;
+constexpr qint64 kSongCost = sizeof(SongRecord) + 3 * kNumberTextCost;
+constexpr qint64 kPlaylistCost = sizeof(clsPlayList);
+constexpr qint64 kEntryCost = sizeof(QString) + kNumberTextCost;
+constexpr qint64 kTextCost = 48;
+// A number text is shared while its cache has room: a damaged file of
+// distinct numbers must not grow the cache without bound.
+constexpr qsizetype kMaxNumberTexts = 4096;
 
 // A field that would lie past the bytes at hand reads as 0.
 qint32 field(const uchar* record, qint64 available, qint64 offset)
@@ -30,6 +42,30 @@ qint32 field(const uchar* record, qint64 available, qint64 offset)
 bool hasTag(const uchar* record, const char (&tag)[5])
 {
     return std::memcmp(record, tag, 4) == 0;
+}
+
+// How long a record's header (a string record: the whole record) must be to
+// hold the fields the walk reads from it. A track's length and disc fields
+// are read only when its header holds them; the text fields of a string
+// record are checked by the types that are kept.
+qint64 fieldsEnd(const uchar* record)
+{
+    if (hasTag(record, "mhit"))
+        return 60;
+    if (hasTag(record, "mhip"))
+        return 28;
+    if (hasTag(record, "mhyp"))
+        return 20;
+    if (hasTag(record, "mhsd") || hasTag(record, "mhod"))
+        return kStringTypeEnd;
+    return kRecordHeaderSize;
+}
+
+// The most a text of `length` bytes can take once decoded: UTF-8 of one
+// byte a character doubles as UTF-16.
+qint64 textCost(qint64 length)
+{
+    return kTextCost + 2 * length;
 }
 
 QString trackNumberText(qint32 number)
@@ -60,17 +96,20 @@ qint64 plausibleCount(qint32 count, qint64 remaining, qint64 smallestRecord)
 } // namespace
 
 DatabaseWalk::DatabaseWalk(Library& library, const UiText& uiText, ProgressSink* progress, const YieldFn& yield,
-                           const StopFn& stopRequested)
+                           const StopFn& stopRequested, qint64 tableAllowance)
     : m_library(library)
     , m_uiText(uiText)
     , m_progress(progress)
     , m_yield(yield)
     , m_stopRequested(stopRequested)
+    , m_allowanceLeft(tableAllowance)
 {}
 
-void DatabaseWalk::run(DatabaseBytes& bytes)
+qint64 DatabaseWalk::run(DatabaseBytes& bytes)
 {
     const qint64 size = bytes.size();
+    // All playlists together hold at most as many items as the bytes could.
+    m_reservableEntries = size / 76;
     qint64 cursor = 0;
     bool valueSet = false;
     while (cursor < size - 1) {
@@ -78,47 +117,15 @@ void DatabaseWalk::run(DatabaseBytes& bytes)
             m_yield();
         // Asked for every record, not only when the hand-over reached the
         // event loop: it is one test, and the stop comes as early as it can.
-        if (m_stopRequested && m_stopRequested())
+        if (m_stopRequested && m_stopRequested()) {
+            m_stoppedOnRequest = true;
             break;
-        const qint64 remaining = size - cursor;
-        if (remaining < kRecordHeaderSize)
-            break;
-        const qint64 headerSpan = std::min(remaining, kFieldSpan);
-        const uchar* record = bytes.at(cursor, headerSpan);
-        if (!record)
-            break;
-        const bool isString = hasTag(record, "mhod");
-        // A string record is stepped over whole, every other record by its
-        // header alone, so that the walk enters its children.
-        const qint64 step = field(record, headerSpan, isString ? 8 : 4);
-        if (step <= 0 || step > remaining)
-            break;
-
-        if (isString) {
-            record = bytes.at(cursor, step);
-            if (!record)
-                break;
-            readString(record, step);
-        } else if (hasTag(record, "mhsd")) {
-            m_datasetType = field(record, headerSpan, 12);
-        } else if (hasTag(record, "mhit")) {
-            readTrack(record, headerSpan, step);
-        } else if (hasTag(record, "mhlt")) {
-            reserveSongs(record, headerSpan, remaining);
-        } else if (hasTag(record, "mhlp")) {
-            m_inPlaylistSection = true;
-        } else if (hasTag(record, "mhyp")) {
-            if (m_datasetType != 3) {
-                m_currentPlaylist = m_library.PlaylistTable.size();
-                m_library.PlaylistTable.append(clsPlayList{});
-                reserveEntries(record, headerSpan, remaining);
-            }
-        } else if (hasTag(record, "mhip")) {
-            if (m_datasetType != 3 && m_currentPlaylist >= 0)
-                m_library.PlaylistTable[m_currentPlaylist].Songs.AddItem(
-                    QString::number(field(record, headerSpan, 24)));
         }
-
+        qint64 step = 0;
+        if (!readRecord(bytes, cursor, size - cursor, &step)) {
+            m_stoppedAtDamage = true;
+            break;
+        }
         cursor += step;
         if (m_progress)
             m_progress->setValue(cursor + 1);
@@ -130,10 +137,56 @@ void DatabaseWalk::run(DatabaseBytes& bytes)
             m_progress->setMaximum(1);
         m_progress->setValue(valueSet ? size : 1);
     }
+    return cursor;
 }
 
-void DatabaseWalk::readTrack(const uchar* record, qint64 available, qint64 headerLength)
+bool DatabaseWalk::readRecord(DatabaseBytes& bytes, qint64 cursor, qint64 remaining, qint64* step)
 {
+    if (remaining < kRecordHeaderSize)
+        return false;
+    const qint64 headerSpan = std::min(remaining, kFieldSpan);
+    const uchar* record = bytes.at(cursor, headerSpan);
+    if (!record)
+        return false;
+    const bool isString = hasTag(record, "mhod");
+    // A string record is stepped over whole, every other record by its
+    // header alone, so that the walk enters its children.
+    *step = field(record, headerSpan, isString ? 8 : 4);
+    if (*step < fieldsEnd(record) || *step > remaining)
+        return false;
+    const qint64 available = std::min(*step, headerSpan);
+
+    if (isString) {
+        record = bytes.at(cursor, *step);
+        return record && readString(record, *step);
+    }
+    if (hasTag(record, "mhsd"))
+        m_datasetType = field(record, available, 12);
+    else if (hasTag(record, "mhit"))
+        return readTrack(record, available, *step);
+    else if (hasTag(record, "mhlt"))
+        reserveSongs(record, available, remaining);
+    else if (hasTag(record, "mhlp"))
+        m_inPlaylistSection = true;
+    else if (hasTag(record, "mhyp"))
+        return readPlaylist(record, available);
+    else if (hasTag(record, "mhip"))
+        return readItem(record, available);
+    return true;
+}
+
+bool DatabaseWalk::charge(qint64 bytes)
+{
+    if (bytes > m_allowanceLeft)
+        return false;
+    m_allowanceLeft -= bytes;
+    return true;
+}
+
+bool DatabaseWalk::readTrack(const uchar* record, qint64 available, qint64 headerLength)
+{
+    if (!charge(kSongCost))
+        return false;
     m_currentSong = m_library.SongTable.size();
     m_library.SongTable.append(SongRecord{});
     SongRecord& song = m_library.SongTable.last();
@@ -148,14 +201,18 @@ void DatabaseWalk::readTrack(const uchar* record, qint64 available, qint64 heade
     song.LengthMs = field(record, own, 40);
     song.Disc = field(record, own, 92);
     song.Discs = field(record, own, 96);
+    return true;
 }
 
-const QString& DatabaseWalk::numberText(QHash<qint32, QString>& cache, qint32 number, QString (*make)(qint32))
+QString DatabaseWalk::numberText(QHash<qint32, QString>& cache, qint32 number, QString (*make)(qint32))
 {
-    auto it = cache.find(number);
-    if (it == cache.end())
-        it = cache.insert(number, make(number));
-    return it.value();
+    const auto it = cache.constFind(number);
+    if (it != cache.constEnd())
+        return it.value();
+    QString text = make(number);
+    if (cache.size() < kMaxNumberTexts)
+        cache.insert(number, text);
+    return text;
 }
 
 void DatabaseWalk::reserveSongs(const uchar* record, qint64 available, qint64 remaining)
@@ -165,32 +222,85 @@ void DatabaseWalk::reserveSongs(const uchar* record, qint64 available, qint64 re
     m_library.SongTable.reserve(m_library.SongTable.size() + count);
 }
 
-void DatabaseWalk::reserveEntries(const uchar* record, qint64 available, qint64 remaining)
+bool DatabaseWalk::readPlaylist(const uchar* record, qint64 available)
 {
-    const qint64 count = plausibleCount(field(record, available, 16), remaining, 76);
+    if (m_datasetType == 3)
+        return true;
+    if (!charge(kPlaylistCost))
+        return false;
+    m_currentPlaylist = m_library.PlaylistTable.size();
+    m_library.PlaylistTable.append(clsPlayList{});
+    reserveEntries(record, available);
+    return true;
+}
+
+void DatabaseWalk::reserveEntries(const uchar* record, qint64 available)
+{
+    const qint32 claimed = field(record, available, 16);
+    const qint64 count = claimed > 0 ? std::min<qint64>(claimed, m_reservableEntries) : 0;
+    m_reservableEntries -= count;
     m_library.PlaylistTable.last().Songs.reserve(count);
 }
 
-void DatabaseWalk::readString(const uchar* record, qint64 length)
+bool DatabaseWalk::readItem(const uchar* record, qint64 available)
+{
+    if (m_datasetType == 3 || m_currentPlaylist < 0)
+        return true;
+    if (!charge(kEntryCost))
+        return false;
+    m_library.PlaylistTable[m_currentPlaylist].Songs.AddItem(QString::number(field(record, available, 24)));
+    return true;
+}
+
+bool DatabaseWalk::readString(const uchar* record, qint64 length)
 {
     const qint32 type = field(record, length, 12);
     if (m_inPlaylistSection && (m_datasetType == 3 || type != 1))
-        return;
+        return true;
+    if (!m_inPlaylistSection && type != 1 && type != 2 && type != 3 && type != 4 && type != 5 && type != 12
+        && type != 14 && type != 22)
+        return true;
+    // The types kept read the text's encoding, length and bytes.
+    if (length < kStringTextOffset)
+        return false;
     // A string before any track, or a name before any playlist, has nothing
     // to belong to.
     if ((m_inPlaylistSection ? m_currentPlaylist : m_currentSong) < 0)
-        return;
+        return true;
     const qint32 textLength = field(record, length, 28);
     if (textLength < 0 || textLength > length - kStringTextOffset)
-        return;
+        return true;
     const auto encoding = field(record, length, 24) == 2 ? DatabaseText::Utf8 : DatabaseText::Utf16;
     const uchar* text = record + kStringTextOffset;
 
     if (m_inPlaylistSection) {
+        if (!charge(textCost(textLength)))
+            return false;
         setPlaylistName(DatabaseText::decode(text, textLength, encoding));
-        return;
+        return true;
     }
     SongRecord& song = m_library.SongTable[m_currentSong];
+    if (type == 3 || type == 4 || type == 5 || type == 12 || type == 22) {
+        // A text new to the cache is kept twice: its bytes and its text.
+        TextCache& cache = type == 12   ? m_creditTexts[encoding][0]
+                           : type == 22 ? m_creditTexts[encoding][1]
+                                        : m_repeatedTexts[encoding][type - 3];
+        bool affordable = true;
+        const QString shared = cache.get(text, textLength, [&] {
+            affordable = charge(textCost(textLength) + kTextCost + textLength);
+            return affordable ? trimBlanks(DatabaseText::songText(text, textLength, encoding)) : QString();
+        });
+        if (!affordable)
+            return false;
+        (type == 3    ? song.Album
+         : type == 4  ? song.Artist
+         : type == 5  ? song.Genre
+         : type == 12 ? song.Composer
+                      : song.AlbumArtist) = shared;
+        return true;
+    }
+    if (!charge(textCost(textLength)))
+        return false;
     switch (type) {
     case 1:
         song.Title = trimBlanks(DatabaseText::songText(text, textLength, encoding));
@@ -198,27 +308,11 @@ void DatabaseWalk::readString(const uchar* record, qint64 length)
     case 2:
         song.SourcePath = DatabaseText::songText(text, textLength, encoding).replace(u':', u'\\');
         break;
-    case 3:
-    case 4:
-    case 5: {
-        QString& target = type == 3 ? song.Album : type == 4 ? song.Artist : song.Genre;
-        target = m_repeatedTexts[encoding][type - 3].get(
-            text, textLength, [&] { return trimBlanks(DatabaseText::songText(text, textLength, encoding)); });
-        break;
-    }
-    case 12:
-    case 22: {
-        QString& target = type == 12 ? song.Composer : song.AlbumArtist;
-        target = m_creditTexts[encoding][type == 12 ? 0 : 1].get(
-            text, textLength, [&] { return trimBlanks(DatabaseText::songText(text, textLength, encoding)); });
-        break;
-    }
-    case 14:
+    default:
         song.Description = trimBlanks(DatabaseText::songText(text, textLength, encoding));
         break;
-    default:
-        break;
     }
+    return true;
 }
 
 void DatabaseWalk::setPlaylistName(const QString& name)

@@ -13,31 +13,48 @@ class ProgressSink;
 class UiText;
 
 // One forward walk over a database's records that fills the song and
-// playlist tables. The walk ends at the first record that makes no progress
-// or runs past the end of the bytes, or when it is asked to stop, and keeps
-// what it read before.
+// playlist tables. The walk ends at damage: a record that makes no progress,
+// runs past the end of the bytes or is too short for the fields read from
+// it. It also ends when it is asked to stop. It keeps what it read before.
 class DatabaseWalk
 {
 public:
+    // `tableAllowance`: the bytes the tables may take. Records so small that
+    // their tables would take more are not what a device writes, and the
+    // walk stops at them as at damage; this keeps memory proportional to the
+    // database whatever its records claim.
     DatabaseWalk(Library& library, const UiText& uiText, ProgressSink* progress, const YieldFn& yield,
-                 const StopFn& stopRequested);
+                 const StopFn& stopRequested, qint64 tableAllowance);
 
-    // Walks `bytes` from the record at offset 0 (the database header).
-    void run(DatabaseBytes& bytes);
+    // Walks `bytes` from the record at offset 0 (the database header) and
+    // returns the byte where the walk ended.
+    qint64 run(DatabaseBytes& bytes);
+    // True when the walk ended at damage rather than at the end of the bytes.
+    bool stoppedAtDamage() const { return m_stoppedAtDamage; }
+    // True when the walk ended because it was asked to.
+    bool stoppedOnRequest() const { return m_stoppedOnRequest; }
 
 private:
-    void readTrack(const uchar* record, qint64 available, qint64 headerLength);
-    void readString(const uchar* record, qint64 length);
+    bool readRecord(DatabaseBytes& bytes, qint64 cursor, qint64 remaining, qint64* step);
+    bool readTrack(const uchar* record, qint64 available, qint64 headerLength);
+    bool readString(const uchar* record, qint64 length);
+    bool readPlaylist(const uchar* record, qint64 available);
+    bool readItem(const uchar* record, qint64 available);
     void setPlaylistName(const QString& name);
     void reserveSongs(const uchar* record, qint64 available, qint64 remaining);
-    void reserveEntries(const uchar* record, qint64 available, qint64 remaining);
-    static const QString& numberText(QHash<qint32, QString>& cache, qint32 number, QString (*make)(qint32));
+    void reserveEntries(const uchar* record, qint64 available);
+    bool charge(qint64 bytes);
+    static QString numberText(QHash<qint32, QString>& cache, qint32 number, QString (*make)(qint32));
 
     Library& m_library;
     const UiText& m_uiText;
     ProgressSink* m_progress;
     const YieldFn& m_yield;
     const StopFn& m_stopRequested;
+    qint64 m_allowanceLeft;
+    qint64 m_reservableEntries = 0;
+    bool m_stoppedAtDamage = false;
+    bool m_stoppedOnRequest = false;
 
     bool m_inPlaylistSection = false;
     qint32 m_datasetType = 0;

@@ -25,3 +25,7 @@ struct SongRecord
     QString Composer;
     QString AlbumArtist;
 };
+
+// Strings and numbers only: the song table may move its records by copying
+// their bytes, which keeps a growing table from holding two copies at once.
+Q_DECLARE_TYPEINFO(SongRecord, Q_RELOCATABLE_TYPE);

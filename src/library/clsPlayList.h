@@ -10,3 +10,5 @@ struct clsPlayList
     QString PlayListName;
     clsList Songs;
 };
+
+Q_DECLARE_TYPEINFO(clsPlayList, Q_RELOCATABLE_TYPE);

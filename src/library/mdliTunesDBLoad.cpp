@@ -4,16 +4,19 @@
 #include "library/DatabaseBytes.h"
 #include "library/DatabaseWalk.h"
 #include "library/ProgressSink.h"
+#include "library/RegularFile.h"
 
 #include <QFile>
 #include <QtEndian>
 
-#include <algorithm>
 #include <cstring>
 
 namespace mdliTunesDBLoad {
 
 namespace {
+
+// Besides the tables' share, room for a small database's tables.
+constexpr qint64 kTableAllowanceBase = 16 * 1024 * 1024;
 
 void reset(Library& library)
 {
@@ -22,58 +25,87 @@ void reset(Library& library)
     library.SongCount = 0;
 }
 
+qint32 field32(DatabaseBytes& bytes, qint64 offset)
+{
+    const uchar* at = bytes.at(offset, 4);
+    return at ? qFromLittleEndian<qint32>(at) : 0;
+}
+
+// Peak memory stays within twice the database plus 64 MB: the tables may
+// take one and a half times the database's size when it is read in windows,
+// and three quarters of it when the whole database is held in memory during
+// the walk, which leaves room for what the counting of the tables misses.
+// Real databases need less than half their size.
+qint64 tableAllowance(qint64 databaseSize, bool heldInMemory)
+{
+    return (heldInMemory ? databaseSize * 3 / 4 : databaseSize * 3 / 2) + kTableAllowanceBase;
+}
+
 // Checks the database tag, inflates a compressed body and walks the records.
-void load(DatabaseBytes& bytes, Library& library, const UiText& uiText, ProgressSink* progress, const YieldFn& yield,
-          const StopFn& stopRequested)
+void load(DatabaseBytes& bytes, bool heldInMemory, Library& library, const UiText& uiText, ProgressSink* progress,
+          const YieldFn& yield, const StopFn& stopRequested, DatabaseReport& report)
 {
     const uchar* tag = bytes.at(0, 4);
     if (!tag || std::memcmp(tag, "mhbd", 4) != 0)
         return;
+    report.isDatabase = true;
     if (progress)
         progress->setMaximum(bytes.size());
 
     const qint64 size = bytes.size();
-    const uchar* header = bytes.at(0, std::min<qint64>(size, 8));
-    const qint64 headerLength = header && size >= 8 ? qFromLittleEndian<qint32>(header + 4) : 0;
+    const qint64 headerLength = size >= 12 ? field32(bytes, 4) : 0;
     const uchar* head = headerLength >= 12 && headerLength + 2 <= size ? bytes.at(0, headerLength + 2) : nullptr;
     if (head && CompressedDatabase::isCompressed(QByteArrayView(head, headerLength + 2), headerLength)) {
-        const uchar* whole = bytes.at(0, size);
-        if (!whole)
-            return;
-        const QByteArray plain = CompressedDatabase::inflate(QByteArrayView(whole, size), headerLength, yield);
-        DatabaseBytes inflated{QByteArrayView(plain)};
+        const CompressedDatabase::Inflated plain = CompressedDatabase::inflate(bytes, headerLength, yield);
+        DatabaseBytes inflated{QByteArrayView(plain.bytes)};
         if (progress)
             progress->setMaximum(inflated.size());
-        DatabaseWalk(library, uiText, progress, yield, stopRequested).run(inflated);
+        DatabaseWalk walk(library, uiText, progress, yield, stopRequested, tableAllowance(inflated.size(), true));
+        const qint64 end = walk.run(inflated);
+        // A stream that ends early has lost what followed, even when the
+        // walk ran to the end of what it gave.
+        const bool damaged = walk.stoppedAtDamage() || (!plain.complete && !walk.stoppedOnRequest());
+        report.damagedAt = damaged ? end : -1;
         return;
     }
-    DatabaseWalk(library, uiText, progress, yield, stopRequested).run(bytes);
+    // The header's total length is the file's: a file cut between two
+    // records is shorter than it says.
+    const qint64 declaredSize = size >= 12 ? field32(bytes, 8) : 0;
+    DatabaseWalk walk(library, uiText, progress, yield, stopRequested, tableAllowance(size, heldInMemory));
+    const qint64 end = walk.run(bytes);
+    const bool damaged = walk.stoppedAtDamage() || (declaredSize > size && !walk.stoppedOnRequest());
+    report.damagedAt = damaged ? end : -1;
 }
 
 } // namespace
 
-bool LoadDatabase(const QString& path, Library& library, const UiText& uiText, ProgressSink* progress,
-                  const YieldFn& yield, const StopFn& stopRequested)
+DatabaseReport LoadDatabase(const QString& path, Library& library, const UiText& uiText, ProgressSink* progress,
+                            const YieldFn& yield, const StopFn& stopRequested)
 {
     reset(library);
     if (progress)
         progress->setMinimum(0);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
+    DatabaseReport report;
+    QFile file;
+    if (!RegularFile::openForReading(file, path))
+        return report;
     DatabaseBytes bytes(file, file.size());
-    load(bytes, library, uiText, progress, yield, stopRequested);
-    return !bytes.failed();
+    load(bytes, false, library, uiText, progress, yield, stopRequested, report);
+    report.readable = !bytes.failed();
+    return report;
 }
 
-void LoadDatabaseFromBytes(QByteArrayView bytes, Library& library, const UiText& uiText, ProgressSink* progress,
-                           const YieldFn& yield, const StopFn& stopRequested)
+DatabaseReport LoadDatabaseFromBytes(QByteArrayView bytes, Library& library, const UiText& uiText,
+                                     ProgressSink* progress, const YieldFn& yield, const StopFn& stopRequested)
 {
     reset(library);
     if (progress)
         progress->setMinimum(0);
+    DatabaseReport report;
     DatabaseBytes source(bytes);
-    load(source, library, uiText, progress, yield, stopRequested);
+    load(source, true, library, uiText, progress, yield, stopRequested, report);
+    report.readable = true;
+    return report;
 }
 
 } // namespace mdliTunesDBLoad

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/DatabaseReport.h"
 #include "library/Library.h"
 #include "library/YieldFn.h"
 
@@ -14,17 +15,19 @@ class UiText;
 namespace mdliTunesDBLoad {
 
 // Reads the database file at `path` (iTunesDB, or iTunesCDB with its zlib
-// body) into `library`, replacing what it held. Returns false when the file
-// could not be opened or read; the tables then hold what was read before.
-// A file that does not begin with "mhbd" is not an error: it lists nothing.
-// The walk over the records ends early when `stopRequested` turns true, and
-// the tables keep what was read until then.
-bool LoadDatabase(const QString& path, Library& library, const UiText& uiText, ProgressSink* progress = nullptr,
-                  const YieldFn& yield = {}, const StopFn& stopRequested = {});
+// body) into `library`, replacing what it held, and says what it found. Only
+// a regular file is read: anything else (a folder, a pipe, a device) is
+// reported unreadable without being opened for reading. When the file could
+// not be read to the end the tables hold what was read before. The walk over
+// the records ends early when `stopRequested` turns true, and the tables keep
+// what was read until then; a stopped walk reports no damage.
+DatabaseReport LoadDatabase(const QString& path, Library& library, const UiText& uiText,
+                            ProgressSink* progress = nullptr, const YieldFn& yield = {},
+                            const StopFn& stopRequested = {});
 
 // The same walk over bytes already in memory.
-void LoadDatabaseFromBytes(QByteArrayView bytes, Library& library, const UiText& uiText,
-                           ProgressSink* progress = nullptr, const YieldFn& yield = {},
-                           const StopFn& stopRequested = {});
+DatabaseReport LoadDatabaseFromBytes(QByteArrayView bytes, Library& library, const UiText& uiText,
+                                     ProgressSink* progress = nullptr, const YieldFn& yield = {},
+                                     const StopFn& stopRequested = {});
 
 } // namespace mdliTunesDBLoad

@@ -111,7 +111,7 @@ const std::array<const char16_t*, UiText::kEntryCount> kEnglish = {
     u"",                                                                // 102 reserved: copy
     u"",                                                                // 103 reserved: copy
     u"",                                                                // 104 reserved: copy
-    u"",                                                                // 105 reserved: database reader
+    u"Database damaged at byte %1: the songs after it are missing.",    // 105
     u"",                                                                // 106 reserved: database reader
     u"",                                                                // 107 reserved: database reader
     u"",                                                                // 108 reserved: database reader
@@ -285,7 +285,7 @@ const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
     u"",                                                                        // 102 reserved: copy
     u"",                                                                        // 103 reserved: copy
     u"",                                                                        // 104 reserved: copy
-    u"",                                                                        // 105 reserved: database reader
+    u"Datenbank ab Byte %1 beschädigt: die Songs danach fehlen.",               // 105
     u"",                                                                        // 106 reserved: database reader
     u"",                                                                        // 107 reserved: database reader
     u"",                                                                        // 108 reserved: database reader
@@ -459,7 +459,7 @@ const std::array<const char16_t*, UiText::kEntryCount> kSpanish = {
     u"",                                                                                // 102 reserved: copy
     u"",                                                                                // 103 reserved: copy
     u"",                                                                                // 104 reserved: copy
-    u"",                                                                                // 105 reserved: database reader
+    u"Base de datos dañada en el byte %1: faltan las canciones siguientes.",            // 105
     u"",                                                                                // 106 reserved: database reader
     u"",                                                                                // 107 reserved: database reader
     u"",                                                                                // 108 reserved: database reader

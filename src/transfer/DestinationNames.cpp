@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QHash>
-#include <QSet>
 
 namespace {
 
@@ -30,42 +29,43 @@ DestinationNames::DestinationNames(const QList<SongRecord>& songTable, const QSt
                                    const QString& outputFolder, const QString& unknownText)
     : m_outputFolder(outputFolder)
 {
+    // Every song's own path is reserved first (the first song to give a path
+    // owns it), so a later song's number never lands on a name that another
+    // song keeps.
     m_names.reserve(songTable.size());
-    QSet<QString> taken;
-    taken.reserve(songTable.size());
+    QList<QString> keys;
+    keys.reserve(songTable.size());
+    QHash<QString, qsizetype> owners;
+    owners.reserve(songTable.size());
     for (const SongRecord& song : songTable) {
         Name name;
         name.extension = OutputPath::sourceExtension(song.SourcePath);
+        QString key;
         if (!name.extension.isEmpty()) {
-            const QString filePath =
-                OutputPath::buildFilePath(SongRow::fromRecord(song), pattern, outputFolder, unknownText, name.extension)
-                    .filePath;
-            name.relative = filePath.mid(outputFolder.size());
-            taken.insert(keyOf(name.relative, name.extension));
+            name.relative =
+                OutputPath::buildRelativePath(SongRow::fromRecord(song), pattern, unknownText, name.extension);
+            key = keyOf(name.relative, name.extension);
+            if (!owners.contains(key))
+                owners.insert(key, m_names.size());
         }
         m_names.append(name);
+        keys.append(key);
     }
 
-    // Every song's own path is reserved first, so a later song's number
-    // never lands on a name that another song keeps.
-    QSet<QString> kept;
-    kept.reserve(songTable.size());
     QHash<QString, int> lastNumber; // per clashing path, so a crowded name is not counted up from 2 each time
-    for (Name& name : m_names) {
-        if (name.extension.isEmpty())
+    for (qsizetype i = 0; i < m_names.size(); ++i) {
+        Name& name = m_names[i];
+        if (name.extension.isEmpty() || owners.value(keys[i]) == i)
             continue;
-        const QString key = keyOf(name.relative, name.extension);
-        if (!kept.contains(key)) {
-            kept.insert(key);
-            continue;
-        }
-        int& number = lastNumber[key];
+        int& number = lastNumber[keys[i]];
         number = std::max(number, 1);
         QString candidate;
+        QString candidateKey;
         do {
             candidate = numbered(name.relative, name.extension, ++number);
-        } while (taken.contains(keyOf(candidate, name.extension)));
-        taken.insert(keyOf(candidate, name.extension));
+            candidateKey = keyOf(candidate, name.extension);
+        } while (owners.contains(candidateKey));
+        owners.insert(candidateKey, i);
         name.relative = candidate;
     }
 }

@@ -59,6 +59,7 @@ CopyOutcome FileCopier::copy(const QString& source, const QString& destination) 
     QFile& file = output.file();
 
     QByteArray chunk(qsizetype(m_chunkBytes), Qt::Uninitialized);
+    qint64 written = 0;
     for (;;) {
         const qint64 got = input.read(chunk.data(), m_chunkBytes);
         if (got < 0)
@@ -67,6 +68,9 @@ CopyOutcome FileCopier::copy(const QString& source, const QString& destination) 
             break;
         if (!writeAll(file, chunk.constData(), got))
             return failed(file.errorString());
+        written += got;
+        if (m_written)
+            m_written(written);
         if (got == m_chunkBytes) {
             if (m_yield)
                 m_yield();

@@ -38,6 +38,10 @@ public:
                         qint64 chunkBytes = kDefaultChunkBytes);
     virtual ~FileCopier() = default;
 
+    // Told the bytes written so far after every chunk.
+    using WrittenFn = std::function<void(qint64 written)>;
+    void setWrittenListener(WrittenFn written) { m_written = std::move(written); }
+
     // Paths are file-system paths.
     CopyOutcome copy(const QString& source, const QString& destination) const;
 
@@ -49,4 +53,5 @@ private:
     YieldFn m_yield;
     std::function<bool()> m_stopRequested;
     qint64 m_chunkBytes;
+    WrittenFn m_written;
 };

@@ -36,6 +36,9 @@ QString replaceInOrder(QString text, std::initializer_list<TokenValue> steps)
 // Repeating until nothing changes gives what one pass per character gives.
 void squeezeBlanks(QString& text)
 {
+    if (!text.contains(QStringLiteral("\\ ")) && !text.contains(QStringLiteral(" \\"))
+        && !text.contains(QStringLiteral("  ")))
+        return;
     QString before;
     do {
         before = text;
@@ -110,44 +113,74 @@ QString sourceExtension(const QString& sourcePath)
     return extension;
 }
 
-BuiltPath buildFilePath(const SongRow& row, const QString& pattern, const QString& outputFolder,
-                        const QString& unknownText, const QString& extension, const PathPlatform& platform)
+namespace {
+
+// The row's texts for each token, trimmed.
+struct TokenTexts
+{
+    QString artist, album, title, genre, track, year, albumArtist, composer, disc;
+
+    explicit TokenTexts(const SongRow& row)
+        : artist(trimBlanks(row.Artist))
+        , album(trimBlanks(row.Album))
+        , title(trimBlanks(row.Title))
+        , genre(trimBlanks(row.Genre))
+        , track(trimBlanks(row.Track))
+        , year(trimBlanks(row.Year))
+        , albumArtist(row.AlbumArtist.isEmpty() ? artist : trimBlanks(row.AlbumArtist))
+        , composer(trimBlanks(row.Composer))
+        , disc(trimBlanks(row.Disc))
+    {}
+};
+
+bool hasNoArtistOrAlbum(const SongRow& row)
+{
+    return row.Artist.isEmpty() && row.Album.isEmpty();
+}
+
+} // namespace
+
+QString buildRelativePath(const SongRow& row, const QString& pattern, const QString& unknownText,
+                          const QString& extension, const PathPlatform& platform)
 {
     QString relative;
-    QString folderForLog;
-    if (row.Artist.isEmpty() && row.Album.isEmpty()) {
+    if (hasNoArtistOrAlbum(row)) {
         relative = unknownText + u'\\' + row.Title;
     } else {
-        const QString artist = trimBlanks(row.Artist);
-        const QString album = trimBlanks(row.Album);
-        const QString genre = trimBlanks(row.Genre);
-        const QString track = trimBlanks(row.Track);
-        const QString year = trimBlanks(row.Year);
-        const QString albumArtist = row.AlbumArtist.isEmpty() ? artist : trimBlanks(row.AlbumArtist);
-        const QString composer = trimBlanks(row.Composer);
-        const QString disc = trimBlanks(row.Disc);
-        relative = replaceInOrder(pattern, {{"%a", artist},
-                                            {"%b", album},
-                                            {"%t", trimBlanks(row.Title)},
-                                            {"%g", genre},
-                                            {"%n", track},
-                                            {"%y", year},
-                                            {"%r", albumArtist},
-                                            {"%c", composer},
-                                            {"%d", disc}});
-        folderForLog = replaceInOrder(pattern, {{"%a", artist},
-                                                {"%t", QString()},
-                                                {"%b", album},
-                                                {"%g", genre},
-                                                {"%n", track},
-                                                {"%y", year},
-                                                {"%r", albumArtist},
-                                                {"%c", composer},
-                                                {"%d", disc}});
+        const TokenTexts t(row);
+        relative = replaceInOrder(pattern, {{"%a", t.artist},
+                                            {"%b", t.album},
+                                            {"%t", t.title},
+                                            {"%g", t.genre},
+                                            {"%n", t.track},
+                                            {"%y", t.year},
+                                            {"%r", t.albumArtist},
+                                            {"%c", t.composer},
+                                            {"%d", t.disc}});
         squeezeBlanks(relative);
     }
     ensureValidFileString(relative, false);
-    return {outputFolder + fitComponents(relative, extension, platform), outputFolder + folderForLog};
+    return fitComponents(relative, extension, platform);
+}
+
+BuiltPath buildFilePath(const SongRow& row, const QString& pattern, const QString& outputFolder,
+                        const QString& unknownText, const QString& extension, const PathPlatform& platform)
+{
+    QString folderForLog;
+    if (!hasNoArtistOrAlbum(row)) {
+        const TokenTexts t(row);
+        folderForLog = replaceInOrder(pattern, {{"%a", t.artist},
+                                                {"%t", QString()},
+                                                {"%b", t.album},
+                                                {"%g", t.genre},
+                                                {"%n", t.track},
+                                                {"%y", t.year},
+                                                {"%r", t.albumArtist},
+                                                {"%c", t.composer},
+                                                {"%d", t.disc}});
+    }
+    return {outputFolder + buildRelativePath(row, pattern, unknownText, extension, platform),
+            outputFolder + folderForLog};
 }
 
 QString visibleName(const QString& name, const QString& extension, const PathPlatform& platform)

@@ -35,6 +35,11 @@ QString prepareOutputFolder(const QString& folderBoxText, const PathPlatform& pl
 // when the file name has no dot (the song then has no destination).
 QString sourceExtension(const QString& sourcePath);
 
+// The relative part of buildFilePath's file path (below the output folder),
+// without FolderForLog: what the names of a whole song table are made of.
+QString buildRelativePath(const SongRow& row, const QString& pattern, const QString& unknownText,
+                          const QString& extension, const PathPlatform& platform = PathPlatform::host());
+
 // The destination of one row without its extension. `pattern` is used as
 // given (the transfer lowers it first); `unknownText` names the folder of
 // songs without artist and album. Each folder level and the file name

@@ -3,8 +3,19 @@
 #include <QString>
 #include <QtGlobal>
 
-// Where the run shows how far it is: the stage line, the song in hand and
-// the bar.
+// The bytes of the ticked songs: written by the copy so far, passed over
+// without a copy (skipped, failed, refused), and in all.
+struct TransferBytes
+{
+    qint64 copied = 0;
+    qint64 passed = 0;
+    qint64 total = 0;
+
+    qint64 done() const { return copied + passed; }
+};
+
+// Where the run shows how far it is: the stage line, the song in hand, the
+// bar and the bytes. Showing the bytes is optional.
 class TransferProgress
 {
 public:
@@ -12,4 +23,5 @@ public:
     virtual void showStage(const QString& text) = 0;
     virtual void showCurrentFile(const QString& text) = 0;
     virtual void showBar(qint64 value, qint64 maximum) = 0;
+    virtual void showBytes(const TransferBytes&) {}
 };

@@ -20,6 +20,11 @@ namespace {
 // Statement numbers of the activate handler, shown in failure messages.
 constexpr int kFolderStatement = 250;
 
+qint64 bytesOf(const SongRow& row)
+{
+    return std::max<qint64>(0, row.Bytes.toLongLong());
+}
+
 QString nowText()
 {
     return QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
@@ -94,10 +99,15 @@ TransferResult TransferRun::run()
     m_names.emplace(m_request.songTable, m_request.pattern, m_outputFolder, m_uiText[66]);
     m_placed.clear();
 
-    for (const SongRow& row : std::as_const(m_request.rows))
+    m_bytes = {};
+    for (const SongRow& row : std::as_const(m_request.rows)) {
         m_result.total += row.ticked ? 1 : 0;
-    if (m_hooks.progress)
+        m_bytes.total += row.ticked ? bytesOf(row) : 0;
+    }
+    if (m_hooks.progress) {
         m_hooks.progress->showBar(0, m_result.total);
+        m_hooks.progress->showBytes(m_bytes);
+    }
     const QString startTime = nowText();
     log(QStringLiteral("*** Starting Copy Routine ***"));
     log(QStringLiteral("============================="));
@@ -133,8 +143,13 @@ void TransferRun::walkRows()
         if (!row.ticked)
             continue;
         ++n;
+        const int copiedBefore = m_result.copied;
+        m_songBytes = bytesOf(row);
         if (!handleRow(row, n) || m_result.end != TransferResult::End::Done)
             return;
+        (m_result.copied > copiedBefore ? m_bytes.copied : m_bytes.passed) += m_songBytes;
+        if (m_hooks.progress)
+            m_hooks.progress->showBytes(m_bytes);
     }
 }
 
@@ -175,7 +190,7 @@ bool TransferRun::handleRow(const SongRow& row, int n)
         }
 
     if (m_hooks.progress) {
-        m_hooks.progress->showStage(QStringLiteral("Copying %1 of %2").arg(n).arg(m_result.total));
+        m_hooks.progress->showStage(m_uiText[130].arg(n).arg(m_result.total));
         m_hooks.progress->showCurrentFile(row.Artist + QStringLiteral(" - ") + row.Title);
     }
     log(QStringLiteral("FinalPath(4): ") + song.sourceText + QStringLiteral(" : ") + song.destination);
@@ -255,7 +270,7 @@ void TransferRun::copySong(const Song& song, const TransferCopyStep& step)
     const CopyOutcome outcome =
         song.sourceFile.isEmpty()
             ? CopyOutcome{CopyOutcome::End::Failed, systemMessage(std::errc::permission_denied), {}}
-            : FileCopier(m_hooks.yield, m_hooks.cancelRequested).copy(song.sourceFile, destination);
+            : copier().copy(song.sourceFile, destination);
     switch (outcome.end) {
     case CopyOutcome::End::Stopped:
         m_result.end = TransferResult::End::Cancelled;
@@ -309,6 +324,20 @@ void TransferRun::finish(const QString& startTime)
                                       + QStringLiteral(": ") + nowText());
     m_hooks.progress->showBar(10, 10);
     m_hooks.progress->showStage(m_result.failed > 0 ? m_uiText[11] : m_uiText[53]);
+}
+
+// A copier that shows the song's bytes growing chunk by chunk.
+FileCopier TransferRun::copier() const
+{
+    FileCopier copier(m_hooks.yield, m_hooks.cancelRequested);
+    if (m_hooks.progress) {
+        copier.setWrittenListener([this](qint64 written) {
+            TransferBytes shown = m_bytes;
+            shown.copied += std::min(written, m_songBytes);
+            m_hooks.progress->showBytes(shown);
+        });
+    }
+    return copier;
 }
 
 void TransferRun::log(const QString& text)

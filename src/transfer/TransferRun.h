@@ -6,8 +6,10 @@
 #include "transfer/ConflictPolicy.h"
 #include "transfer/DebugLog.h"
 #include "transfer/DestinationNames.h"
+#include "transfer/FileCopier.h"
 #include "transfer/PlaylistExport.h"
 #include "transfer/TransferFailure.h"
+#include "transfer/TransferProgress.h"
 
 #include <QList>
 #include <QSet>
@@ -97,6 +99,7 @@ private:
     bool iPodPresent() const;
     void finish(const QString& startTime);
 
+    FileCopier copier() const;
     void log(const QString& text);
     void logSteps(const Song& song, const TransferCopyStep& step);
     void report(const TransferFailure& failure);
@@ -114,4 +117,6 @@ private:
     std::optional<DestinationNames> m_names;
     QSet<qsizetype> m_placed; // songs at their destination after this run's own step
     TransferResult m_result;
+    TransferBytes m_bytes;
+    qint64 m_songBytes = 0; // the song in hand
 };

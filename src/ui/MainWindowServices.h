@@ -3,12 +3,14 @@
 class DriveList;
 class FreeSpaceService;
 class LinkTargets;
+class MessageBoxes;
 class NoIPodPrompt;
 class SettingsStore;
 class ShellOpener;
 
 // What the main window is given to work with. With no prompt given, the
-// window asks through its own frmNoiPod.
+// window asks through its own frmNoiPod; with no message boxes, through
+// its own.
 struct MainWindowServices
 {
     const DriveList& driveList;
@@ -17,4 +19,5 @@ struct MainWindowServices
     const FreeSpaceService& freeSpace;
     const LinkTargets& links;
     NoIPodPrompt* noIPodPrompt = nullptr;
+    MessageBoxes* messages = nullptr;
 };

@@ -1,6 +1,8 @@
 #include "ui/frmCopy.h"
 
+#include "device/SizeText.h"
 #include "settings/UiText.h"
+#include "transfer/TransferRateText.h"
 #include "transfer/TransferRun.h"
 #include "ui/DialogLook.h"
 #include "ui/MessageBoxes.h"
@@ -20,7 +22,8 @@
 namespace {
 
 constexpr int kWidth = 6135;
-constexpr int kHeight = 1200;
+// The design height and a line below the bar for the bytes, speed and time left.
+constexpr int kHeight = 1200 + 240;
 // Room for the list of failures an unattended run collected.
 constexpr int kFailureListHeight = 1500;
 
@@ -65,6 +68,12 @@ frmCopy::frmCopy(CopyWindowInput input, OptionsPage& options, const UiText& uiTe
     green.setColor(QPalette::Highlight, QColor(0, 128, 0));
     m_XPBar1->setPalette(green);
     DialogLook::place(m_XPBar1, 120, 720, 4575, 300);
+
+    m_lblDetails = new QLabel(this);
+    m_lblDetails->setObjectName(QStringLiteral("lblDetails"));
+    m_lblDetails->setAlignment(Qt::AlignCenter);
+    m_lblDetails->setFont(small);
+    DialogLook::place(m_lblDetails, 120, 1080, 5895, 205);
 
     m_cmdCancel = new QPushButton(m_uiText[9], this);
     m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
@@ -192,6 +201,21 @@ void frmCopy::showBar(qint64 value, qint64 maximum)
 {
     m_XPBar1->setRange(0, int(maximum));
     m_XPBar1->setValue(int(value));
+}
+
+// The bytes are counted on every chunk; the line is redrawn a few times a
+// second, and once more when the last byte is in.
+void frmCopy::showBytes(const TransferBytes& bytes)
+{
+    if (!m_clock.isValid())
+        m_clock.start();
+    const qint64 now = m_clock.elapsed();
+    m_rate.add(now, bytes.copied);
+    if (!m_rate.dueToShow(now) && bytes.done() < bytes.total)
+        return;
+    m_lblDetails->setText(TransferRateText::progressLine(m_uiText, bytes, m_rate.bytesPerSecond(),
+                                                         m_rate.secondsLeft(bytes.total - bytes.done()),
+                                                         NumberSigns::ofUserLocale().decimal));
 }
 
 ExistingFileAnswer frmCopy::askExisting(const QString& fileName)

@@ -5,8 +5,10 @@
 #include "transfer/ExistingFilePrompt.h"
 #include "transfer/TransferMessages.h"
 #include "transfer/TransferProgress.h"
+#include "transfer/TransferRateEstimate.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 
 #include <functional>
 
@@ -71,6 +73,7 @@ private:
     void showStage(const QString& text) override;
     void showCurrentFile(const QString& text) override;
     void showBar(qint64 value, qint64 maximum) override;
+    void showBytes(const TransferBytes& bytes) override;
     ExistingFileAnswer askExisting(const QString& fileName) override;
     void showFailure(const QString& message) override;
     void showNotice(const QString& text) override;
@@ -87,9 +90,12 @@ private:
     bool m_running = false;
     bool m_closed = false;
     QString m_OutputFolder;
+    QElapsedTimer m_clock;
+    TransferRateEstimate m_rate;
 
     QLabel* m_lblCopying;
     QLabel* m_lblCurrentFile;
+    QLabel* m_lblDetails;
     QProgressBar* m_XPBar1;
     QPushButton* m_cmdCancel;
     QListWidget* m_lstFailures;

@@ -10,6 +10,7 @@
 #include "settings/SettingsStore.h"
 #include "ui/NoIPodDialogPrompt.h"
 #include "ui/ProgressBarSink.h"
+#include "ui/QtMessageBoxes.h"
 #include "ui/SongListPage.h"
 #include "ui/StatusPanels.h"
 #include "ui/Twips.h"
@@ -66,6 +67,10 @@ frmStart::frmStart(AppState& state, const MainWindowServices& services, QWidget*
         m_ownPrompt->setOwner(this);
         m_services.noIPodPrompt = m_ownPrompt.get();
     }
+    if (!m_services.messages) {
+        m_ownMessages = std::make_unique<QtMessageBoxes>();
+        m_services.messages = m_ownMessages.get();
+    }
     // The drive list is read when the window is created, and again on Retry.
     // Once the window is closed, every modal dialog returns at once: the
     // search must end rather than ask again.
@@ -88,7 +93,11 @@ frmStart::frmStart(AppState& state, const MainWindowServices& services, QWidget*
     });
     m_tmrProgBarRedraw->start();
 
-    m_state.uiText.setLanguageListener([this](const QString& key) { showLanguageChecks(key); });
+    // Qt's own texts (dialog buttons, the folder dialog) switch with ours.
+    m_state.uiText.setLanguageListener([this](const QString& key) {
+        showLanguageChecks(key);
+        m_qtTranslation.apply(key);
+    });
 }
 
 frmStart::~frmStart()
@@ -269,6 +278,7 @@ void frmStart::Activate()
     m_picTab1->choosePlaylist(0);
     m_picTab1->cmbPlaylists()->setEnabled(true);
     processEvents();
+    reportDamage();
 }
 
 bool frmStart::FindIPod()
@@ -296,8 +306,8 @@ void frmStart::LoadIPodDatabase()
     m_loading = true;
     m_picTab1->libraryChanged();
     RateLimitedYield yield(processEvents);
-    mdliTunesDBLoad::LoadDatabase(m_databaseFile, m_state.library, m_state.uiText, m_progress.get(), yield.asFunction(),
-                                  [this] { return m_unloaded; });
+    m_loadReport = mdliTunesDBLoad::LoadDatabase(m_databaseFile, m_state.library, m_state.uiText, m_progress.get(),
+                                                 yield.asFunction(), [this] { return m_unloaded; });
     m_picTab1->libraryChanged();
     m_loading = false;
     m_picTab1->appendPlaylistNames();
@@ -340,6 +350,18 @@ void frmStart::presencePoll()
     m_sBar->setPanelText(3, m_state.uiText[39] + QStringLiteral(" 0"));
     setWindowTitle(m_state.BuildCaption + QStringLiteral(" ~ ") + m_state.library.IPodName);
     unsetCursor();
+    reportDamage();
+}
+
+void frmStart::reportDamage()
+{
+    // Said once per load, over the list of what was read before the damage.
+    if (m_unloaded || !m_loadReport.damaged())
+        return;
+    const qint64 at = m_loadReport.damagedAt;
+    m_loadReport = DatabaseReport();
+    m_services.messages->showMessage(this, MessageBoxes::Icon::Information, QStringLiteral("Zopra"),
+                                     m_state.uiText[105].arg(at));
 }
 
 void frmStart::freeSpaceTick()

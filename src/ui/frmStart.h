@@ -1,5 +1,7 @@
 #pragma once
 
+#include "library/DatabaseReport.h"
+#include "settings/QtBaseTranslation.h"
 #include "ui/MainWindowHooks.h"
 #include "ui/MainWindowServices.h"
 
@@ -9,6 +11,7 @@
 
 struct AppState;
 class IPodFinder;
+class MessageBoxes;
 class NoIPodDialogPrompt;
 class ProgressBarSink;
 class QAction;
@@ -74,16 +77,20 @@ private:
     void chooseLanguage(const QString& key);
     void showLanguageChecks(const QString& key);
     void setMenusEnabled(bool enabled);
+    void reportDamage();
     QString outputFolderText() const;
     QString songsText(qsizetype count) const;
 
     AppState& m_state;
     MainWindowServices m_services;
     MainWindowHooks m_hooks;
+    QtBaseTranslation m_qtTranslation;
     std::unique_ptr<NoIPodDialogPrompt> m_ownPrompt;
+    std::unique_ptr<MessageBoxes> m_ownMessages;
     std::unique_ptr<IPodFinder> m_finder;
     std::unique_ptr<ProgressBarSink> m_progress;
     QString m_databaseFile;
+    DatabaseReport m_loadReport;
     bool m_activated = false;
     bool m_unloaded = false;
     bool m_loading = false;

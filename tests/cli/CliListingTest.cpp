@@ -8,6 +8,7 @@
 #include "SampleDatabase.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSet>
@@ -86,7 +87,7 @@ protected:
         dbPath = itunes + QStringLiteral("/iTunesDB");
         ASSERT_TRUE(SampleDatabase::writeFile(dbPath, ITunesDbWriter::write(database)));
         uiText.SetLanguage(QStringLiteral("english"));
-        ASSERT_TRUE(mdliTunesDBLoad::LoadDatabase(dbPath, library, uiText));
+        ASSERT_TRUE(mdliTunesDBLoad::LoadDatabase(dbPath, library, uiText).readable);
     }
 
     QTemporaryDir dir;
@@ -182,6 +183,18 @@ TEST(CliFromFiles, ListsTheSongsOfTheTagsAndCountsTheFilesLeftOut)
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     EXPECT_EQ(run.lines.size(), 3);
 
+    // The copy takes its songs from the same source.
+    const QString out = dir.filePath(QStringLiteral("out"));
+    run = runCli({QStringLiteral("copy"), root, QStringLiteral("--from-files"), QStringLiteral("--out"), out});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_EQ(run.lines, QStringList{QStringLiteral("copied 2, skipped 0, failed 0")});
+    QFile copied(out + QStringLiteral("/Anna/Tagged.mp3"));
+    QFile source(folder + QStringLiteral("/A.mp3"));
+    ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copied.readAll(), source.readAll());
+    EXPECT_TRUE(QFileInfo::exists(out + QStringLiteral("/Unknown/B.mp3")));
+
     // Without the option the missing database is an error, as before.
     run = runCli({QStringLiteral("songs"), root});
     EXPECT_EQ(run.exitCode, 2);
@@ -230,18 +243,6 @@ TEST_F(Cli, PlaylistListsEntriesInOrderWithEveryMatch)
             expected.append(songLine(library.SongTable[i]));
         EXPECT_EQ(run.lines, expected) << "playlist " << c.number;
     }
-}
-
-TEST_F(Cli, ANonDatabaseFileListsNothing)
-{
-    const QString other = dir.filePath(QStringLiteral("notes.txt"));
-    ASSERT_TRUE(SampleDatabase::writeFile(other, "MHBD and more"));
-    CliRun run = runCli({QStringLiteral("songs"), other});
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.lines, QStringList{kSongHeader});
-    run = runCli({QStringLiteral("playlists"), other});
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.lines, QStringList{QStringLiteral("Index\tName\tEntries")});
 }
 
 TEST_F(Cli, TheCompressedDatabaseIsReadWhenItIsNotEmpty)

@@ -44,7 +44,7 @@ protected:
         QString error;
         ASSERT_TRUE(DemoIPod::write(root(), &error)) << error.toStdString();
         m_uiText.SetLanguage(QStringLiteral("english"));
-        ASSERT_TRUE(mdliTunesDBLoad::LoadDatabase(IPodPath::databaseFile(root()), m_library, m_uiText));
+        ASSERT_TRUE(mdliTunesDBLoad::LoadDatabase(IPodPath::databaseFile(root()), m_library, m_uiText).readable);
     }
 
     QString root() const { return m_dir.filePath(QStringLiteral("ipod")); }

@@ -57,10 +57,12 @@ protected:
         return {};
     }
 
-    Library loadBytes(const QByteArray& damaged)
+    Library loadBytes(const QByteArray& damaged, DatabaseReport* report = nullptr)
     {
         Library library;
-        LoadDatabaseFromBytes(damaged, library, uiText);
+        const DatabaseReport got = LoadDatabaseFromBytes(damaged, library, uiText);
+        if (report)
+            *report = got;
         return library;
     }
 
@@ -91,23 +93,30 @@ TEST_F(Damage, ACutAnywhereKeepsExactlyTheRecordsBeforeIt)
 {
     for (qsizetype cut = 0; cut <= bytes.size(); ++cut) {
         SCOPED_TRACE(cut);
-        const Library got = loadBytes(bytes.left(cut));
+        DatabaseReport report;
+        const Library got = loadBytes(bytes.left(cut), &report);
         // A record is read when its header (a string record: all of it)
-        // lies before the cut.
+        // lies before the cut; the first one that does not is where the
+        // damage is reported.
         qsizetype songs = 0;
         qsizetype playlists = 0;
         qint32 dataset = 0;
+        qint64 firstUnread = -1;
         for (const RecordPlace& place : places) {
             const qsizetype length = place.tag == "mhod"
                                          ? qFromLittleEndian<qint32>(bytes.constData() + place.offset + 8)
                                          : place.headerLength;
-            if (place.offset + length > cut)
+            if (place.offset + length > cut) {
+                firstUnread = place.offset;
                 break;
+            }
             if (place.tag == "mhsd")
                 dataset = qFromLittleEndian<qint32>(bytes.constData() + place.offset + 12);
             songs += place.tag == "mhit" ? 1 : 0;
             playlists += place.tag == "mhyp" && dataset != 3 ? 1 : 0;
         }
+        ASSERT_EQ(report.isDatabase, cut >= 4);
+        ASSERT_EQ(report.damagedAt, cut >= 4 ? firstUnread : -1);
         ASSERT_EQ(got.SongCount, songs);
         ASSERT_EQ(got.PlaylistCount(), playlists);
         // Every song but the last one read is whole; the last has the texts
@@ -154,7 +163,9 @@ TEST_P(DamagedLengths, EndTheWalkAtTheRecordOrChangeNothing)
 {
     const LengthCase& c = GetParam();
     const RecordPlace place = nth(c.tag, c.nth);
-    const Library got = loadBytes(patched(bytes, place.offset + c.fieldOffset, c.value));
+    DatabaseReport report;
+    const Library got = loadBytes(patched(bytes, place.offset + c.fieldOffset, c.value), &report);
+    EXPECT_EQ(report.damagedAt, c.stopsThere ? place.offset : -1);
     qsizetype songsBefore = 0;
     qsizetype playlistsBefore = 0;
     qint32 dataset = 0;
@@ -247,15 +258,20 @@ TEST_P(NotADatabase, ListsNothingFromBytesOrFile)
     UiText uiText;
     uiText.SetLanguage(QStringLiteral("english"));
     Library library;
-    LoadDatabaseFromBytes(GetParam().bytes, library, uiText);
+    const DatabaseReport fromBytes = LoadDatabaseFromBytes(GetParam().bytes, library, uiText);
     EXPECT_EQ(library.SongCount, 0);
     EXPECT_EQ(library.PlaylistCount(), 0);
+    EXPECT_EQ(fromBytes.isDatabase, GetParam().bytes.startsWith("mhbd"));
 
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("iTunesDB"));
     ASSERT_TRUE(SampleDatabase::writeFile(path, GetParam().bytes));
-    EXPECT_TRUE(LoadDatabase(path, library, uiText));
+    const DatabaseReport fromFile = LoadDatabase(path, library, uiText);
+    EXPECT_TRUE(fromFile.readable);
+    EXPECT_EQ(fromFile.isDatabase, fromBytes.isDatabase);
+    // A database header alone is a database cut short.
+    EXPECT_EQ(fromFile.damaged(), fromBytes.isDatabase);
     EXPECT_EQ(library.SongCount, 0);
     EXPECT_EQ(library.PlaylistCount(), 0);
 }
@@ -275,21 +291,95 @@ INSTANTIATE_TEST_SUITE_P(Table, NotADatabase,
                                            TinyCase{"OtherFile", QByteArray("ID3\x04\0\0\0\0\0\0 music", 16)}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(FieldsPastTheEnd, ReadAsZero)
+// A record too short to hold the fields the walk reads from it is damage:
+// the walk stops there and keeps what it read before. One byte more and it
+// reads on.
+struct ShortRecordCase
 {
-    // A last track record whose header stops at 24 bytes, at the end of the
-    // file: its id is there, its size and numbers are not.
-    DbRecord track = DbRecord::header("mhit", 24).set32(16, 321);
-    const QByteArray bytes = mhbd(0x68, {mhsd(1, {mhlt({track})})}).serialize();
+    const char* name;
+    const char* tag;
+    qint32 length; // header length; for a string record its total length
+    bool inPlaylists;
+    bool stops;
+};
+
+class ShortRecords : public ::testing::TestWithParam<ShortRecordCase>
+{
+protected:
+    static DbRecord shortRecord(const ShortRecordCase& c)
+    {
+        DbRecord record = DbRecord::header("mhzz", c.length);
+        record.bytes.replace(0, 4, c.tag);
+        record.set32(12, 1).set32(16, 99).set32(24, 99);
+        if (QByteArray(c.tag) == "mhod")
+            record.set32(24, 1).set32(28, 0);
+        return record;
+    }
+
+    static QByteArray database(const ShortRecordCase& c, qint64* shortAt = nullptr)
+    {
+        const DbRecord extra = shortRecord(c);
+        QList<DbRecord> tracks{mhit({1, 10, 1, 2001, 128}, 0x9C, {}), mhit({2, 20, 2, 2002, 128}, 0x9C, {})};
+        QList<DbRecord> items{mhip(1, {}), mhip(2, {})};
+        (c.inPlaylists ? items : tracks).insert(1, extra);
+        QList<qsizetype> offsets;
+        const QByteArray bytes =
+            mhbd(0x68, {mhsd(1, {mhlt(tracks)}), mhsd(2, {mhlp({mhyp(true, 2, items)})})}).serialize(&offsets);
+        for (qsizetype offset : offsets) {
+            if (shortAt && bytes.mid(offset, 4) == c.tag
+                && qFromLittleEndian<qint32>(bytes.constData() + offset + 4) == c.length)
+                *shortAt = offset;
+        }
+        return bytes;
+    }
+};
+
+TEST_P(ShortRecords, StopTheWalkThereOrReadOn)
+{
+    const ShortRecordCase& c = GetParam();
     UiText uiText;
+    uiText.SetLanguage(QStringLiteral("english"));
     Library library;
-    LoadDatabaseFromBytes(bytes, library, uiText);
-    ASSERT_EQ(library.SongCount, 1);
-    EXPECT_EQ(library.SongTable[0].TrackId, 321);
-    EXPECT_EQ(library.SongTable[0].FileSize, 0);
-    EXPECT_EQ(library.SongTable[0].Year, QString());
-    EXPECT_EQ(library.SongTable[0].BitRate, QStringLiteral("0 Kbps"));
+    qint64 shortAt = -1;
+    const DatabaseReport report = LoadDatabaseFromBytes(database(c, &shortAt), library, uiText);
+    ASSERT_GT(shortAt, 0);
+    EXPECT_EQ(report.damagedAt, c.stops ? shortAt : -1);
+    if (!c.stops) {
+        ASSERT_GE(library.SongCount, 2);
+        EXPECT_EQ(library.SongTable.last().TrackId, 2);
+        ASSERT_GE(library.PlaylistCount(), 1);
+        const clsList& last = library.PlaylistTable.last().Songs;
+        ASSERT_GE(last.ListCount(), 1);
+        EXPECT_EQ(last.List(last.ListCount() - 1), QStringLiteral("2"));
+        return;
+    }
+    if (!c.inPlaylists) {
+        EXPECT_EQ(library.SongCount, 1);
+        EXPECT_EQ(library.PlaylistCount(), 0);
+        return;
+    }
+    EXPECT_EQ(library.SongCount, 2);
+    ASSERT_EQ(library.PlaylistCount(), 1);
+    EXPECT_EQ(library.PlaylistTable[0].Songs.ListCount(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, ShortRecords,
+                         ::testing::Values(ShortRecordCase{"Track59", "mhit", 59, false, true},
+                                           ShortRecordCase{"Track8", "mhit", 8, false, true},
+                                           ShortRecordCase{"Track60", "mhit", 60, false, false},
+                                           ShortRecordCase{"Dataset15", "mhsd", 15, false, true},
+                                           ShortRecordCase{"Dataset16", "mhsd", 16, false, false},
+                                           ShortRecordCase{"TitleString39", "mhod", 39, false, true},
+                                           ShortRecordCase{"TitleString40", "mhod", 40, false, false},
+                                           ShortRecordCase{"Unknown11", "mhzz", 11, false, true},
+                                           ShortRecordCase{"Unknown12", "mhzz", 12, false, false},
+                                           ShortRecordCase{"Playlist19", "mhyp", 19, true, true},
+                                           ShortRecordCase{"Playlist20", "mhyp", 20, true, false},
+                                           ShortRecordCase{"Item27", "mhip", 27, true, true},
+                                           ShortRecordCase{"Item28", "mhip", 28, true, false},
+                                           ShortRecordCase{"NameString39", "mhod", 39, true, true},
+                                           ShortRecordCase{"NameString40", "mhod", 40, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 
@@ -315,9 +405,9 @@ TEST_P(ShrinkingFile, KeepsWhatWasReadAndNeverCrashes)
     Library library;
     bool cut = false;
     const bool ok = LoadDatabase(path, library, uiText, nullptr, [&] {
-        if (!cut)
-            cut = QFile::resize(path, 4096);
-    });
+                        if (!cut)
+                            cut = QFile::resize(path, 4096);
+                    }).readable;
 
     ASSERT_TRUE(cut);
     qsizetype songsRead = 0;

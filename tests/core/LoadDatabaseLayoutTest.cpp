@@ -129,7 +129,9 @@ TEST_P(Layouts, ReadTheSameTables)
     db.mhbdHeaderLength = GetParam().mhbdHeader;
     db.mhitHeaderLength = GetParam().mhitHeader;
     db.datasetOrder = GetParam().datasets;
-    LoadDatabaseFromBytes(ITunesDbWriter::write(db), library, uiText);
+    const DatabaseReport report = LoadDatabaseFromBytes(ITunesDbWriter::write(db), library, uiText);
+    EXPECT_TRUE(report.isDatabase);
+    EXPECT_FALSE(report.damaged());
     expectTables(library, expectedFor(db, uiText));
 }
 
@@ -141,7 +143,9 @@ TEST_P(Layouts, ReadTheSameFromTheCompressedForm)
     db.datasetOrder = GetParam().datasets;
     const QByteArray compressed = ITunesDbWriter::writeCompressed(db);
     ASSERT_NE(compressed.mid(db.mhbdHeaderLength, 2), QByteArray("mh"));
-    LoadDatabaseFromBytes(compressed, library, uiText);
+    const DatabaseReport report = LoadDatabaseFromBytes(compressed, library, uiText);
+    EXPECT_TRUE(report.isDatabase);
+    EXPECT_FALSE(report.damaged());
     expectTables(library, expectedFor(db, uiText));
 }
 
@@ -168,7 +172,7 @@ TEST(CompressedFile, IsReadFromDiskWithTheHeaderHoldingTheStoredSize)
     const QString path = dir.filePath(QStringLiteral("iTunesCDB"));
     ASSERT_TRUE(SampleDatabase::writeFile(path, compressed));
     Library library;
-    EXPECT_TRUE(LoadDatabase(path, library, uiText));
+    EXPECT_TRUE(LoadDatabase(path, library, uiText).readable);
     expectTables(library, expectedFor(db, uiText));
 }
 
@@ -182,7 +186,10 @@ TEST(CompressedFile, CutShortKeepsTheSongsBeforeTheCut)
     db.playlists = {{QStringLiteral("Dev"), {1, 2}, {}}};
     const QByteArray compressed = ITunesDbWriter::writeCompressed(db);
     Library library;
-    LoadDatabaseFromBytes(compressed.left(compressed.size() / 2), library, uiText);
+    const DatabaseReport report = LoadDatabaseFromBytes(compressed.left(compressed.size() / 2), library, uiText);
+    // The stream ends early: what followed is lost even where the walk
+    // found whole records up to the end of what was inflated.
+    EXPECT_TRUE(report.damaged());
     EXPECT_GT(library.SongCount, 0);
     EXPECT_LT(library.SongCount, 400);
     for (qsizetype i = 0; i < library.SongCount; ++i)

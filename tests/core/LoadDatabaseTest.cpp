@@ -348,16 +348,16 @@ TEST_F(Reader, LoadsFromAFileAndReportsWhatCannotBeOpened)
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("iTunesDB"));
     ASSERT_TRUE(SampleDatabase::writeFile(path, ITunesDbWriter::write(SampleDatabase::standard())));
-    EXPECT_TRUE(LoadDatabase(path, library, uiText));
+    EXPECT_TRUE(LoadDatabase(path, library, uiText).readable);
     EXPECT_EQ(library.SongCount, 4);
     EXPECT_EQ(library.PlaylistCount(), 3);
 
-    EXPECT_FALSE(LoadDatabase(dir.filePath(QStringLiteral("missing")), library, uiText));
+    EXPECT_FALSE(LoadDatabase(dir.filePath(QStringLiteral("missing")), library, uiText).readable);
     EXPECT_EQ(library.SongCount, 0);
     EXPECT_EQ(library.PlaylistCount(), 0);
 
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
-    EXPECT_FALSE(LoadDatabase(dir.filePath(QStringLiteral("folder")), library, uiText));
+    EXPECT_FALSE(LoadDatabase(dir.filePath(QStringLiteral("folder")), library, uiText).readable);
     EXPECT_EQ(library.SongCount, 0);
 }
 

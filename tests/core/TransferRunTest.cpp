@@ -220,6 +220,47 @@ TEST_F(TransferRunTest, MissingSourceFailsWithoutPlaylistEntryAndKeepsTheOldFile
     EXPECT_EQ(m_progress.stages.back(), QStringLiteral("Error(s) occurred while extracting..."));
 }
 
+TEST_F(TransferRunTest, BytesGrowChunkByChunkAndSongsNotCopiedCountAsPassed)
+{
+    const QByteArray large(600 * 1024, 'x');
+    append(m_box.addSong(kMusic + QStringLiteral("LONG.mp3"), QStringLiteral("Long"), QStringLiteral("Artist"),
+                         QStringLiteral("Album"), large));
+    add(QStringLiteral("KEPT.mp3"), QStringLiteral("Kept"));
+    SongRow& unticked = add(QStringLiteral("NOT.mp3"), QStringLiteral("Not"));
+    unticked.ticked = false;
+    m_box.writeOutput(QStringLiteral("Artist/Album/Kept.mp3"), "old");
+    m_prompt = ScriptedExistingFilePrompt({ExistingFileAnswer::No});
+    const qint64 kept = QByteArray("KEPT.mp3 new").size();
+    const qint64 total = large.size() + kept;
+
+    const TransferResult result = run();
+
+    EXPECT_EQ(result.copied, 1);
+    EXPECT_TRUE(m_messages.failures.isEmpty()) << m_messages.failures.join(u'|').toStdString();
+    ASSERT_GE(m_progress.bytes.size(), 4);
+    qint64 before = -1;
+    QList<qint64> copied;
+    for (const TransferBytes& shown : std::as_const(m_progress.bytes)) {
+        EXPECT_EQ(shown.total, total);
+        EXPECT_GE(shown.done(), before);
+        before = shown.done();
+        if (copied.isEmpty() || copied.back() != shown.copied)
+            copied << shown.copied;
+    }
+    // 256 KB chunks: the long song shows itself growing before it is done.
+    EXPECT_EQ(copied, (QList<qint64>{0, 256 * 1024, 512 * 1024, large.size()}));
+    EXPECT_EQ(m_progress.bytes.back().copied, large.size());
+    EXPECT_EQ(m_progress.bytes.back().passed, kept);
+}
+
+TEST_F(TransferRunTest, TheStageLineSpeaksTheLanguage)
+{
+    m_uiText.SetLanguage(QStringLiteral("german"));
+    add(QStringLiteral("AAAA.mp3"), QStringLiteral("One"));
+    run();
+    EXPECT_EQ(m_progress.stages.front(), QStringLiteral("Kopiere 1 von 1"));
+}
+
 TEST_F(TransferRunTest, ReadOnlyExistingFileIsRefusedWithThePlatformMessage)
 {
     m_request.exportPlaylist = true;

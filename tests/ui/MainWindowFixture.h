@@ -11,6 +11,7 @@
 #include "FakeSettingsStore.h"
 #include "FixedFreeSpaceService.h"
 #include "QtPrinters.h"
+#include "RecordingMessageBoxes.h"
 #include "RecordingShellOpener.h"
 #include "ScriptedNoIPodPrompt.h"
 #include "TestIPod.h"
@@ -48,7 +49,7 @@ protected:
     void start()
     {
         m_window = std::make_unique<frmStart>(
-            m_state, MainWindowServices{m_drives, m_settings, m_shell, m_freeSpace, m_links, &m_prompt});
+            m_state, MainWindowServices{m_drives, m_settings, m_shell, m_freeSpace, m_links, &m_prompt, &m_messages});
         m_window->setHooks(m_hooks);
         m_window->Load();
         m_window->show();
@@ -83,6 +84,7 @@ protected:
     FixedFreeSpaceService m_freeSpace{5LL * 1024 * 1024 * 1024};
     LinkTargets m_links;
     ScriptedNoIPodPrompt m_prompt;
+    RecordingMessageBoxes m_messages;
     MainWindowHooks m_hooks;
     std::unique_ptr<frmStart> m_window;
 };

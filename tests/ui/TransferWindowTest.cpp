@@ -1,5 +1,7 @@
 #include "MainWindowFixture.h"
 
+#include "device/SizeText.h"
+
 #include "RecordingMessageBoxes.h"
 #include "ScriptedFolderChooser.h"
 #include "ScriptedModalRunner.h"
@@ -25,6 +27,7 @@ struct Seen
     QString title;
     QString copying;
     QString currentFile;
+    QString details;
     QString button;
     int barValue = -1;
     int barMaximum = -1;
@@ -99,6 +102,7 @@ protected:
             seen.title = transfer->windowTitle();
             seen.copying = transfer->findChild<QLabel*>(QStringLiteral("lblCopying"))->text();
             seen.currentFile = transfer->findChild<QLabel*>(QStringLiteral("lblCurrentFile"))->text();
+            seen.details = transfer->findChild<QLabel*>(QStringLiteral("lblDetails"))->text();
             auto* button = transfer->findChild<QPushButton*>(QStringLiteral("cmdCancel"));
             seen.button = button->text();
             auto* bar = transfer->findChild<QProgressBar*>(QStringLiteral("XPBar1"));
@@ -142,6 +146,12 @@ TEST_F(TransferWindowTest, StartCopyRunsTheTransferAsksAboutAnExistingFileAndFin
     EXPECT_EQ(seen.copying, QStringLiteral("Transfer completed successfully"));
     EXPECT_TRUE(seen.currentFile.startsWith(QStringLiteral("Transfer Started:  "))) << seen.currentFile.toStdString();
     EXPECT_EQ(seen.button, QStringLiteral("Finish"));
+    // The last line counts every byte of the ticked songs.
+    qint64 total = 0;
+    for (const SongRow& row : model()->rows())
+        total += row.ticked ? row.Bytes.toLongLong() : 0;
+    const QString size = FormatByteSize(double(total), NumberSigns::ofUserLocale().decimal);
+    EXPECT_TRUE(seen.details.startsWith(size + QStringLiteral(" of ") + size)) << seen.details.toStdString();
     EXPECT_EQ(std::make_pair(seen.barValue, seen.barMaximum), std::make_pair(10, 10));
     EXPECT_FALSE(seen.diskTimerActive);
     EXPECT_TRUE(timer("tmrDiskSize")->isActive());

@@ -24,6 +24,10 @@ bool CliRoot::resolve(const QString& argument, QString* error)
         *error = QStringLiteral("no such file or folder: %1").arg(QDir::toNativeSeparators(argument));
         return false;
     }
+    if (!info.isFile()) {
+        *error = QStringLiteral("no iPod database at %1").arg(QDir::toNativeSeparators(argument));
+        return false;
+    }
     m_databasePath = info.absoluteFilePath();
     // iPod_Control/iTunes/iTunesDB: the root is two folders above the file's.
     QDir root = info.absoluteDir();
@@ -31,12 +35,21 @@ bool CliRoot::resolve(const QString& argument, QString* error)
     return true;
 }
 
-bool CliRoot::load(const UiText& uiText, Library& library, QString* error) const
+bool CliRoot::load(const UiText& uiText, Library& library, QString* error, QString* damage) const
 {
-    if (mdliTunesDBLoad::LoadDatabase(m_databasePath, library, uiText))
-        return true;
-    *error = QStringLiteral("cannot read %1").arg(QDir::toNativeSeparators(m_databasePath));
-    return false;
+    const DatabaseReport report = mdliTunesDBLoad::LoadDatabase(m_databasePath, library, uiText);
+    const QString path = QDir::toNativeSeparators(m_databasePath);
+    if (!report.readable) {
+        *error = QStringLiteral("cannot read %1").arg(path);
+        return false;
+    }
+    if (!report.isDatabase) {
+        *error = QStringLiteral("not an iPod database: %1").arg(path);
+        return false;
+    }
+    if (report.damaged())
+        *damage = QStringLiteral("database damaged at byte %1: the songs after it are missing").arg(report.damagedAt);
+    return true;
 }
 
 QCommandLineOption CliRoot::fromFilesOption()
@@ -49,8 +62,15 @@ QCommandLineOption CliRoot::fromFilesOption()
 bool CliRoot::open(const CliArgs& args, Library& library, QTextStream& err, QString* error)
 {
     const QString& argument = args.positional()[0];
-    if (!args.isSet(QStringLiteral("from-files")))
-        return resolve(argument, error) && load(args.uiText(), library, error);
+    if (!args.isSet(QStringLiteral("from-files"))) {
+        QString damage;
+        if (!resolve(argument, error) || !load(args.uiText(), library, error, &damage))
+            return false;
+        // A damaged database still lists what was read before the damage.
+        if (!damage.isEmpty())
+            err << damage << '\n';
+        return true;
+    }
     if (!resolveMusicRoot(argument, error))
         return false;
     const qsizetype leftOut = TagSongSource::load(m_iPodRoot, library, args.uiText());

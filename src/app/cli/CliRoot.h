@@ -16,7 +16,8 @@ class CliRoot
 {
 public:
     // False, with a reason naming the path in `error`, when the path does
-    // not exist or a folder holds no iPod database.
+    // not exist, a folder holds no iPod database or the path is not a
+    // regular file (a pipe or a device).
     bool resolve(const QString& argument, QString* error);
 
     QString databasePath() const { return m_databasePath; }
@@ -25,8 +26,9 @@ public:
     QString iPodRoot() const { return m_iPodRoot; }
 
     // Reads the database into `library`; false, with a reason, when the file
-    // cannot be read.
-    bool load(const UiText& uiText, Library& library, QString* error) const;
+    // cannot be read or is not a database. A database damaged part-way loads
+    // what comes before the damage and says so in `damage`.
+    bool load(const UiText& uiText, Library& library, QString* error, QString* damage) const;
 
     // "--from-files", for the commands that read a root.
     static QCommandLineOption fromFilesOption();

@@ -1,7 +1,9 @@
 #include "TerminalTransferHost.h"
 
+#include "device/SizeText.h"
 #include "settings/UiText.h"
 #include "transfer/PrintableText.h"
+#include "transfer/TransferRateText.h"
 
 TerminalTransferHost::TerminalTransferHost(const UiText& uiText, QTextStream& input, QTextStream& err,
                                            bool showProgress)
@@ -21,6 +23,24 @@ void TerminalTransferHost::showCurrentFile(const QString& text)
 {
     m_currentFile = text;
     drawProgress();
+}
+
+// Redrawn a few times a second, and once more when the last byte is in.
+void TerminalTransferHost::showBytes(const TransferBytes& bytes)
+{
+    if (!m_showProgress)
+        return;
+    if (!m_clock.isValid())
+        m_clock.start();
+    const qint64 now = m_clock.elapsed();
+    m_rate.add(now, bytes.copied);
+    if (!m_rate.dueToShow(now) && bytes.done() < bytes.total)
+        return;
+    m_details = TransferRateText::progressLine(m_uiText, bytes, m_rate.bytesPerSecond(),
+                                               m_rate.secondsLeft(bytes.total - bytes.done()),
+                                               NumberSigns::ofUserLocale().decimal);
+    if (!m_stage.isEmpty())
+        drawProgress();
 }
 
 // Answers: y(es), a(ll) for Yes to All, n(o), N or none for No to All.
@@ -69,7 +89,10 @@ void TerminalTransferHost::drawProgress()
     if (!m_showProgress)
         return;
     // "\r" and erase-to-end keep the line in place while it changes.
-    m_err << "\r\x1b[K" << PrintableText::of(m_stage + QStringLiteral(": ") + m_currentFile) << Qt::flush;
+    m_err << "\r\x1b[K" << PrintableText::of(m_stage + QStringLiteral(": ") + m_currentFile);
+    if (!m_details.isEmpty())
+        m_err << "  (" << m_details << ')';
+    m_err << Qt::flush;
     m_progressShown = true;
 }
 

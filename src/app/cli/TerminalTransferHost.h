@@ -3,14 +3,17 @@
 #include "transfer/ExistingFilePrompt.h"
 #include "transfer/TransferMessages.h"
 #include "transfer/TransferProgress.h"
+#include "transfer/TransferRateEstimate.h"
 
+#include <QElapsedTimer>
 #include <QStringList>
 #include <QTextStream>
 
 class UiText;
 
 // What the transfer window does, done on the terminal: a progress line on
-// standard error (only when it is a terminal), the existing-file question
+// standard error (only when it is a terminal) with the song in hand, the
+// bytes, the speed and the time left, the existing-file question
 // with its four answers read from standard input, and failures as lines on
 // standard error.
 class TerminalTransferHost : public TransferProgress, public ExistingFilePrompt, public TransferMessages
@@ -21,6 +24,7 @@ public:
     void showStage(const QString& text) override;
     void showCurrentFile(const QString& text) override;
     void showBar(qint64, qint64) override {}
+    void showBytes(const TransferBytes& bytes) override;
 
     ExistingFileAnswer askExisting(const QString& fileName) override;
 
@@ -41,4 +45,7 @@ private:
     bool m_progressShown = false;
     QString m_stage;
     QString m_currentFile;
+    QString m_details; // bytes, speed and time left
+    QElapsedTimer m_clock;
+    TransferRateEstimate m_rate;
 };

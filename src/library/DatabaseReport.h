@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QtGlobal>
+
+// What a database load found besides the tables: whether the file could be
+// read, whether it was a database at all, and where the walk stopped when it
+// met damage before the end.
+struct DatabaseReport
+{
+    bool readable = false;   // the file was opened and read as far as the walk went
+    bool isDatabase = false; // the file began with the database header "mhbd"
+    qint64 damagedAt = -1;   // the byte where the walk stopped at damage; -1 when it reached the end
+
+    bool damaged() const { return damagedAt >= 0; }
+};
