@@ -40,6 +40,8 @@ void TransferHost::fillHooks(MainWindowHooks& hooks)
 
 void TransferHost::startCopy()
 {
+    if (m_transfer)
+        return;
     SongListPage* list = m_window.songListPage();
     CopyWindowInput input;
     input.rows = list->model()->rows();
@@ -51,7 +53,9 @@ void TransferHost::startCopy()
     input.switchDiskTimerOn = [diskTimer] { diskTimer->start(); };
 
     frmCopy transfer(std::move(input), *m_page, m_state.uiText, m_services.messages, m_services.dialogs, &m_window);
+    m_transfer = &transfer;
     m_services.dialogs.runModal(transfer);
+    m_transfer = nullptr;
     if (!transfer.OutputFolder().isEmpty())
         m_state.OutputFolder = transfer.OutputFolder();
     list->LV()->viewport()->update();
@@ -62,6 +66,9 @@ bool TransferHost::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &m_window && event->type() == QEvent::Resize && !m_window.isMinimized())
         m_page->resizeTo(m_window.widthTwips());
+    // The program is ending: a transfer stops at its next chunk and closes.
+    if (watched == &m_window && event->type() == QEvent::Close && m_transfer)
+        m_transfer->requestFinish();
     return QObject::eventFilter(watched, event);
 }
 

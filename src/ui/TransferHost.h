@@ -11,6 +11,7 @@ class FreeSpaceService;
 class MessageBoxes;
 class ModalRunner;
 class OptionsPage;
+class frmCopy;
 class frmStart;
 struct MainWindowHooks;
 
@@ -41,7 +42,8 @@ public:
     void fillHooks(MainWindowHooks& hooks);
 
     // Start Copy: tmrDiskSize is already off; the transfer window runs
-    // modally over the list's rows, then the list is repainted.
+    // modally over the list's rows, then the list is repainted. Nothing
+    // happens while a transfer window is open.
     void startCopy();
 
 protected:
@@ -54,4 +56,5 @@ private:
     AppState& m_state;
     TransferHostServices m_services;
     OptionsPage* m_page;
+    frmCopy* m_transfer = nullptr; // while Start Copy runs
 };

@@ -105,7 +105,7 @@ void frmCopy::closeEvent(QCloseEvent* event)
 
 void frmCopy::Form_Activate()
 {
-    if (m_Started)
+    if (m_Started || m_closed)
         return;
     m_Started = true;
 
@@ -127,17 +127,20 @@ void frmCopy::Form_Activate()
     hooks.cancelRequested = [this] { return m_CancelRequested; };
 
     TransferRun transfer(std::move(request), m_uiText, DebugLog(m_input.programFolder), std::move(hooks));
+    m_running = true;
     const TransferResult result = transfer.run();
+    m_running = false;
     m_OutputFolder = transfer.OutputFolder();
 
-    // Finish may have been clicked during a hand-over: the window is gone.
-    if (!m_closed) {
+    if (!m_finishRequested) {
         if (result.end == TransferResult::End::Done || result.end == TransferResult::End::Disconnected)
             m_cmdCancel->setText(m_uiText[15]);
         if (!result.collectedFailures.isEmpty())
             showCollectedFailures(result.collectedFailures);
     }
     emit runEnded();
+    if (m_finishRequested)
+        closeWindow();
 }
 
 void frmCopy::cmdCancel_Click()
@@ -149,6 +152,26 @@ void frmCopy::cmdCancel_Click()
         m_cmdCancel->setText(m_uiText[15]);
         return;
     }
+    // A run still in hand-over keeps the window until it has stopped, so
+    // that Start Copy cannot begin another inside it.
+    if (m_running) {
+        m_finishRequested = true;
+        return;
+    }
+    closeWindow();
+}
+
+void frmCopy::requestFinish()
+{
+    if (m_cmdCancel->text() == m_uiText[9])
+        cmdCancel_Click();
+    cmdCancel_Click();
+}
+
+void frmCopy::closeWindow()
+{
+    if (m_closed)
+        return;
     if (m_input.switchDiskTimerOn)
         m_input.switchDiskTimerOn();
     m_closed = true;
@@ -197,7 +220,7 @@ void frmCopy::showBytes(const TransferBytes& bytes)
 
 ExistingFileAnswer frmCopy::askExisting(const QString& fileName)
 {
-    if (m_closed)
+    if (m_finishRequested)
         return ExistingFileAnswer::No;
     frmCopyError prompt(m_uiText, fileName, this);
     m_prompts.runModal(prompt);
@@ -206,7 +229,7 @@ ExistingFileAnswer frmCopy::askExisting(const QString& fileName)
 
 void frmCopy::showFailure(const QString& message)
 {
-    if (!m_closed)
+    if (!m_finishRequested)
         m_messages.showMessage(this, MessageBoxes::Icon::None, QStringLiteral("Zopra"), message);
 }
 

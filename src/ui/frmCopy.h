@@ -50,6 +50,10 @@ public:
     // before a run or when the folder box was blank.
     QString OutputFolder() const { return m_OutputFolder; }
 
+    // Cancel, then Finish, as when the main window is closed: a run ends at
+    // its next chunk and the window closes after it.
+    void requestFinish();
+
     void reject() override {}
 
 signals:
@@ -63,6 +67,7 @@ protected:
 private:
     void Form_Activate();
     void cmdCancel_Click();
+    void closeWindow();
     void showCollectedFailures(const QStringList& failures);
 
     void showStage(const QString& text) override;
@@ -80,6 +85,9 @@ private:
     ModalRunner& m_prompts;
     bool m_Started = false;
     bool m_CancelRequested = false;
+    // Finish came while the run was going on: the window closes when it ends.
+    bool m_finishRequested = false;
+    bool m_running = false;
     bool m_closed = false;
     QString m_OutputFolder;
     QElapsedTimer m_clock;

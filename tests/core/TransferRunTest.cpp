@@ -5,6 +5,7 @@
 #include "ScriptedExistingFilePrompt.h"
 #include "TransferSandbox.h"
 #include "settings/UiText.h"
+#include "transfer/FileCopier.h"
 #include "transfer/PathPlatform.h"
 
 #include <QDir>
@@ -636,8 +637,9 @@ INSTANTIATE_TEST_SUITE_P(
                      {"01", "01"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Cancel is seen before each song that has an extension; the song in hand
-// is always finished.
+// Cancel is seen before each song that has an extension and between the
+// chunks of a song; these songs are one chunk each, so the song in hand is
+// finished.
 struct CancelCase
 {
     const char* name;
@@ -677,5 +679,41 @@ INSTANTIATE_TEST_SUITE_P(Cases, CancelTest,
                                            CancelCase{"MidRun", "Copying 2 of 3", 2, false},
                                            CancelCase{"DuringTheLastSong", "Copying 3 of 3", 3, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A song of several chunks is not finished: its copy ends at the next chunk,
+// leaving no file behind, and the run ends with it.
+TEST_F(TransferRunTest, CancelDuringALongCopyEndsItAtTheNextChunkAndTheRun)
+{
+    m_request.exportPlaylist = true;
+    m_request.playlistBoxText = QStringLiteral("Mix");
+    add(QStringLiteral("AAAA.mp3"), QStringLiteral("One"));
+    SongRow& longSong = add(QStringLiteral("BBBB.mp3"), QStringLiteral("Two"));
+    m_box.addSong(longSong.SourcePath, longSong.Title, longSong.Artist, longSong.Album,
+                  QByteArray(3 * FileCopier::kDefaultChunkBytes + 5, 'x'));
+    add(QStringLiteral("CCCC.mp3"), QStringLiteral("Three"));
+    // The song is shown, the run hands over once, then the copy hands over
+    // after each chunk: Cancel comes at the first of those.
+    int handOversSinceShown = -1;
+    m_progress.onStage = [&](const QString& text) {
+        if (text == QLatin1String("Copying 2 of 3"))
+            handOversSinceShown = 0;
+    };
+    m_hooks.yield = [&] {
+        if (handOversSinceShown >= 0)
+            ++handOversSinceShown;
+    };
+    m_hooks.cancelRequested = [&] { return handOversSinceShown >= 2; };
+
+    const TransferResult result = run();
+
+    EXPECT_EQ(handOversSinceShown, 2);
+    EXPECT_EQ(result.end, TransferResult::End::Cancelled);
+    EXPECT_EQ(result.copied, 1);
+    EXPECT_EQ(result.failed, 0);
+    EXPECT_TRUE(m_messages.failures.isEmpty());
+    EXPECT_EQ(m_box.outputFiles(), QStringList({QStringLiteral("Artist/Album/One.mp3"), QStringLiteral("Mix.m3u")}));
+    EXPECT_EQ(QDir(m_box.outputFolder() + QStringLiteral("/Artist/Album")).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QStringLiteral("One.mp3")}));
+}
 
 } // namespace

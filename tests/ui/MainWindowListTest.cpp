@@ -91,9 +91,21 @@ TEST_F(MainWindowListTest, TheMasterPlaylistIsListedWithTheColumnsOfEachSong)
     EXPECT_EQ(first.Bytes, QStringLiteral("3000"));
     EXPECT_EQ(first.Year, QStringLiteral("1999"));
     EXPECT_EQ(first.SourcePath, QStringLiteral("\\iPod_Control\\Music\\F00\\A.mp3"));
-    EXPECT_TRUE(list()->isColumnHidden(SongListModel::Bytes));
-    EXPECT_EQ(list()->header()->sectionSize(SongListModel::Title), list()->header()->sectionSize(SongListModel::Genre));
     EXPECT_EQ(ticks(), QList<bool>(5, false));
+}
+
+// Load's widths: the first four share the design list width less 3169
+// twips, the next four 1000 twips each, Source Path keeps its design width.
+TEST_F(MainWindowListTest, LoadGivesTheColumnsTheirWidths)
+{
+    const auto twips = [this](int value) { return Twips::toPixels(value, list()); };
+    const QHeaderView* header = list()->header();
+    for (int column : {SongListModel::Title, SongListModel::Artist, SongListModel::Album, SongListModel::Genre})
+        EXPECT_EQ(header->sectionSize(column), twips((11000 - 3169) / 3)) << column;
+    for (int column : {SongListModel::FileSize, SongListModel::Year, SongListModel::Track, SongListModel::BitRate})
+        EXPECT_EQ(header->sectionSize(column), twips(1000)) << column;
+    EXPECT_EQ(header->sectionSize(SongListModel::SourcePath), twips(3528));
+    EXPECT_TRUE(list()->isColumnHidden(SongListModel::Bytes));
 }
 
 TEST_F(MainWindowListTest, OneClickOnARowOrItsCheckBoxInvertsItsTickOnce)

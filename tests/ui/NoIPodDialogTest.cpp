@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,6 +35,9 @@ protected:
 
 TEST_P(NoIPodDialogLanguage, EveryTextIsInTheLanguage)
 {
+    EXPECT_EQ(m_dialog.windowTitle(), m_text[27]);
+    EXPECT_EQ(button("cmdRetry")->text(), m_text[36]);
+    EXPECT_EQ(button("cmdCancel")->text(), m_text[35]);
     EXPECT_EQ(button("cmdHelp")->text(), m_text[78]);
     EXPECT_EQ(label("Label2")->text(), m_text[138]);
     EXPECT_EQ(label("Label1")->text(), m_text[29]);
@@ -57,6 +62,82 @@ TEST_P(NoIPodDialogLanguage, CaptionsHaveRoomAndTheSentencesDoNotTouch)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, NoIPodDialogLanguage, ::testing::Values("english", "german", "spanish"));
+
+TEST(NoIPodDialogTexts, EnglishCaptions)
+{
+    const UiText text = textIn("english");
+    RecordingShellOpener shell;
+    const frmNoiPod dialog(text, shell, QStringLiteral("help.test"));
+    const auto caption = [&dialog](const char* name) {
+        return dialog.findChild<QPushButton*>(QString::fromLatin1(name))->text();
+    };
+
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Missing iPod"));
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+              QStringLiteral("No iPod found, Please connect your iPod and retry!"));
+    EXPECT_EQ(caption("cmdHelp"), QStringLiteral("Help"));
+    EXPECT_EQ(caption("cmdRetry"), QStringLiteral("Retry"));
+    EXPECT_EQ(caption("cmdCancel"), QStringLiteral("Quit"));
+}
+
+// One way of acting on the open dialog, and what it leaves.
+struct ExitCase
+{
+    const char* name;
+    std::function<void(frmNoiPod&)> act;
+    bool stillOpen;
+    bool quit;
+    QStringList opened;
+};
+
+void PrintTo(const ExitCase& exit, std::ostream* out)
+{
+    *out << exit.name;
+}
+
+void click(frmNoiPod& dialog, const char* button)
+{
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
+}
+
+class NoIPodDialogExit : public ::testing::TestWithParam<ExitCase>
+{};
+
+TEST_P(NoIPodDialogExit, OnlyQuitAnswersQuitAndHelpKeepsTheDialogOpen)
+{
+    const UiText text = textIn("english");
+    RecordingShellOpener shell;
+    frmNoiPod dialog(text, shell, QStringLiteral("help.test"));
+    dialog.open();
+    ASSERT_TRUE(dialog.isVisible());
+
+    GetParam().act(dialog);
+
+    EXPECT_EQ(dialog.isVisible(), GetParam().stillOpen);
+    EXPECT_EQ(dialog.NoIPodQuit(), GetParam().quit);
+    EXPECT_EQ(shell.targets, GetParam().opened);
+    EXPECT_EQ(shell.parameters, QStringList(GetParam().opened.size(), QStringLiteral("1")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NoIPodDialogExit,
+    ::testing::Values(
+        ExitCase{"Retry", [](frmNoiPod& d) { click(d, "cmdRetry"); }, false, false, {}},
+        ExitCase{"Quit", [](frmNoiPod& d) { click(d, "cmdCancel"); }, false, true, {}},
+        ExitCase{"Escape", [](frmNoiPod& d) { QTest::keyClick(&d, Qt::Key_Escape); }, false, false, {}},
+        ExitCase{"Help", [](frmNoiPod& d) { click(d, "cmdHelp"); }, true, false, {QStringLiteral("help.test")}},
+        ExitCase{"Help twice then Quit",
+                 [](frmNoiPod& d) {
+                     click(d, "cmdHelp");
+                     click(d, "cmdHelp");
+                     click(d, "cmdCancel");
+                 },
+                 false,
+                 true,
+                 {QStringLiteral("help.test"), QStringLiteral("help.test")}}),
+    [](const ::testing::TestParamInfo<ExitCase>& info) {
+        return QString::fromLatin1(info.param.name).replace(u' ', u'_').toStdString();
+    });
 
 TEST(NoIPodDialogLook, ContinuesAsRetryOnceALookFindsAnIPod)
 {

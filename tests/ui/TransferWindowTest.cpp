@@ -214,6 +214,109 @@ TEST_F(TransferWindowTest, FailuresOfAnAttendedRunAreShownAsTheyHappen)
     EXPECT_EQ(seen.copying, QStringLiteral("Error(s) occurred while extracting..."));
 }
 
+// What is done while the first song, several chunks long, is half copied.
+struct ChunkHandOverCase
+{
+    const char* name;
+    bool cancel;
+    bool finish;
+    bool closeMainWindow;
+};
+
+void PrintTo(const ChunkHandOverCase& handOver, std::ostream* out)
+{
+    *out << handOver.name;
+}
+
+class TransferHandOverTest : public TransferWindowTest, public ::testing::WithParamInterface<ChunkHandOverCase>
+{
+protected:
+    // Every file, hidden ones too, that the run left in the first song's folder.
+    QStringList firstSongFolder() const
+    {
+        return QDir(m_out + QStringLiteral("/Ann/One")).entryList(QDir::Files | QDir::Hidden);
+    }
+};
+
+TEST_P(TransferHandOverTest, TheRunEndsAtTheNextChunkWithoutItsTemporaryFileBeforeTheWindowGoes)
+{
+    QFile big(m_root + QStringLiteral("/iPod_Control/Music/F00/A.mp3"));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    big.write(QByteArray(4 << 20, 'x'));
+    big.close();
+
+    struct
+    {
+        bool acted = false;
+        int runsEndedWhenClosed = -1;
+        QStringList filesWhenClosed;
+        bool visibleAfterRun = false;
+        QString copying;
+    } seen;
+    QPushButton* button = nullptr;
+    m_dialogs.handle = [&](QDialog& dialog) {
+        auto* transfer = qobject_cast<frmCopy*>(&dialog);
+        ASSERT_NE(transfer, nullptr);
+        if (m_dialogs.count > 1)
+            return; // a second run: counted, never shown
+        button = transfer->findChild<QPushButton*>(QStringLiteral("cmdCancel"));
+        QSignalSpy ended(transfer, &frmCopy::runEnded);
+        QObject::connect(transfer, &QDialog::finished, transfer, [&] {
+            seen.runsEndedWhenClosed = ended.count();
+            seen.filesWhenClosed = firstSongFolder();
+        });
+        // Looks at every hand-over. Once the first song is shown the run
+        // hands over once, then its copy after each chunk: the action comes
+        // at the first of those.
+        auto* copying = transfer->findChild<QLabel*>(QStringLiteral("lblCopying"));
+        int handOversSinceShown = 0;
+        std::function<void()> watch = [&] {
+            if (copying->text() == QLatin1String("Copying 1 of 3"))
+                ++handOversSinceShown;
+            if (handOversSinceShown < 2) {
+                QTimer::singleShot(0, transfer, watch);
+                return;
+            }
+            seen.acted = true;
+            if (GetParam().cancel)
+                QTest::mouseClick(button, Qt::LeftButton);
+            if (GetParam().finish)
+                QTest::mouseClick(button, Qt::LeftButton);
+            if (GetParam().closeMainWindow)
+                m_window->close();
+            QTest::mouseClick(page()->cmdCopy(), Qt::LeftButton);
+        };
+        QTimer::singleShot(0, transfer, watch);
+        transfer->show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ended.count() == 1; }));
+        QCoreApplication::processEvents();
+        seen.visibleAfterRun = transfer->isVisible();
+        seen.copying = transfer->findChild<QLabel*>(QStringLiteral("lblCopying"))->text();
+        if (transfer->isVisible())
+            QTest::mouseClick(button, Qt::LeftButton);
+    };
+
+    QTest::mouseClick(page()->cmdCopy(), Qt::LeftButton);
+
+    EXPECT_TRUE(seen.acted);
+    EXPECT_EQ(m_dialogs.count, 1) << "Start Copy during the run started another";
+    EXPECT_EQ(seen.runsEndedWhenClosed, 1) << "the window went before the run had ended";
+    EXPECT_EQ(seen.filesWhenClosed, QStringList());
+    EXPECT_EQ(firstSongFolder(), QStringList());
+    EXPECT_FALSE(QFileInfo::exists(m_out + QStringLiteral("/Bo")));
+    EXPECT_EQ(seen.copying, QStringLiteral("Transfer stopped by user"));
+    EXPECT_EQ(seen.visibleAfterRun, !GetParam().finish && !GetParam().closeMainWindow);
+    EXPECT_EQ(m_window->isUnloaded(), GetParam().closeMainWindow);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TransferHandOverTest,
+                         ::testing::Values(ChunkHandOverCase{"Cancel", true, false, false},
+                                           ChunkHandOverCase{"Cancel and Finish", true, true, false},
+                                           ChunkHandOverCase{"the main window closed", false, false, true}),
+                         [](const ::testing::TestParamInfo<ChunkHandOverCase>& info) {
+                             return QString::fromLatin1(info.param.name).replace(u' ', u'_').toStdString();
+                         });
+
 TEST_F(TransferWindowTest, AnIPodPulledDuringTheRunStopsItWithOneMessageAndFinish)
 {
     writeOut(QStringLiteral("Ann/One/Rockaway.mp3"), "old");
@@ -222,8 +325,7 @@ TEST_F(TransferWindowTest, AnIPodPulledDuringTheRunStopsItWithOneMessageAndFinis
         startCopy({QStringLiteral("XPNo")}, [this](frmCopy&) { ASSERT_TRUE(QDir(m_root).removeRecursively()); });
 
     ASSERT_EQ(m_messages.shown.size(), 1);
-    EXPECT_EQ(m_messages.shown[0].text,
-              QStringLiteral("The iPod was disconnected. Songs copied before that: 0"));
+    EXPECT_EQ(m_messages.shown[0].text, QStringLiteral("The iPod was disconnected. Songs copied before that: 0"));
     EXPECT_EQ(seen.copying, QStringLiteral("Error(s) occurred while extracting..."));
     EXPECT_EQ(seen.button, QStringLiteral("Finish"));
     EXPECT_FALSE(QFileInfo::exists(m_out + QStringLiteral("/Bo/Two/Blue.m4a")));
