@@ -15,5 +15,6 @@ struct LoadedSettings
     QString OutputString;                   // text of txtOutPutFormat, never empty
     std::optional<bool> UnattendSwitch;     // tick of optUnattended
     std::optional<UnattendChoice> Unattend; // unOpt1 / unOpt2
+    std::optional<bool> exportAllPlaylists; // tick of chkExportAllPlaylists
     StoredColumnWidths columnWidths{};
 };

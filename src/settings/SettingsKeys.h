@@ -14,6 +14,7 @@ inline const QString kOutputString = QStringLiteral("OutputString");
 inline const QString kUnattendSwitch = QStringLiteral("UnattendSwitch");
 inline const QString kUnattend = QStringLiteral("Unattend");
 inline const QString kLanguage = QStringLiteral("Language");
+inline const QString kExportAllPlaylists = QStringLiteral("exportallplaylists");
 inline const QString kChkUpdates = QStringLiteral("ChkUpdates");
 
 // The main window's size, place and maximised state, as Qt writes them.

@@ -41,6 +41,11 @@ LoadedSettings SettingsLoader::LoadSettings()
             loaded.Unattend = UnattendChoice::Skip;
     }
 
+    if (const auto all = SettingsNumber::parse(m_store.value(kSection, kExportAllPlaylists, QStringLiteral("0")))) {
+        if (*all == 0 || *all == 1)
+            loaded.exportAllPlaylists = *all == 1;
+    }
+
     loaded.columnWidths = m_widthsFile.read();
     m_loaded = true;
     return loaded;
@@ -58,6 +63,8 @@ void SettingsLoader::SaveSettings(const SettingsToSave& current)
         m_store.setValue(kSection, kOutputFolder, current.outputFolderText);
     m_store.setValue(kSection, kOutputString, current.outputString);
     m_store.setValue(kSection, kUnattendSwitch, current.unattended ? QStringLiteral("1") : QStringLiteral("0"));
+    m_store.setValue(kSection, kExportAllPlaylists,
+                     current.exportAllPlaylists ? QStringLiteral("1") : QStringLiteral("0"));
     if (current.unattend)
         m_store.setValue(kSection, kUnattend, QString::number(static_cast<int>(*current.unattend)));
 }

@@ -16,4 +16,5 @@ struct SettingsToSave
     QString outputString;                   // txtOutPutFormat, stored even when empty
     bool unattended = false;                // optUnattended
     std::optional<UnattendChoice> unattend; // neither option selected: keep the stored value
+    bool exportAllPlaylists = false;        // chkExportAllPlaylists
 };

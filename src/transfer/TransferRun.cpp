@@ -3,6 +3,7 @@
 #include "device/IPodPath.h"
 #include "library/TrimBlanks.h"
 #include "settings/UiText.h"
+#include "transfer/AllPlaylistsExport.h"
 #include "transfer/ExistingFilePrompt.h"
 #include "transfer/FileCopier.h"
 #include "transfer/FolderMaker.h"
@@ -98,6 +99,7 @@ TransferResult TransferRun::run()
     log(QStringLiteral("Output folder (processed): ") + m_outputFolder);
     m_names.emplace(m_request.songTable, m_request.pattern, m_outputFolder, m_uiText[66]);
     m_placed.clear();
+    m_failed.clear();
 
     m_bytes = {};
     for (const SongRow& row : std::as_const(m_request.rows)) {
@@ -114,6 +116,7 @@ TransferResult TransferRun::run()
 
     walkRows();
     reportAll(m_playlist.write());
+    writeAllPlaylists();
     if (m_result.end == TransferResult::End::Done)
         finish(startTime);
     return m_result;
@@ -196,6 +199,7 @@ bool TransferRun::handleRow(const SongRow& row, int n)
     log(QStringLiteral("FinalPath(4): ") + song.sourceText + QStringLiteral(" : ") + song.destination);
     yield();
 
+    const int failedBefore = m_result.failed;
     if (!inside)
         ++m_result.failed;
     else if (m_placed.contains(song.index))
@@ -204,6 +208,8 @@ bool TransferRun::handleRow(const SongRow& row, int n)
         settleExisting(song);
     else
         copySong(song, kFreeDestination);
+    if (m_result.failed > failedBefore)
+        m_failed.insert(song.index);
     if (m_result.end != TransferResult::End::Done)
         return false;
 
@@ -314,6 +320,15 @@ void TransferRun::copyFailed(const TransferFailure& failure)
 bool TransferRun::iPodPresent() const
 {
     return !IPodPath::databaseFile(m_request.IPodDrive).isEmpty();
+}
+
+void TransferRun::writeAllPlaylists()
+{
+    if (!m_request.exportAllPlaylists)
+        return;
+    log(QStringLiteral("Write every playlist"));
+    reportAll(AllPlaylistsExport(m_request.songTable, *m_names, m_outputFolder, m_failed - m_placed)
+                  .write(m_request.playlistTable));
 }
 
 void TransferRun::finish(const QString& startTime)

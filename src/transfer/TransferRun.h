@@ -3,6 +3,7 @@
 #include "library/SongRecord.h"
 #include "library/SongRow.h"
 #include "library/YieldFn.h"
+#include "library/clsPlayList.h"
 #include "transfer/ConflictPolicy.h"
 #include "transfer/DebugLog.h"
 #include "transfer/DestinationNames.h"
@@ -36,6 +37,8 @@ struct TransferRequest
     QString pattern;          // txtOutPutFormat; lowered by the run
     bool exportPlaylist = false;
     QString playlistBoxText; // cmbPlaylists
+    bool exportAllPlaylists = false;
+    QList<clsPlayList> playlistTable; // written whole when exportAllPlaylists
     QString IPodDrive;
 };
 
@@ -68,7 +71,8 @@ struct TransferResult
 
 // One transfer: walks the ticked rows in order, takes each song's destination
 // from DestinationNames, copies, settles existing files, writes the log, and
-// at the end (also after a stop) the playlist of the songs at their places.
+// at the end (also after a stop) the playlist of the songs at their places
+// and, when asked, every playlist of the database.
 class TransferRun
 {
 public:
@@ -97,6 +101,7 @@ private:
     void placed(const Song& song);
     void copyFailed(const TransferFailure& failure);
     bool iPodPresent() const;
+    void writeAllPlaylists();
     void finish(const QString& startTime);
 
     FileCopier copier() const;
@@ -116,6 +121,7 @@ private:
     QString m_outputFolder;
     std::optional<DestinationNames> m_names;
     QSet<qsizetype> m_placed; // songs at their destination after this run's own step
+    QSet<qsizetype> m_failed; // songs whose step failed
     TransferResult m_result;
     TransferBytes m_bytes;
     qint64 m_songBytes = 0; // the song in hand

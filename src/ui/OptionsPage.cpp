@@ -71,7 +71,7 @@ OptionsPage::OptionsPage(AppState& state, FolderChooser& folders, MessageBoxes& 
     QFont pageFont(QStringLiteral("Verdana"));
     pageFont.setPointSizeF(8.25);
     setFont(pageFont);
-    setMinimumSize(Twips::toPixels(11500, this), Twips::toPixels(4700, this));
+    setMinimumSize(Twips::toPixels(11500, this), Twips::toPixels(5000, this));
 
     buildFolderFrame();
     buildUnattendedFrame();
@@ -87,7 +87,7 @@ OptionsPage::OptionsPage(AppState& state, FolderChooser& folders, MessageBoxes& 
 
 void OptionsPage::buildFolderFrame()
 {
-    m_Frame1 = make<xpgroupbox>(this, "Frame1", 120, 120, 11160, 2745);
+    m_Frame1 = make<xpgroupbox>(this, "Frame1", 120, 120, 11160, 3045);
     m_Label4 = make<QLabel>(m_Frame1, "Label4", 135, 315, 9360, 255);
     setFontStyle(m_Label4, true, false);
     m_txtBrowsePath = make<QLineEdit>(m_Frame1, "txtBrowsePath", 135, 555, 9120, 255);
@@ -109,8 +109,10 @@ void OptionsPage::buildFolderFrame()
         token->setText(QLatin1String(kTokens[i]));
         m_txtFormat[i] = make<QLabel>(m_Frame1, textName.constData(), left + 360, top, kTokenNameWidths[i / 3], 240);
     }
-    m_FramePlaylist = make<xpgroupbox>(m_Frame1, "FramePlaylist", 5940, 1800, 5055, 735);
+    m_FramePlaylist = make<xpgroupbox>(m_Frame1, "FramePlaylist", 5940, 1800, 5055, 1035);
     m_chkExportPlaylists = make<WrapButton<QCheckBox>>(m_FramePlaylist, "chkExportPlaylists", 240, 210, 4695, 495);
+    m_chkExportAllPlaylists =
+        make<WrapButton<QCheckBox>>(m_FramePlaylist, "chkExportAllPlaylists", 240, 705, 4695, 285);
 
     connect(m_cmdBrowse, &QPushButton::clicked, this, &OptionsPage::cmdBrowse_Click);
     connect(m_txtOutPutFormat, &QLineEdit::textChanged, this, &OptionsPage::UpdateOutputPreview);
@@ -119,7 +121,7 @@ void OptionsPage::buildFolderFrame()
 
 void OptionsPage::buildUnattendedFrame()
 {
-    m_Xpgroupbox1 = make<xpgroupbox>(this, "Xpgroupbox1", 120, 3000, 11175, 1575);
+    m_Xpgroupbox1 = make<xpgroupbox>(this, "Xpgroupbox1", 120, 3300, 11175, 1575);
     m_optUnattended = make<QCheckBox>(m_Xpgroupbox1, "optUnattended", 240, 360, 4815, 255);
     m_unOpt1 = make<WrapButton<QRadioButton>>(m_Xpgroupbox1, "unOpt1", 480, 720, 5535, 255);
     m_unOpt2 = make<WrapButton<QRadioButton>>(m_Xpgroupbox1, "unOpt2", 480, 1020, 5535, 450);
@@ -154,6 +156,7 @@ void OptionsPage::applyLanguage(const UiText& uiText)
     m_cmdBrowse->setText(uiText[7]);
     m_Label7->setText(uiText[14]);
     m_chkExportPlaylists->setText(uiText[1]);
+    m_chkExportAllPlaylists->setText(uiText[113]);
     for (int i = 0; i < int(kTokens.size()); ++i)
         m_txtFormat[i]->setText(QStringLiteral("- ") + uiText[kTokenNames[i]]);
     m_Xpgroupbox1->setCaption(uiText[58]);
@@ -203,6 +206,16 @@ void OptionsPage::setPattern(const QString& pattern)
 bool OptionsPage::exportPlaylist() const
 {
     return m_chkExportPlaylists->isChecked();
+}
+
+bool OptionsPage::exportAllPlaylists() const
+{
+    return m_chkExportAllPlaylists->isChecked();
+}
+
+void OptionsPage::setExportAllPlaylists(bool on)
+{
+    m_chkExportAllPlaylists->setChecked(on);
 }
 
 bool OptionsPage::unattended() const

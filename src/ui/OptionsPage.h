@@ -21,7 +21,7 @@ class UiText;
 class xpgroupbox;
 
 // The contents of the main window's second tab: output folder, file-name
-// pattern with its live example, the playlist option and the unattended
+// pattern with its live example, the playlist options and the unattended
 // options for existing files. Controls carry their system names as
 // objectName.
 class OptionsPage : public QWidget
@@ -44,6 +44,8 @@ public:
     QString pattern() const;
     void setPattern(const QString& pattern);
     bool exportPlaylist() const;
+    bool exportAllPlaylists() const;
+    void setExportAllPlaylists(bool on);
     bool unattended() const;
     void setUnattended(bool on);
     std::optional<UnattendChoice> unattendChoice() const;
@@ -81,6 +83,7 @@ private:
     std::array<QLabel*, 9> m_txtFormat{};
     xpgroupbox* m_FramePlaylist;
     QCheckBox* m_chkExportPlaylists;
+    QCheckBox* m_chkExportAllPlaylists;
     xpgroupbox* m_Xpgroupbox1;
     QCheckBox* m_optUnattended;
     QRadioButton* m_unOpt1;

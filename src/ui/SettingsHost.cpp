@@ -48,6 +48,8 @@ void SettingsHost::LoadSettings()
         m_page.setUnattended(*loaded.UnattendSwitch);
     if (loaded.Unattend)
         m_page.setUnattendChoice(*loaded.Unattend);
+    if (loaded.exportAllPlaylists)
+        m_page.setExportAllPlaylists(*loaded.exportAllPlaylists);
     QTreeView* list = m_window.songListPage()->LV();
     for (int column = 0; column < kStoredColumnCount; ++column) {
         if (loaded.columnWidths[column])
@@ -65,5 +67,6 @@ void SettingsHost::SaveSettings()
     current.outputString = m_page.pattern();
     current.unattended = m_page.unattended();
     current.unattend = m_page.unattendChoice();
+    current.exportAllPlaylists = m_page.exportAllPlaylists();
     m_loader.SaveSettings(current);
 }

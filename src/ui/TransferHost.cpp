@@ -47,6 +47,7 @@ void TransferHost::startCopy()
     input.rows = list->model()->rows();
     input.songTable = m_state.library.SongTable;
     input.playlistBoxText = list->cmbPlaylists()->currentText();
+    input.playlistTable = m_state.library.PlaylistTable;
     input.IPodDrive = m_state.IPodDrive;
     input.programFolder = m_services.programFolder();
     QTimer* diskTimer = m_window.tmrDiskSize();

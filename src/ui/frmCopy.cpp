@@ -116,6 +116,8 @@ void frmCopy::Form_Activate()
     request.pattern = m_options.pattern();
     request.exportPlaylist = m_options.exportPlaylist();
     request.playlistBoxText = m_input.playlistBoxText;
+    request.exportAllPlaylists = m_options.exportAllPlaylists();
+    request.playlistTable = m_input.playlistTable;
     request.IPodDrive = m_input.IPodDrive;
 
     TransferHooks hooks;

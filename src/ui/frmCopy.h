@@ -2,6 +2,7 @@
 
 #include "library/SongRecord.h"
 #include "library/SongRow.h"
+#include "library/clsPlayList.h"
 #include "transfer/ExistingFilePrompt.h"
 #include "transfer/TransferMessages.h"
 #include "transfer/TransferProgress.h"
@@ -27,6 +28,7 @@ struct CopyWindowInput
     QList<SongRow> rows;         // the song list's rows as they stand
     QList<SongRecord> songTable; // the rows' songIndex points here
     QString playlistBoxText;     // cmbPlaylists
+    QList<clsPlayList> playlistTable;
     QString IPodDrive;
     QString programFolder;                   // where debug.txt switches the log on
     std::function<void()> switchDiskTimerOn; // Finish turns tmrDiskSize on again

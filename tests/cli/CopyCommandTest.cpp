@@ -490,4 +490,35 @@ INSTANTIATE_TEST_SUITE_P(Cases, CopyCommandArguments,
                                            BadArguments{"ExtraArgument", {"--out", "OUT", "more"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(CopyCommandTest, AllPlaylistsWritesEveryPlaylistOfTheSongsThatLandedWithRelativePaths)
+{
+    const CopyRun run = copy({QStringLiteral("--out"), out(), QStringLiteral("--playlist"), QStringLiteral("1"),
+                              QStringLiteral("--all-playlists")});
+
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QList<const SongRecord*> copied = playlistSongs(1);
+    QStringList expectedFiles;
+    for (const SongRecord* song : copied)
+        expectedFiles.append(destinationOf(*song));
+    for (qsizetype playlist = 0; playlist < m_library.PlaylistCount(); ++playlist) {
+        const QString file = out() + u'/' + m_library.PlaylistTable[playlist].PlayListName + QStringLiteral(".m3u8");
+        expectedFiles.append(file);
+        QByteArray expected = "#EXTM3U\n";
+        for (const SongRecord* song : playlistSongs(playlist)) {
+            if (!copied.contains(song))
+                continue;
+            const QString seconds = song->LengthMs > 0 ? QString::number(song->LengthMs / 1000) : QStringLiteral("-1");
+            expected += "#EXTINF:" + seconds.toUtf8() + ','
+                        + (song->Artist + QStringLiteral(" - ") + song->Title).toUtf8() + '\n'
+                        + destinationOf(*song).mid(out().size() + 1).toUtf8() + '\n';
+        }
+        EXPECT_EQ(read(file), expected) << file.toStdString();
+    }
+    QStringList actualFiles = filesBelow(out());
+    actualFiles.sort();
+    expectedFiles.removeDuplicates();
+    expectedFiles.sort();
+    EXPECT_EQ(actualFiles, expectedFiles);
+}
+
 } // namespace

@@ -218,6 +218,24 @@ TEST_P(SettingsLoaderTest, SaveWritesEveryValueAndTheNextRunLoadsThem)
     EXPECT_EQ(next.columnWidths[8], std::optional<double>(1501));
 }
 
+TEST_P(SettingsLoaderTest, EveryPlaylistOptionIsStoredAsZeroOrOneAndOnlyThoseAreLoaded)
+{
+    SettingsLoader loader = makeLoader();
+    EXPECT_EQ(loader.LoadSettings().exportAllPlaylists, std::optional<bool>(false));
+    SettingsToSave current = panel();
+    current.exportAllPlaylists = true;
+    loader.SaveSettings(current);
+    EXPECT_EQ(stored(QStringLiteral("exportallplaylists")), QStringLiteral("1"));
+    EXPECT_EQ(makeLoader().LoadSettings().exportAllPlaylists, std::optional<bool>(true));
+
+    current.exportAllPlaylists = false;
+    loader.SaveSettings(current);
+    EXPECT_EQ(stored(QStringLiteral("exportallplaylists")), QStringLiteral("0"));
+
+    put(QStringLiteral("exportallplaylists"), QStringLiteral("2"));
+    EXPECT_EQ(makeLoader().LoadSettings().exportAllPlaylists, std::nullopt);
+}
+
 TEST_P(SettingsLoaderTest, UnattendSwitchOffAndNoOptionSelected)
 {
     put(QStringLiteral("Unattend"), QStringLiteral("2"));

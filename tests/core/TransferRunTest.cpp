@@ -716,4 +716,80 @@ TEST_F(TransferRunTest, CancelDuringALongCopyEndsItAtTheNextChunkAndTheRun)
               QStringList({QStringLiteral("One.mp3")}));
 }
 
+class AllPlaylistsTest : public TransferRunTest
+{
+protected:
+    // A song of the table with its id and length; only `ticked` ones are copied.
+    void song(const QString& file, const QString& title, const QString& artist, qint32 lengthMs, bool ticked)
+    {
+        SongRow& row = add(file, title, artist);
+        row.ticked = ticked;
+        SongRecord& record = m_request.songTable.back();
+        record.TrackId = qint32(m_request.songTable.size());
+        record.LengthMs = lengthMs;
+    }
+
+    void playlist(const QString& name, const QStringList& entries)
+    {
+        clsPlayList list;
+        list.PlayListName = name;
+        for (const QString& entry : entries)
+            list.Songs.AddItem(entry);
+        m_request.playlistTable.append(list);
+    }
+};
+
+TEST_F(AllPlaylistsTest, EveryPlaylistListsTheSongsAtTheirPlacesRelativeToTheOutputFolder)
+{
+    m_request.exportAllPlaylists = true;
+    m_hooks.unattendedOptions = [] { return UnattendedOptions{true, ConflictPolicy::Overwrite}; };
+    song(QStringLiteral("AAAA.mp3"), QStringLiteral("One"), QStringLiteral("Artist"), 61500, true);
+    song(QStringLiteral("BBBB.mp3"), QStringLiteral("Two\x1b"), QString(), 0, true);
+    song(QStringLiteral("CCCC.mp3"), QStringLiteral("Three"), QStringLiteral("Artist"), 5000, true);
+    song(QStringLiteral("DDDD.mp3"), QStringLiteral("Four"), QStringLiteral("Artist"), 999, false);
+    song(QStringLiteral("EEEE.mp3"), QStringLiteral("Five\x1b"), QStringLiteral("Artist"), 7000, false);
+    // Three fails (its source is gone) over a file of an earlier run; Four
+    // is not copied now but is there from an earlier run; Five is nowhere.
+    QFile::remove(ipod(QStringLiteral("CCCC.mp3")).replace(u'\\', u'/'));
+    m_box.writeOutput(QStringLiteral("Artist/Album/Three.mp3"), "old");
+    m_box.writeOutput(QStringLiteral("Artist/Album/Four.mp3"), "old");
+    playlist(QStringLiteral("Bob's iPod"), {"1", "2", "3", "4", "5"});
+    playlist(QStringLiteral("Road/Trip: \"Best\"\t"), {"4", "99", "1", "4"});
+    playlist(QStringLiteral("roadtrip best_"), {"2"});
+    playlist(QStringLiteral("ROADTRIP BEST_"), {"3", "5"});
+    playlist(QStringLiteral("..."), {"1"});
+
+    const TransferResult result = run();
+
+    EXPECT_EQ(result.copied, 2);
+    EXPECT_EQ(result.failed, 1);
+    EXPECT_EQ(m_box.outputFiles(),
+              QStringList({QStringLiteral("Album/Two_.mp3"), QStringLiteral("Artist/Album/Four.mp3"),
+                           QStringLiteral("Artist/Album/One.mp3"), QStringLiteral("Artist/Album/Three.mp3"),
+                           QStringLiteral("Bob's iPod.m3u8"), QStringLiteral("ROADTRIP BEST_ (3).m3u8"),
+                           QStringLiteral("RoadTrip Best_.m3u8"), QStringLiteral("_.m3u8"),
+                           QStringLiteral("roadtrip best_ (2).m3u8")}));
+    EXPECT_EQ(m_box.readOutput(QStringLiteral("Bob's iPod.m3u8")),
+              QByteArray("#EXTM3U\n#EXTINF:61,Artist - One\nArtist/Album/One.mp3\n#EXTINF:-1,Two_\nAlbum/Two_.mp3\n"
+                         "#EXTINF:0,Artist - Four\nArtist/Album/Four.mp3\n"));
+    EXPECT_EQ(m_box.readOutput(QStringLiteral("RoadTrip Best_.m3u8")),
+              QByteArray("#EXTM3U\n#EXTINF:0,Artist - Four\nArtist/Album/Four.mp3\n#EXTINF:61,Artist - One\n"
+                         "Artist/Album/One.mp3\n#EXTINF:0,Artist - Four\nArtist/Album/Four.mp3\n"));
+    EXPECT_EQ(m_box.readOutput(QStringLiteral("roadtrip best_ (2).m3u8")),
+              QByteArray("#EXTM3U\n#EXTINF:-1,Two_\nAlbum/Two_.mp3\n"));
+    EXPECT_EQ(m_box.readOutput(QStringLiteral("ROADTRIP BEST_ (3).m3u8")), QByteArray("#EXTM3U\n"));
+    EXPECT_EQ(m_box.readOutput(QStringLiteral("_.m3u8")),
+              QByteArray("#EXTM3U\n#EXTINF:61,Artist - One\nArtist/Album/One.mp3\n"));
+}
+
+TEST_F(AllPlaylistsTest, WithoutTheOptionNoPlaylistIsWritten)
+{
+    song(QStringLiteral("AAAA.mp3"), QStringLiteral("One"), QStringLiteral("Artist"), 1000, true);
+    playlist(QStringLiteral("Bob's iPod"), {"1"});
+
+    run();
+
+    EXPECT_EQ(m_box.outputFiles(), QStringList({QStringLiteral("Artist/Album/One.mp3")}));
+}
+
 } // namespace

@@ -142,6 +142,7 @@ TEST_F(AssembledWindow, FirstStartShowsTheDefaultOptions)
     EXPECT_EQ(options()->outputFolderText(), m_dir.path() + QStringLiteral("/Music"));
     EXPECT_FALSE(options()->unattended());
     EXPECT_EQ(options()->unattendChoice(), UnattendChoice::Overwrite);
+    EXPECT_FALSE(options()->exportAllPlaylists());
 }
 
 TEST_F(AssembledWindow, OptionsAndColumnWidthsSurviveARestart)
@@ -153,6 +154,7 @@ TEST_F(AssembledWindow, OptionsAndColumnWidthsSurviveARestart)
     options()->setPattern(QStringLiteral("%n %t"));
     options()->setUnattended(true);
     options()->setUnattendChoice(UnattendChoice::Skip);
+    options()->setExportAllPlaylists(true);
     QTreeView* list = m_window->songListPage()->LV();
     list->setColumnWidth(1, 222);
     list->setColumnWidth(8, 111);
@@ -163,6 +165,7 @@ TEST_F(AssembledWindow, OptionsAndColumnWidthsSurviveARestart)
     EXPECT_EQ(options()->pattern(), QStringLiteral("%n %t"));
     EXPECT_TRUE(options()->unattended());
     EXPECT_EQ(options()->unattendChoice(), UnattendChoice::Skip);
+    EXPECT_TRUE(options()->exportAllPlaylists());
     list = m_window->songListPage()->LV();
     EXPECT_NEAR(list->columnWidth(1), 222, 1);
     EXPECT_NEAR(list->columnWidth(8), 111, 1);

@@ -174,6 +174,19 @@ TEST_F(OptionsPageTest, UnattendedEnablesTheTwoChoicesAndTheChoiceSurvives)
     EXPECT_EQ(m_page->unattendChoice(), UnattendChoice::Skip);
 }
 
+TEST_F(OptionsPageTest, EveryPlaylistOptionIsItsOwnTickOffAtFirst)
+{
+    auto* all = child<QCheckBox>(QStringLiteral("chkExportAllPlaylists"));
+    EXPECT_FALSE(m_page->exportAllPlaylists());
+
+    QTest::mouseClick(all, Qt::LeftButton, {}, QPoint(5, all->height() / 2));
+    EXPECT_TRUE(m_page->exportAllPlaylists());
+    EXPECT_FALSE(m_page->exportPlaylist());
+
+    m_page->setExportAllPlaylists(false);
+    EXPECT_FALSE(all->isChecked());
+}
+
 TEST_F(OptionsPageTest, ApplyLanguageWritesEveryText)
 {
     for (const char* language : {"german", "spanish", "english"}) {
@@ -186,6 +199,7 @@ TEST_F(OptionsPageTest, ApplyLanguageWritesEveryText)
         EXPECT_EQ(child<QLabel>(QStringLiteral("Label7"))->text(), t[14]) << language;
         EXPECT_EQ(child<QPushButton>(QStringLiteral("XPBDefault"))->text(), t[96]) << language;
         EXPECT_EQ(child<QCheckBox>(QStringLiteral("chkExportPlaylists"))->text(), t[1]) << language;
+        EXPECT_EQ(child<QCheckBox>(QStringLiteral("chkExportAllPlaylists"))->text(), t[113]) << language;
         const int names[] = {88, 89, 69, 90, 97, 85, 110, 111, 112};
         for (int i = 0; i < 9; ++i)
             EXPECT_EQ(child<QLabel>(QStringLiteral("txtFormat(%1)").arg(i))->text(),
@@ -237,6 +251,7 @@ TEST_F(OptionsPageTest, EveryControlIsInItsGroupBox)
                                                           {"txtFormat(8)", "Frame1"},
                                                           {"FramePlaylist", "Frame1"},
                                                           {"chkExportPlaylists", "FramePlaylist"},
+                                                          {"chkExportAllPlaylists", "FramePlaylist"},
                                                           {"optUnattended", "Xpgroupbox1"},
                                                           {"unOpt1", "Xpgroupbox1"},
                                                           {"unOpt2", "Xpgroupbox1"},

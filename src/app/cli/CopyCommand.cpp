@@ -28,6 +28,7 @@ struct CopyOptions
     std::optional<QSet<qint32>> only;
     QString existing;
     bool m3u = false;
+    bool allPlaylists = false;
 };
 
 // Reads this command's options from the parsed arguments; false with a
@@ -37,6 +38,7 @@ bool readOptions(const CliArgs& args, CopyOptions& options, QString* error)
     options.out = args.value(QStringLiteral("out"));
     options.pattern = args.value(QStringLiteral("pattern"));
     options.m3u = args.isSet(QStringLiteral("m3u"));
+    options.allPlaylists = args.isSet(QStringLiteral("all-playlists"));
     if (args.isSet(QStringLiteral("playlist"))) {
         const QString value = args.value(QStringLiteral("playlist"));
         bool ok = false;
@@ -135,6 +137,9 @@ QList<QCommandLineOption> CopyCommand::options() const
                         "terminal, else skip)."),
          QStringLiteral("ask|overwrite|skip")},
         {QStringLiteral("m3u"), QStringLiteral("Also writes an .m3u playlist of the copied songs.")},
+        {QStringLiteral("all-playlists"),
+         QStringLiteral("Also writes every playlist of the iPod as an .m3u8 file of the songs in the output "
+                        "folder.")},
         CliRoot::fromFilesOption(),
     };
 }
@@ -175,6 +180,8 @@ int CopyCommand::run(const CliArgs& parsed, QTextStream& out, QTextStream& err)
     request.pattern = options.pattern;
     request.exportPlaylist = options.m3u;
     request.playlistBoxText = library.PlaylistTable[options.playlist.value_or(0)].PlayListName;
+    request.exportAllPlaylists = options.allPlaylists;
+    request.playlistTable = library.PlaylistTable;
     request.IPodDrive = root.iPodRoot();
 
     QTextStream input(stdin);

@@ -1,0 +1,129 @@
+#include "transfer/AllPlaylistsExport.h"
+
+#include "device/IPodPath.h"
+#include "transfer/FolderMaker.h"
+#include "transfer/OutputPath.h"
+#include "transfer/PrintableText.h"
+
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSet>
+
+namespace {
+
+// Statements of a playlist file's creation, its write and its close.
+constexpr int kCreateStatement = 422;
+constexpr int kWriteStatement = 424;
+constexpr int kCloseStatement = 426;
+
+const QString kExtension = QStringLiteral(".m3u8");
+
+QString cleanedName(const QString& playlistName)
+{
+    QString name = playlistName;
+    OutputPath::ensureValidFileString(name, false);
+    return OutputPath::visibleName(name, kExtension, PathPlatform::host());
+}
+
+// The name cut so that the suffix and the extension still fit the file
+// system's limit.
+QString withSuffix(const QString& name, const QString& suffix)
+{
+    return OutputPath::fitName(name,
+                               OutputPath::kMaxComponentBytes - int(kExtension.size()) - int(suffix.toUtf8().size()))
+           + suffix + kExtension;
+}
+
+// "/" separated, without the empty folder names that an empty token leaves
+// (a leading separator would make the path absolute).
+QString relativePath(const QString& belowOutputFolder)
+{
+    return belowOutputFolder.split(QRegularExpression(QStringLiteral("[\\\\/]")), Qt::SkipEmptyParts).join(u'/');
+}
+
+// "-1" stands for a length the database does not know.
+QString secondsOf(const SongRecord& song)
+{
+    return song.LengthMs > 0 ? QString::number(song.LengthMs / 1000) : QStringLiteral("-1");
+}
+
+} // namespace
+
+AllPlaylistsExport::AllPlaylistsExport(const QList<SongRecord>& songTable, const DestinationNames& names,
+                                       QString outputFolder, QSet<qsizetype> failed)
+    : m_songTable(songTable)
+    , m_names(names)
+    , m_index(songTable)
+    , m_outputFolder(std::move(outputFolder))
+    , m_failed(std::move(failed))
+{}
+
+QStringList AllPlaylistsExport::fileNames(const QList<clsPlayList>& playlists)
+{
+    QStringList names;
+    QSet<QString> taken; // lower case
+    for (const clsPlayList& playlist : playlists) {
+        const QString name = cleanedName(playlist.PlayListName);
+        QString fileName = withSuffix(name, {});
+        for (int n = 2; taken.contains(fileName.toLower()); ++n)
+            fileName = withSuffix(name, QStringLiteral(" (%1)").arg(n));
+        taken.insert(fileName.toLower());
+        names.append(fileName);
+    }
+    return names;
+}
+
+QByteArray AllPlaylistsExport::content(const clsPlayList& playlist) const
+{
+    QString text = QStringLiteral("#EXTM3U\n");
+    for (qsizetype song : m_index.songsOf(playlist)) {
+        if (!isPlaced(song))
+            continue;
+        const SongRecord& record = m_songTable.at(song);
+        const QString label =
+            record.Artist.isEmpty() ? record.Title : record.Artist + QStringLiteral(" - ") + record.Title;
+        const QString relative = relativePath(m_names.destination(song).mid(m_outputFolder.size()));
+        text += QStringLiteral("#EXTINF:") + secondsOf(record) + u',' + PrintableText::of(label) + u'\n'
+                + PrintableText::of(relative) + u'\n';
+    }
+    return text.toUtf8();
+}
+
+QList<TransferFailure> AllPlaylistsExport::write(const QList<clsPlayList>& playlists) const
+{
+    const QStringList names = fileNames(playlists);
+    QList<TransferFailure> failures;
+    for (qsizetype i = 0; i < playlists.size(); ++i) {
+        const QString path = m_outputFolder + names.at(i);
+        if (i == 0)
+            failures += FolderMaker::makeFolderPath(path);
+        QSaveFile file(OutputPath::toFileSystemPath(path));
+        const QString where = PrintableText::of(path) + QStringLiteral(": ");
+        if (!file.open(QIODevice::WriteOnly)) {
+            failures.append({where + file.errorString(), TransferRoutine::ExportPlaylist, kCreateStatement});
+            continue;
+        }
+        const QByteArray bytes = content(playlists.at(i));
+        if (file.write(bytes) != bytes.size())
+            failures.append({where + file.errorString(), TransferRoutine::ExportPlaylist, kWriteStatement});
+        else if (!file.commit())
+            failures.append({where + file.errorString(), TransferRoutine::ExportPlaylist, kCloseStatement});
+    }
+    return failures;
+}
+
+// A song's file is there when its destination, inside the output folder,
+// holds a file as the run ends, whether this run copied it or an earlier one
+// did, unless this run failed to copy it.
+bool AllPlaylistsExport::isPlaced(qsizetype index) const
+{
+    const auto known = m_placed.constFind(index);
+    if (known != m_placed.cend())
+        return *known;
+    const QString destination = m_names.destination(index);
+    const bool placed = !m_failed.contains(index) && !destination.isEmpty()
+                        && OutputPath::isInsideFolder(destination, m_outputFolder)
+                        && IPodPath::fileExists(OutputPath::toFileSystemPath(destination));
+    m_placed.insert(index, placed);
+    return placed;
+}

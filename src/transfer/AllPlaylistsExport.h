@@ -1,0 +1,52 @@
+#pragma once
+
+#include "library/SongIndex.h"
+#include "library/SongRecord.h"
+#include "library/clsPlayList.h"
+#include "transfer/DestinationNames.h"
+#include "transfer/TransferFailure.h"
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+// Every playlist of the database as an extended M3U file in the output
+// folder, "<playlist name>.m3u8", written when a run ends. Each lists, in
+// entry order, the songs whose files are at their destinations by then,
+// with paths relative to the output folder and "/" separators, so that the
+// folder still plays when it is moved. UTF-8 without BOM, LF line ends; each
+// file is written to a temporary name and renamed into place.
+class AllPlaylistsExport
+{
+public:
+    // `outputFolder` is the run's prepared folder (ending in a separator);
+    // `names` gives every song's destination under it; `failed` holds the
+    // songs whose copy failed in this run: a file left at their destination
+    // from before is not listed, as the run's own playlist does not list it.
+    AllPlaylistsExport(const QList<SongRecord>& songTable, const DestinationNames& names, QString outputFolder,
+                       QSet<qsizetype> failed = {});
+
+    // The file names (extension included) of the playlists, in table order:
+    // each name cleaned as a destination name is, and names that come out
+    // the same without regard to letter case told apart by " (2)", " (3)".
+    static QStringList fileNames(const QList<clsPlayList>& playlists);
+
+    // The contents of one playlist file.
+    QByteArray content(const clsPlayList& playlist) const;
+
+    // Writes the file of every playlist, creating the output folder when it
+    // is missing.
+    QList<TransferFailure> write(const QList<clsPlayList>& playlists) const;
+
+private:
+    bool isPlaced(qsizetype index) const;
+
+    const QList<SongRecord>& m_songTable;
+    const DestinationNames& m_names;
+    SongIndex m_index;
+    QString m_outputFolder;
+    QSet<qsizetype> m_failed;
+    mutable QHash<qsizetype, bool> m_placed; // destination checked once per song
+};
