@@ -117,7 +117,7 @@ bool TagSongSource::hasMusicFolder(const QString& iPodRoot)
 }
 
 qsizetype TagSongSource::load(const QString& iPodRoot, Library& library, const UiText& uiText, ProgressSink* progress,
-                              const YieldFn& yield)
+                              const YieldFn& yield, const StopFn& stopRequested)
 {
     library = Library{};
     const QString root = QDir(iPodRoot).absolutePath();
@@ -136,6 +136,8 @@ qsizetype TagSongSource::load(const QString& iPodRoot, Library& library, const U
     for (qsizetype i = 0; i < qsizetype(files.size()); ++i) {
         if (yield)
             yield();
+        if (stopRequested && stopRequested())
+            break;
         SongRecord song;
         if (readSong(files[i], song)) {
             song.TrackId = static_cast<qint32>(library.SongTable.size() + 1);
