@@ -112,8 +112,7 @@ bool readSong(const FoundFile& file, SongRecord& song)
 
 bool TagSongSource::hasMusicFolder(const QString& iPodRoot)
 {
-    const QString folder = IPodPath::resolve(iPodRoot, kMusicFolder);
-    return !folder.isEmpty() && QFileInfo(folder).isDir();
+    return !IPodPath::musicFolder(iPodRoot).isEmpty();
 }
 
 qsizetype TagSongSource::load(const QString& iPodRoot, Library& library, const UiText& uiText, ProgressSink* progress,

@@ -371,7 +371,10 @@ void frmStart::presencePoll()
     if (m_loading || m_unloaded)
         return;
     setCursor(Qt::BusyCursor);
-    if (IPodPath::fileExists(m_databaseFile)) {
+    // An iPod found without a database is there while its music folder is.
+    const bool present = m_databaseFile.isEmpty() ? !IPodPath::musicFolder(m_state.IPodDrive).isEmpty()
+                                                  : IPodPath::fileExists(m_databaseFile);
+    if (present) {
         unsetCursor();
         return;
     }

@@ -173,6 +173,29 @@ TEST_F(MainWindowFromFilesTest, AFileThatIsNoDatabaseAsksTooAndAWholeOneDoesNot)
     EXPECT_TRUE(m_messages.asked[0].text.startsWith(m_state.uiText[117]));
 }
 
+TEST_F(MainWindowFromFilesTest, AnIPodWithoutADatabaseIsFoundAsksAndStaysWhileItsMusicFolderIsThere)
+{
+    m_messages.answerYes = true;
+    m_prompt.answers = {NoIPodPrompt::Answer::Quit};
+    startLoaded();
+    QTRY_COMPARE(sortedTitles(), m_fileTitles);
+    ASSERT_EQ(m_messages.asked.size(), 1);
+    EXPECT_EQ(m_messages.asked[0].text, m_state.uiText[116] + QStringLiteral("\n\n") + m_state.uiText[118]);
+    EXPECT_EQ(m_prompt.asks, 0);
+
+    // The presence poll looks at the music folder: several ticks leave the
+    // list alone, and taking the folder away is an unplug.
+    int ticks = 0;
+    QObject::connect(timer("Timer1"), &QTimer::timeout, [&ticks] { ++ticks; });
+    timer("Timer1")->setInterval(20);
+    QTRY_VERIFY(ticks >= 3);
+    EXPECT_EQ(sortedTitles(), m_fileTitles);
+    EXPECT_EQ(m_prompt.asks, 0);
+    ASSERT_TRUE(QDir(m_root + QStringLiteral("/iPod_Control")).removeRecursively());
+    QTRY_VERIFY(m_window->isUnloaded());
+    EXPECT_EQ(m_prompt.asks, 1);
+}
+
 TEST_F(MainWindowFromFilesTest, AWholeDatabaseAsksNothing)
 {
     writeDatabase();
