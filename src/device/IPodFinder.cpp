@@ -32,6 +32,10 @@ std::optional<FoundIPod> IPodFinder::FindIPod()
             if (!database.isEmpty())
                 return FoundIPod{drive, database};
         }
+        for (const QString& drive : std::as_const(m_drives)) {
+            if (!IPodPath::musicFolder(drive).isEmpty())
+                return FoundIPod{drive, QString()};
+        }
         // An empty drive list asks as well, so the search never ends without
         // an iPod or a Quit.
         if (m_prompt.askForIPod() == NoIPodPrompt::Answer::Quit)
@@ -45,6 +49,7 @@ std::optional<FoundIPod> IPodFinder::FindIPod()
 bool IPodFinder::iPodAttached() const
 {
     const QStringList drives = m_driveList.drives();
-    return std::any_of(drives.cbegin(), drives.cend(),
-                       [](const QString& drive) { return !IPodPath::databaseFile(drive).isEmpty(); });
+    return std::any_of(drives.cbegin(), drives.cend(), [](const QString& drive) {
+        return !IPodPath::databaseFile(drive).isEmpty() || !IPodPath::musicFolder(drive).isEmpty();
+    });
 }

@@ -10,15 +10,17 @@
 
 class DriveList;
 
-// Where the search found the iPod: the drive's root and its database file.
+// Where the search found the iPod: the drive's root and its database file,
+// empty when the iPod has songs but no database.
 struct FoundIPod
 {
     QString root;
     QString databaseFile;
 };
 
-// The iPod search: the first drive in list order whose database exists wins.
-// When none holds it the user is asked; Retry re-reads the drive list and
+// The iPod search: the first drive in list order whose database exists wins;
+// when no drive has one, the first that has a music folder (an iPod whose
+// database is gone). When none holds either the user is asked; Retry re-reads the drive list and
 // searches from the first drive again.
 class IPodFinder
 {
@@ -31,8 +33,8 @@ public:
     // The found iPod, or nothing when the user chose Quit or the search was stopped.
     std::optional<FoundIPod> FindIPod();
 
-    // Whether a drive of the list as it stands now holds a database; the
-    // missing-iPod question looks with it while it waits.
+    // Whether a drive of the list as it stands now holds a database or a
+    // music folder; the missing-iPod question looks with it while it waits.
     bool iPodAttached() const;
 
     const QStringList& drives() const { return m_drives; }

@@ -72,6 +72,12 @@ QString databaseFile(const QString& root)
     return fileExists(plain) ? plain : QString();
 }
 
+QString musicFolder(const QString& root)
+{
+    const QString folder = resolve(root, QStringLiteral("\\iPod_Control\\Music"));
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+}
+
 bool fileExists(const QString& path)
 {
     return !path.isEmpty() && QFileInfo(path).isFile();

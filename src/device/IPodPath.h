@@ -20,6 +20,10 @@ QString resolve(const QString& root, const QString& iPodPath);
 // empty, else "iTunesDB" when it exists; empty when there is neither.
 QString databaseFile(const QString& root);
 
+// The music folder of an iPod root (iPod_Control\Music) when it is a
+// folder; empty when there is none.
+QString musicFolder(const QString& root);
+
 // True when the path names an existing file (not a folder); never throws.
 bool fileExists(const QString& path);
 

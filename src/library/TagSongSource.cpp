@@ -112,12 +112,11 @@ bool readSong(const FoundFile& file, SongRecord& song)
 
 bool TagSongSource::hasMusicFolder(const QString& iPodRoot)
 {
-    const QString folder = IPodPath::resolve(iPodRoot, kMusicFolder);
-    return !folder.isEmpty() && QFileInfo(folder).isDir();
+    return !IPodPath::musicFolder(iPodRoot).isEmpty();
 }
 
 qsizetype TagSongSource::load(const QString& iPodRoot, Library& library, const UiText& uiText, ProgressSink* progress,
-                              const YieldFn& yield)
+                              const YieldFn& yield, const StopFn& stopRequested)
 {
     library = Library{};
     const QString root = QDir(iPodRoot).absolutePath();
@@ -136,6 +135,8 @@ qsizetype TagSongSource::load(const QString& iPodRoot, Library& library, const U
     for (qsizetype i = 0; i < qsizetype(files.size()); ++i) {
         if (yield)
             yield();
+        if (stopRequested && stopRequested())
+            break;
         SongRecord song;
         if (readSong(files[i], song)) {
             song.TrackId = static_cast<qint32>(library.SongTable.size() + 1);

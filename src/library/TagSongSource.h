@@ -16,10 +16,12 @@ class TagSongSource
 {
 public:
     // Fills `library` from the files below `iPodRoot`, replacing what it
-    // held. The progress counts files; the hand-over runs once per file.
+    // held. The progress counts files; the hand-over runs once per file, and
+    // when `stopRequested` turns true the songs read until then are kept.
     // Returns how many files were left out as not readable as audio.
     static qsizetype load(const QString& iPodRoot, Library& library, const UiText& uiText,
-                          ProgressSink* progress = nullptr, const YieldFn& yield = {});
+                          ProgressSink* progress = nullptr, const YieldFn& yield = {},
+                          const StopFn& stopRequested = {});
 
     // True when the root has a music folder to read songs from.
     static bool hasMusicFolder(const QString& iPodRoot);

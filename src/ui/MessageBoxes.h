@@ -4,7 +4,7 @@
 
 class QWidget;
 
-// Modal message boxes with an OK button.
+// Modal message boxes: a message with an OK button, a question with Yes and No.
 class MessageBoxes
 {
 public:
@@ -12,4 +12,6 @@ public:
 
     virtual ~MessageBoxes() = default;
     virtual void showMessage(QWidget* owner, Icon icon, const QString& title, const QString& text) = 0;
+    // True when the answer is Yes.
+    virtual bool askYesNo(QWidget* owner, const QString& title, const QString& text) = 0;
 };

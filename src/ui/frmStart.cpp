@@ -4,10 +4,12 @@
 #include "device/IPodPath.h"
 #include "device/SizeText.h"
 #include "library/RateLimitedYield.h"
+#include "library/TagSongSource.h"
 #include "library/mdliTunesDBLoad.h"
 #include "settings/AppState.h"
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
+#include "ui/FileReadingProgress.h"
 #include "ui/NoIPodDialogPrompt.h"
 #include "ui/ProgressBarSink.h"
 #include "ui/QtMessageBoxes.h"
@@ -278,7 +280,8 @@ void frmStart::Activate()
     m_picTab1->choosePlaylist(0);
     m_picTab1->cmbPlaylists()->setEnabled(true);
     processEvents();
-    reportDamage();
+    if (!offerSongsFromFiles())
+        reportDamage();
 }
 
 bool frmStart::FindIPod()
@@ -315,6 +318,51 @@ void frmStart::LoadIPodDatabase()
     setFocus();
 }
 
+void frmStart::ReadSongsFromFiles()
+{
+    if (m_loading || m_unloaded || m_state.IPodDrive.isEmpty())
+        return;
+    m_loading = true;
+    m_picTab1->clearForUnplug();
+    m_sBar->setPanelText(2, songsText(0));
+    m_sBar->setPanelText(3, m_state.uiText[39] + QStringLiteral(" 0"));
+    FileReadingProgress progress(*m_progress, *m_sBar, m_state.uiText);
+    RateLimitedYield yield(processEvents);
+    TagSongSource::load(m_state.IPodDrive, m_state.library, m_state.uiText, &progress, yield.asFunction(),
+                        [this] { return m_unloaded; });
+    m_picTab1->libraryChanged();
+    m_loading = false;
+    if (m_unloaded)
+        return;
+    m_picTab1->appendPlaylistNames();
+    m_sBar->setPanelText(1, m_state.uiText[45]);
+    m_sBar->setPanelText(2, songsText(m_state.library.SongCount));
+    setWindowTitle(m_state.BuildCaption + QStringLiteral(" ~ ") + m_state.library.IPodName);
+    m_picTab1->choosePlaylist(0);
+}
+
+// Asked once per load when the database could not give the songs; true when
+// the songs were read from their files instead.
+bool frmStart::offerSongsFromFiles()
+{
+    if (m_unloaded || !TagSongSource::hasMusicFolder(m_state.IPodDrive))
+        return false;
+    int reason = 0;
+    if (!m_loadReport.readable)
+        reason = 116;
+    else if (!m_loadReport.isDatabase || m_loadReport.damaged())
+        reason = 117;
+    else
+        return false;
+    const UiText& text = m_state.uiText;
+    if (!m_services.messages->askYesNo(this, QStringLiteral("Zopra"),
+                                       text[reason] + QStringLiteral("\n\n") + text[118]))
+        return false;
+    m_loadReport = DatabaseReport();
+    ReadSongsFromFiles();
+    return true;
+}
+
 void frmStart::presencePoll()
 {
     // A poll that finds the iPod gone while its database is still being read
@@ -323,7 +371,10 @@ void frmStart::presencePoll()
     if (m_loading || m_unloaded)
         return;
     setCursor(Qt::BusyCursor);
-    if (IPodPath::fileExists(m_databaseFile)) {
+    // An iPod found without a database is there while its music folder is.
+    const bool present = m_databaseFile.isEmpty() ? !IPodPath::musicFolder(m_state.IPodDrive).isEmpty()
+                                                  : IPodPath::fileExists(m_databaseFile);
+    if (present) {
         unsetCursor();
         return;
     }
@@ -350,7 +401,8 @@ void frmStart::presencePoll()
     m_sBar->setPanelText(3, m_state.uiText[39] + QStringLiteral(" 0"));
     setWindowTitle(m_state.BuildCaption + QStringLiteral(" ~ ") + m_state.library.IPodName);
     unsetCursor();
-    reportDamage();
+    if (!offerSongsFromFiles())
+        reportDamage();
 }
 
 void frmStart::reportDamage()

@@ -39,6 +39,8 @@ public:
     void ApplyLanguage();
     void UpdateSelectionSummary();
     void LoadIPodDatabase();
+    // Lists the songs of the iPod read from the tags of its own files.
+    void ReadSongsFromFiles();
     void PlaceProgressBar();
 
     // The window's size as its layout rules take it: the design's outer size,
@@ -78,6 +80,7 @@ private:
     void showLanguageChecks(const QString& key);
     void setMenusEnabled(bool enabled);
     void reportDamage();
+    bool offerSongsFromFiles();
     QString outputFolderText() const;
     QString songsText(qsizetype count) const;
 
@@ -111,6 +114,7 @@ private:
     QMenu* m_mnuTools = nullptr;
     QMenu* m_mnuLanguage = nullptr;
     QMenu* m_mnuHelp = nullptr;
+    QAction* m_mnuReadFromFiles = nullptr;
     QAction* m_mnuExit = nullptr;
     QAction* m_mnuStartCopy = nullptr;
     QAction* m_mnuZopraCopy = nullptr;

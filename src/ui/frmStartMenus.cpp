@@ -61,6 +61,8 @@ void frmStart::buildMenus()
 {
     QMenuBar* bar = menuBar();
     m_mnuFile = addMenu(bar, "mnuFile", "&File");
+    m_mnuReadFromFiles = addItem(m_mnuFile, "mnuReadFromFiles", QStringLiteral("Read Songs from Files"));
+    m_mnuFile->addSeparator();
     m_mnuExit = addItem(m_mnuFile, "mnuExit", QStringLiteral("Exit"));
 
     m_mnuTools = addMenu(bar, "mnuTools", "&Tools");
@@ -92,6 +94,7 @@ void frmStart::buildMenus()
     // The popup menu belongs to the song list page; it never shows in the bar.
     setMenusEnabled(false);
 
+    connect(m_mnuReadFromFiles, &QAction::triggered, this, &frmStart::ReadSongsFromFiles);
     connect(m_mnuExit, &QAction::triggered, this, &QWidget::close);
     connect(m_mnuStartCopy, &QAction::triggered, this, &frmStart::StartCopy);
     connect(m_mnuEnglish, &QAction::triggered, this, [this] { chooseLanguage(QStringLiteral("english")); });
@@ -133,6 +136,7 @@ void frmStart::ApplyLanguage()
     m_picTab1->mnudeselectall()->setText(text[73]);
     m_picTab1->mnuPlayTrack()->setText(text[99]);
     m_mnuFile->setTitle(text[77]);
+    m_mnuReadFromFiles->setText(text[114]);
     m_mnuExit->setText(text[79]);
     m_mnuExit->setData(text[79]);
     m_mnuTools->setTitle(text[82]);

@@ -57,6 +57,31 @@ TEST_F(IPodFinderTest, TheFirstDriveInListOrderHoldingADatabaseWins)
     EXPECT_EQ(m_prompt.asks, 0);
 }
 
+TEST_F(IPodFinderTest, WithoutADatabaseAnywhereTheFirstDriveWithAMusicFolderIsFoundWithoutOne)
+{
+    const QString empty = drive(QStringLiteral("a"));
+    const QString musicOnly = drive(QStringLiteral("b"));
+    QDir().mkpath(musicOnly + QStringLiteral("/IPOD_CONTROL/music/F00"));
+    m_drives.roots = {empty, musicOnly};
+
+    IPodFinder finder(m_drives, m_prompt);
+    std::optional<FoundIPod> found = finder.FindIPod();
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->root, musicOnly);
+    EXPECT_TRUE(found->databaseFile.isEmpty());
+    EXPECT_TRUE(finder.iPodAttached());
+    EXPECT_EQ(m_prompt.asks, 0);
+
+    // A database on a later drive still wins over the music folder alone.
+    const QString withDatabase = drive(QStringLiteral("c"));
+    const QString database = attach(withDatabase);
+    m_drives.roots = {empty, musicOnly, withDatabase};
+    found = IPodFinder(m_drives, m_prompt).FindIPod();
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->root, withDatabase);
+    EXPECT_EQ(found->databaseFile, database);
+}
+
 TEST_F(IPodFinderTest, ALookWhileTheQuestionIsOpenReadsTheDriveListAfresh)
 {
     const QString later = drive(QStringLiteral("later"));

@@ -5,7 +5,8 @@
 #include <QList>
 #include <QString>
 
-// Keeps the message boxes a window shows instead of showing them.
+// Keeps the message boxes a window shows instead of showing them; questions
+// get the answer the test set.
 class RecordingMessageBoxes : public MessageBoxes
 {
 public:
@@ -21,5 +22,13 @@ public:
         shown.append({icon, title, text});
     }
 
+    bool askYesNo(QWidget*, const QString& title, const QString& text) override
+    {
+        asked.append({Icon::None, title, text});
+        return answerYes;
+    }
+
     QList<Shown> shown;
+    QList<Shown> asked;
+    bool answerYes = false;
 };

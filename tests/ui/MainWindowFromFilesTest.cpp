@@ -1,0 +1,226 @@
+#include "library/AudioFileMaker.h"
+#include "ui/FileReadingProgress.h"
+
+#include "MainWindowFixture.h"
+#include "RecordingProgress.h"
+
+#include <QAction>
+#include <QFile>
+#include <QProgressBar>
+
+namespace {
+
+// An iPod whose database lists three songs and whose music folder holds
+// three other songs as tagged files, one untagged, and bytes that are no
+// audio.
+class MainWindowFromFilesTest : public MainWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        m_root = drive(QStringLiteral("Dana"));
+        const QString music = m_root + QStringLiteral("/iPod_Control/Music");
+        for (const char* folder : {"F00", "F01", "F02"})
+            ASSERT_TRUE(QDir().mkpath(music + u'/' + QLatin1String(folder)));
+        AudioFileMaker::Tags morning;
+        morning.title = QStringLiteral("Morning");
+        morning.artist = QStringLiteral("Anna");
+        morning.album = QStringLiteral("Dawn");
+        ASSERT_TRUE(AudioFileMaker::writeMpeg(music + QStringLiteral("/F00/A.mp3"), 10));
+        ASSERT_TRUE(AudioFileMaker::setTags(music + QStringLiteral("/F00/A.mp3"), morning));
+        ASSERT_TRUE(AudioFileMaker::writeMpeg(music + QStringLiteral("/F01/Untagged.mp3"), 10));
+        AudioFileMaker::Tags wave;
+        wave.title = QStringLiteral("Wave Song");
+        wave.artist = QStringLiteral("Cy");
+        ASSERT_TRUE(AudioFileMaker::writeWave(music + QStringLiteral("/F02/C.wav"), 300));
+        ASSERT_TRUE(AudioFileMaker::setTags(music + QStringLiteral("/F02/C.wav"), wave));
+        QFile junk(music + QStringLiteral("/F02/Junk.mp3"));
+        ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+        junk.write(QByteArray(64, 'x'));
+        junk.close();
+        m_drives.roots = {m_root};
+    }
+
+    QString databaseFile() const { return m_root + QStringLiteral("/iPod_Control/iTunes/iTunesDB"); }
+
+    void writeDatabase() { ASSERT_FALSE(TestIPod::write(m_root, TestIPod::threeSongs()).isEmpty()); }
+
+    // The three-song database cut inside the playlist's last item: the
+    // walk reads two songs, then meets the damage.
+    void writeDamagedDatabase()
+    {
+        ITunesDbWriter::Database db = TestIPod::threeSongs();
+        QList<qsizetype> offsets;
+        const QByteArray bytes = ITunesDbWriter::write(db, &offsets);
+        for (qsizetype offset : offsets) {
+            if (bytes.mid(offset, 4) == "mhip")
+                m_damagedAt = offset;
+        }
+        ASSERT_GT(m_damagedAt, 0);
+        const QString file = TestIPod::write(m_root, db);
+        ASSERT_FALSE(file.isEmpty());
+        ASSERT_TRUE(QFile::resize(file, m_damagedAt + 10));
+    }
+
+    QAction* readFromFilesItem() const { return m_window->findChild<QAction*>(QStringLiteral("mnuReadFromFiles")); }
+
+    QStringList sortedTitles() const
+    {
+        QStringList titles = listedTitles();
+        titles.sort();
+        return titles;
+    }
+
+    const QStringList m_fileTitles{QStringLiteral("Morning"), QStringLiteral("Untagged"), QStringLiteral("Wave Song")};
+    const QStringList m_databaseTitles{QStringLiteral("Blue"), QStringLiteral("Green"), QStringLiteral("Rockaway")};
+    QString m_root;
+    qint64 m_damagedAt = -1;
+};
+
+TEST_F(MainWindowFromFilesTest, TheFileMenuItemListsTheSongsOfTheFilesUnderTheMasterPlaylist)
+{
+    writeDatabase();
+    startLoaded();
+    ASSERT_EQ(sortedTitles(), m_databaseTitles);
+    QAction* item = readFromFilesItem();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), QStringLiteral("Read Songs from Files"));
+
+    item->trigger();
+    QTRY_COMPARE(sortedTitles(), m_fileTitles);
+    QComboBox* playlists = page()->cmbPlaylists();
+    ASSERT_EQ(playlists->count(), 1);
+    EXPECT_EQ(playlists->itemText(0), QStringLiteral("Dana [All Songs]"));
+    EXPECT_EQ(playlists->currentIndex(), 0);
+    EXPECT_EQ(panel(1), m_state.uiText[45]);
+    EXPECT_EQ(panel(2), m_state.uiText[42] + QStringLiteral(" 3"));
+    EXPECT_TRUE(m_window->windowTitle().endsWith(QStringLiteral(" ~ Dana")));
+    EXPECT_EQ(m_window->pBar()->value(), m_window->pBar()->maximum());
+    EXPECT_TRUE(m_messages.asked.isEmpty());
+
+    // Search and tick work on the songs of the files as on any list.
+    QTest::keyClicks(page()->XPSearch(), QStringLiteral("anna"));
+    QTRY_COMPARE(listedTitles(), QStringList{QStringLiteral("Morning")});
+    page()->mnuSelectall()->trigger();
+    EXPECT_TRUE(model()->row(0).ticked);
+    EXPECT_EQ(panel(3), QStringLiteral("Selected:1"));
+}
+
+TEST_F(MainWindowFromFilesTest, TheMenuItemSpeaksTheChosenLanguage)
+{
+    writeDatabase();
+    m_hooks.settleLanguage = [this] { m_state.uiText.SetLanguage(QStringLiteral("spanish")); };
+    startLoaded();
+    EXPECT_EQ(readFromFilesItem()->text(), QStringLiteral("Leer canciones de los archivos"));
+}
+
+struct DamageCase
+{
+    const char* name;
+    bool answerYes;
+};
+
+// CTest names the cases by this; without it they carry addresses.
+void PrintTo(const DamageCase& damageCase, std::ostream* out)
+{
+    *out << damageCase.name;
+}
+
+class MainWindowFromFilesQuestionTest : public MainWindowFromFilesTest, public ::testing::WithParamInterface<DamageCase>
+{};
+
+TEST_P(MainWindowFromFilesQuestionTest, ADamagedDatabaseAsksOnceWhetherToReadTheFiles)
+{
+    writeDamagedDatabase();
+    m_messages.answerYes = GetParam().answerYes;
+    startLoaded();
+    QTRY_COMPARE(m_messages.asked.size(), 1);
+    EXPECT_EQ(m_messages.asked[0].title, QStringLiteral("Zopra"));
+    EXPECT_EQ(m_messages.asked[0].text, QStringLiteral("The song database of this iPod is damaged or is not a "
+                                                       "database.\n\nWould you like to read the songs from their "
+                                                       "own files instead?"));
+    if (GetParam().answerYes) {
+        QTRY_COMPARE(sortedTitles(), m_fileTitles);
+        EXPECT_EQ(page()->cmbPlaylists()->itemText(0), QStringLiteral("Dana [All Songs]"));
+        EXPECT_TRUE(m_messages.shown.isEmpty()) << "the damage no longer matters";
+    } else {
+        // As without the question: the damage is told, the database's
+        // songs read before it stay listed.
+        QTRY_COMPARE(m_messages.shown.size(), 1);
+        EXPECT_EQ(m_messages.shown[0].text, m_state.uiText[105].arg(m_damagedAt));
+        QTRY_COMPARE(sortedTitles(), (QStringList{QStringLiteral("Blue"), QStringLiteral("Rockaway")}));
+        EXPECT_NE(page()->cmbPlaylists()->itemText(0), QStringLiteral("Dana [All Songs]"));
+    }
+    QTest::qWait(50);
+    EXPECT_EQ(m_messages.asked.size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, MainWindowFromFilesQuestionTest,
+                         ::testing::Values(DamageCase{"Yes", true}, DamageCase{"No", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowFromFilesTest, AFileThatIsNoDatabaseAsksTooAndAWholeOneDoesNot)
+{
+    QDir().mkpath(m_root + QStringLiteral("/iPod_Control/iTunes"));
+    QFile notDatabase(databaseFile());
+    ASSERT_TRUE(notDatabase.open(QIODevice::WriteOnly));
+    notDatabase.write("plain text, not a database");
+    notDatabase.close();
+    m_messages.answerYes = true;
+    startLoaded();
+    QTRY_COMPARE(sortedTitles(), m_fileTitles);
+    ASSERT_EQ(m_messages.asked.size(), 1);
+    EXPECT_TRUE(m_messages.asked[0].text.startsWith(m_state.uiText[117]));
+}
+
+TEST_F(MainWindowFromFilesTest, AnIPodWithoutADatabaseIsFoundAsksAndStaysWhileItsMusicFolderIsThere)
+{
+    m_messages.answerYes = true;
+    m_prompt.answers = {NoIPodPrompt::Answer::Quit};
+    startLoaded();
+    QTRY_COMPARE(sortedTitles(), m_fileTitles);
+    ASSERT_EQ(m_messages.asked.size(), 1);
+    EXPECT_EQ(m_messages.asked[0].text, m_state.uiText[116] + QStringLiteral("\n\n") + m_state.uiText[118]);
+    EXPECT_EQ(m_prompt.asks, 0);
+
+    // The presence poll looks at the music folder: several ticks leave the
+    // list alone, and taking the folder away is an unplug.
+    int ticks = 0;
+    QObject::connect(timer("Timer1"), &QTimer::timeout, [&ticks] { ++ticks; });
+    timer("Timer1")->setInterval(20);
+    QTRY_VERIFY(ticks >= 3);
+    EXPECT_EQ(sortedTitles(), m_fileTitles);
+    EXPECT_EQ(m_prompt.asks, 0);
+    ASSERT_TRUE(QDir(m_root + QStringLiteral("/iPod_Control")).removeRecursively());
+    QTRY_VERIFY(m_window->isUnloaded());
+    EXPECT_EQ(m_prompt.asks, 1);
+}
+
+TEST_F(MainWindowFromFilesTest, AWholeDatabaseAsksNothing)
+{
+    writeDatabase();
+    m_messages.answerYes = true;
+    startLoaded();
+    EXPECT_EQ(sortedTitles(), m_databaseTitles);
+    EXPECT_TRUE(m_messages.asked.isEmpty());
+}
+
+TEST(FileReadingProgress, TellsTheFileCountInPanelOneAndPassesTheValuesToTheBar)
+{
+    AppState state;
+    state.uiText.SetLanguage(QStringLiteral("german"));
+    StatusPanels panels;
+    RecordingProgress bar;
+    FileReadingProgress progress(bar, panels, state.uiText);
+    progress.setMinimum(0);
+    progress.setMaximum(5);
+    progress.setValue(2);
+    EXPECT_EQ(panels.panelText(1), QStringLiteral("Lese Dateien 2 von 5"));
+    progress.setValue(5);
+    EXPECT_EQ(panels.panelText(1), QStringLiteral("Lese Dateien 5 von 5"));
+    EXPECT_EQ(bar.minimum, 0);
+    EXPECT_EQ(bar.maximum, 5);
+    EXPECT_EQ(bar.values, (QList<qint64>{2, 5}));
+}
+
+} // namespace
