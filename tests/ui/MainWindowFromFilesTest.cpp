@@ -191,6 +191,7 @@ TEST_F(MainWindowFromFilesTest, AnIPodWithoutADatabaseIsFoundAsksAndStaysWhileIt
     QTRY_VERIFY(ticks >= 3);
     EXPECT_EQ(sortedTitles(), m_fileTitles);
     EXPECT_EQ(m_prompt.asks, 0);
+    EXPECT_EQ(m_messages.asked.size(), 1) << "the iPod was never reloaded";
     ASSERT_TRUE(QDir(m_root + QStringLiteral("/iPod_Control")).removeRecursively());
     QTRY_VERIFY(m_window->isUnloaded());
     EXPECT_EQ(m_prompt.asks, 1);
