@@ -248,7 +248,7 @@ bool DatabaseWalk::readItem(const uchar* record, qint64 available)
         return true;
     if (!charge(kEntryCost))
         return false;
-    m_library.PlaylistTable[m_currentPlaylist].Songs.AddItem(QString::number(field(record, available, 24)));
+    m_library.PlaylistTable[m_currentPlaylist].Songs.AddNumber(field(record, available, 24));
     return true;
 }
 

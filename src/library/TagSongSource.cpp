@@ -140,7 +140,7 @@ qsizetype TagSongSource::load(const QString& iPodRoot, Library& library, const U
         SongRecord song;
         if (readSong(files[i], song)) {
             song.TrackId = static_cast<qint32>(library.SongTable.size() + 1);
-            master.Songs.AddItem(QString::number(song.TrackId));
+            master.Songs.AddNumber(song.TrackId);
             library.SongTable.append(std::move(song));
         } else {
             ++leftOut;
