@@ -57,125 +57,96 @@ const std::array<const char16_t*, UiText::kEntryCount> kEnglish = {
     u"There is a new version available, Would you like to download the new version?",           // 49
     u"There is insufficient free space on your destination drive to transfer your songs!",      // 50
     u"This option allows you transfer your songs without being prompted if an error is encountered such as if a song "
-    u"already exists on the destination drive.",                        // 51
-    u"Transfer Complete with",                                          // 52
-    u"Transfer completed successfully",                                 // 53
-    u"Transfer Started: ",                                              // 54
-    u"Transfer stopped by user",                                        // 55
-    u"Transfering Songs",                                               // 56
-    u"Unattended Transfer",                                             // 57
-    u"Unattended Transfer Options",                                     // 58
-    u"View Log",                                                        // 59
-    u"Would you like to check for updates each time you start Zopra?",  // 60
-    u"Yes",                                                             // 61
-    u"Yes to All",                                                      // 62
-    u"You must specify a folder!!!",                                    // 63
-    u"Status: Loading Songs…",                                          // 64
-    u"All Songs",                                                       // 65
-    u"Unknown",                                                         // 66
-    u"Copied",                                                          // 67
-    u"Free",                                                            // 68
-    u"Title",                                                           // 69
-    u"Select",                                                          // 70
-    u"Deselect",                                                        // 71
-    u"Select All",                                                      // 72
-    u"Deselect All",                                                    // 73
-    u"",                                                                // 74
-    u"",                                                                // 75
-    u"",                                                                // 76
-    u"File",                                                            // 77
-    u"Help",                                                            // 78
-    u"Exit",                                                            // 79
-    u"About",                                                           // 80
-    u"Language",                                                        // 81
-    u"Tools",                                                           // 82
-    u"Check for Updates",                                               // 83
-    u"Copy Zopra > iPod",                                               // 84
-    u"Year",                                                            // 85
-    u"Reload",                                                          // 86
-    u"Status: Building List…",                                          // 87
-    u"Artist",                                                          // 88
-    u"Album",                                                           // 89
-    u"Genre",                                                           // 90
-    u"Filesize",                                                        // 91
-    u"Track",                                                           // 92
-    u"Bit Rate",                                                        // 93
-    u"Source Path",                                                     // 94
-    u"Zopra on the Web",                                                // 95
-    u"Default",                                                         // 96
-    u"Track Nr",                                                        // 97
-    u"Example:<OutputDir>\\",                                           // 98
-    u"Play",                                                            // 99
-    u"The iPod was disconnected. Songs copied before that: %1",         // 100
-    u"",                                                                // 101 reserved: copy
-    u"",                                                                // 102 reserved: copy
-    u"",                                                                // 103 reserved: copy
-    u"",                                                                // 104 reserved: copy
-    u"Database damaged at byte %1: the songs after it are missing.",    // 105
-    u"",                                                                // 106 reserved: database reader
-    u"",                                                                // 107 reserved: database reader
-    u"",                                                                // 108 reserved: database reader
-    u"",                                                                // 109 reserved: database reader
-    u"Album Artist",                                                    // 110
-    u"Composer",                                                        // 111
-    u"Disc",                                                            // 112
-    u"Write every iPod playlist (.m3u8)",                               // 113
-    u"Read Songs from Files",                                           // 114
-    u"Reading files %1 of %2",                                          // 115
-    u"This iPod has no song database.",                                 // 116
-    u"The song database of this iPod is damaged or is not a database.", // 117
-    u"Would you like to read the songs from their own files instead?",  // 118
-    u"",                                                                // 119 reserved: files and playlists
-    u"",                                                                // 120 reserved: files and playlists
-    u"",                                                                // 121 reserved: files and playlists
-    u"",                                                                // 122 reserved: files and playlists
-    u"",                                                                // 123 reserved: files and playlists
-    u"",                                                                // 124 reserved: files and playlists
-    u"",                                                                // 125 reserved: files and playlists
-    u"",                                                                // 126 reserved: files and playlists
-    u"",                                                                // 127 reserved: files and playlists
-    u"",                                                                // 128 reserved: files and playlists
-    u"",                                                                // 129 reserved: files and playlists
-    u"Copying %1 of %2",                                                // 130
-    u" Playlist Options ",                                              // 131
-    u"Visit the Zopra Web Site",                                        // 132
-    u"Done",                                                            // 133
-    u"Copies the songs of an iPod back to the computer.",               // 134
-    u"Online Help",                                                     // 135
-    u"Web Links",                                                       // 136
-    u"Make a Donation",                                                 // 137
+    u"already exists on the destination drive.",                                                // 51
+    u"Transfer Complete with",                                                                  // 52
+    u"Transfer completed successfully",                                                         // 53
+    u"Transfer Started: ",                                                                      // 54
+    u"Transfer stopped by user",                                                                // 55
+    u"Transfering Songs",                                                                       // 56
+    u"Unattended Transfer",                                                                     // 57
+    u"Unattended Transfer Options",                                                             // 58
+    u"View Log",                                                                                // 59
+    u"Would you like to check for updates each time you start Zopra?",                          // 60
+    u"Yes",                                                                                     // 61
+    u"Yes to All",                                                                              // 62
+    u"You must specify a folder!!!",                                                            // 63
+    u"Status: Loading Songs…",                                                                  // 64
+    u"All Songs",                                                                               // 65
+    u"Unknown",                                                                                 // 66
+    u"Copied",                                                                                  // 67
+    u"Free",                                                                                    // 68
+    u"Title",                                                                                   // 69
+    u"Select",                                                                                  // 70
+    u"Deselect",                                                                                // 71
+    u"Select All",                                                                              // 72
+    u"Deselect All",                                                                            // 73
+    u"",                                                                                        // 74
+    u"",                                                                                        // 75
+    u"",                                                                                        // 76
+    u"File",                                                                                    // 77
+    u"Help",                                                                                    // 78
+    u"Exit",                                                                                    // 79
+    u"About",                                                                                   // 80
+    u"Language",                                                                                // 81
+    u"Tools",                                                                                   // 82
+    u"Check for Updates",                                                                       // 83
+    u"Copy Zopra > iPod",                                                                       // 84
+    u"Year",                                                                                    // 85
+    u"Reload",                                                                                  // 86
+    u"Status: Building List…",                                                                  // 87
+    u"Artist",                                                                                  // 88
+    u"Album",                                                                                   // 89
+    u"Genre",                                                                                   // 90
+    u"Filesize",                                                                                // 91
+    u"Track",                                                                                   // 92
+    u"Bit Rate",                                                                                // 93
+    u"Source Path",                                                                             // 94
+    u"Zopra on the Web",                                                                        // 95
+    u"Default",                                                                                 // 96
+    u"Track Nr",                                                                                // 97
+    u"Example:<OutputDir>\\",                                                                   // 98
+    u"Play",                                                                                    // 99
+    u"The iPod was disconnected. Songs copied before that: %1",                                 // 100
+    u"",                                                                                        // 101 (unused)
+    u"",                                                                                        // 102 (unused)
+    u"",                                                                                        // 103 (unused)
+    u"",                                                                                        // 104 (unused)
+    u"Database damaged at byte %1: the songs after it are missing.",                            // 105
+    u"",                                                                                        // 106 (unused)
+    u"",                                                                                        // 107 (unused)
+    u"",                                                                                        // 108 (unused)
+    u"",                                                                                        // 109 (unused)
+    u"Album Artist",                                                                            // 110
+    u"Composer",                                                                                // 111
+    u"Disc",                                                                                    // 112
+    u"Write every iPod playlist (.m3u8)",                                                       // 113
+    u"Read Songs from Files",                                                                   // 114
+    u"Reading files %1 of %2",                                                                  // 115
+    u"This iPod has no song database.",                                                         // 116
+    u"The song database of this iPod is damaged or is not a database.",                         // 117
+    u"Would you like to read the songs from their own files instead?",                          // 118
+    u"",                                                                                        // 119 (unused)
+    u"",                                                                                        // 120 (unused)
+    u"",                                                                                        // 121 (unused)
+    u"",                                                                                        // 122 (unused)
+    u"",                                                                                        // 123 (unused)
+    u"",                                                                                        // 124 (unused)
+    u"",                                                                                        // 125 (unused)
+    u"",                                                                                        // 126 (unused)
+    u"",                                                                                        // 127 (unused)
+    u"",                                                                                        // 128 (unused)
+    u"",                                                                                        // 129 (unused)
+    u"Copying %1 of %2",                                                                        // 130
+    u" Playlist Options ",                                                                      // 131
+    u"Visit the Zopra Web Site",                                                                // 132
+    u"Done",                                                                                    // 133
+    u"Copies the songs of an iPod back to the computer.",                                       // 134
+    u"Online Help",                                                                             // 135
+    u"Web Links",                                                                               // 136
+    u"Make a Donation",                                                                         // 137
     u"Check that you have configured your iPod to manual mode, Click help for configure info.", // 138
     u"about %1 left",                                                                           // 139
     u"%1 of %2",                                                                                // 140
-    u"", // 141 reserved: window and language
-    u"", // 142 reserved: window and language
-    u"", // 143 reserved: window and language
-    u"", // 144 reserved: window and language
-    u"", // 145 reserved: window and language
-    u"", // 146 reserved: window and language
-    u"", // 147 reserved: window and language
-    u"", // 148 reserved: window and language
-    u"", // 149 reserved: window and language
-    u"", // 150 reserved: window and language
-    u"", // 151 reserved: window and language
-    u"", // 152 reserved: window and language
-    u"", // 153 reserved: window and language
-    u"", // 154 reserved: window and language
-    u"", // 155 reserved: window and language
-    u"", // 156 reserved: window and language
-    u"", // 157 reserved: window and language
-    u"", // 158 reserved: window and language
-    u"", // 159 reserved: window and language
-    u"", // 160 reserved: window and language
-    u"", // 161 reserved: window and language
-    u"", // 162 reserved: window and language
-    u"", // 163 reserved: window and language
-    u"", // 164 reserved: window and language
-    u"", // 165 reserved: window and language
-    u"", // 166 reserved: window and language
-    u"", // 167 reserved: window and language
-    u"", // 168 reserved: window and language
-    u"", // 169 reserved: window and language
 };
 
 const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
@@ -281,15 +252,15 @@ const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
     u"Beispiel: <Zielverzeichnis>\\",                                           // 98
     u"Abspielen",                                                               // 99
     u"Der iPod wurde getrennt. Bis dahin kopierte Titel: %1",                   // 100
-    u"",                                                                        // 101 reserved: copy
-    u"",                                                                        // 102 reserved: copy
-    u"",                                                                        // 103 reserved: copy
-    u"",                                                                        // 104 reserved: copy
+    u"",                                                                        // 101 (unused)
+    u"",                                                                        // 102 (unused)
+    u"",                                                                        // 103 (unused)
+    u"",                                                                        // 104 (unused)
     u"Datenbank ab Byte %1 beschädigt: die Songs danach fehlen.",               // 105
-    u"",                                                                        // 106 reserved: database reader
-    u"",                                                                        // 107 reserved: database reader
-    u"",                                                                        // 108 reserved: database reader
-    u"",                                                                        // 109 reserved: database reader
+    u"",                                                                        // 106 (unused)
+    u"",                                                                        // 107 (unused)
+    u"",                                                                        // 108 (unused)
+    u"",                                                                        // 109 (unused)
     u"Album-Interpret",                                                         // 110
     u"Komponist",                                                               // 111
     u"CD-Nr.",                                                                  // 112
@@ -299,17 +270,17 @@ const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
     u"Dieser iPod hat keine Liederdatenbank.",                                  // 116
     u"Die Liederdatenbank dieses iPods ist beschädigt oder keine Datenbank.",   // 117
     u"Sollen die Lieder stattdessen aus ihren eigenen Dateien gelesen werden?", // 118
-    u"",                                                                        // 119 reserved: files and playlists
-    u"",                                                                        // 120 reserved: files and playlists
-    u"",                                                                        // 121 reserved: files and playlists
-    u"",                                                                        // 122 reserved: files and playlists
-    u"",                                                                        // 123 reserved: files and playlists
-    u"",                                                                        // 124 reserved: files and playlists
-    u"",                                                                        // 125 reserved: files and playlists
-    u"",                                                                        // 126 reserved: files and playlists
-    u"",                                                                        // 127 reserved: files and playlists
-    u"",                                                                        // 128 reserved: files and playlists
-    u"",                                                                        // 129 reserved: files and playlists
+    u"",                                                                        // 119 (unused)
+    u"",                                                                        // 120 (unused)
+    u"",                                                                        // 121 (unused)
+    u"",                                                                        // 122 (unused)
+    u"",                                                                        // 123 (unused)
+    u"",                                                                        // 124 (unused)
+    u"",                                                                        // 125 (unused)
+    u"",                                                                        // 126 (unused)
+    u"",                                                                        // 127 (unused)
+    u"",                                                                        // 128 (unused)
+    u"",                                                                        // 129 (unused)
     u"Kopiere %1 von %2",                                                       // 130
     u" Wiedergabeliste ",                                                       // 131
     u"Zopra-Website besuchen",                                                  // 132
@@ -321,35 +292,6 @@ const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
     u"Prüfen Sie, ob Ihr iPod auf manuelle Verwaltung eingestellt ist. Unter Hilfe steht, wie das geht.", // 138
     u"noch etwa %1",                                                                                      // 139
     u"%1 von %2",                                                                                         // 140
-    u"", // 141 reserved: window and language
-    u"", // 142 reserved: window and language
-    u"", // 143 reserved: window and language
-    u"", // 144 reserved: window and language
-    u"", // 145 reserved: window and language
-    u"", // 146 reserved: window and language
-    u"", // 147 reserved: window and language
-    u"", // 148 reserved: window and language
-    u"", // 149 reserved: window and language
-    u"", // 150 reserved: window and language
-    u"", // 151 reserved: window and language
-    u"", // 152 reserved: window and language
-    u"", // 153 reserved: window and language
-    u"", // 154 reserved: window and language
-    u"", // 155 reserved: window and language
-    u"", // 156 reserved: window and language
-    u"", // 157 reserved: window and language
-    u"", // 158 reserved: window and language
-    u"", // 159 reserved: window and language
-    u"", // 160 reserved: window and language
-    u"", // 161 reserved: window and language
-    u"", // 162 reserved: window and language
-    u"", // 163 reserved: window and language
-    u"", // 164 reserved: window and language
-    u"", // 165 reserved: window and language
-    u"", // 166 reserved: window and language
-    u"", // 167 reserved: window and language
-    u"", // 168 reserved: window and language
-    u"", // 169 reserved: window and language
 };
 
 const std::array<const char16_t*, UiText::kEntryCount> kSpanish = {
@@ -405,125 +347,96 @@ const std::array<const char16_t*, UiText::kEntryCount> kSpanish = {
     u"Existe una nueva versión, ¿Desea descargar esa nueva versión?",                           // 49
     u"¡No hay suficiente espacio  libre en el disco de destino para transferir sus canciones!", // 50
     u"Esta opción le permite transferir sus canciones sin que salten alertas si ocurre algún error, como que la "
-    u"canción ya exista en el disco de destino.",                                       // 51
-    u"Transferencia completada con",                                                    // 52
-    u"Transferencia completada correctamente",                                          // 53
-    u"Transferencia iniciada:",                                                         // 54
-    u"Transferencia detenida por el usuario",                                           // 55
-    u"Transfiriendo canciones",                                                         // 56
-    u"Transferencia desatendida",                                                       // 57
-    u"Preferencias de la Transferencia desatendida",                                    // 58
-    u"Ver Log",                                                                         // 59
-    u"¿Quiere que se compruebe si existen actualizaciones cada vez que Zopra arranca?", // 60
-    u"Sí",                                                                              // 61
-    u"Sí a todo",                                                                       // 62
-    u"¡¡Debe especificar una carpeta!!",                                                // 63
-    u"Estatus:Cargando canciones...",                                                   // 64
-    u"Todas las Canciones",                                                             // 65
-    u"Desconocido",                                                                     // 66
-    u"Copiado",                                                                         // 67
-    u"Libre",                                                                           // 68
-    u"Título",                                                                          // 69
-    u"marcar",                                                                          // 70
-    u"desmarcar",                                                                       // 71
-    u"marcar Todas",                                                                    // 72
-    u"desmarcar Todas",                                                                 // 73
-    u"",                                                                                // 74
-    u"",                                                                                // 75
-    u"",                                                                                // 76
-    u"Archivo",                                                                         // 77
-    u"Ayuda",                                                                           // 78
-    u"Salir",                                                                           // 79
-    u"Acerca de",                                                                       // 80
-    u"Idioma",                                                                          // 81
-    u"Herramientas",                                                                    // 82
-    u"Comprobar si existen actualizaciones",                                            // 83
-    u"Copiar Zopra > iPod",                                                             // 84
-    u"año",                                                                             // 85
-    u"refrescar",                                                                       // 86
-    u"Estatus: Construyendo la lista...",                                               // 87
-    u"artista",                                                                         // 88
-    u"álbum",                                                                           // 89
-    u"Género",                                                                          // 90
-    u"tamaño",                                                                          // 91
-    u"pista",                                                                           // 92
-    u"Bit Rate",                                                                        // 93
-    u"Localización del fichero",                                                        // 94
-    u"Zopra en la web",                                                                 // 95
-    u"volver al original",                                                              // 96
-    u"nro de pista",                                                                    // 97
-    u"ejemplo:<dir de salida>\\",                                                       // 98
-    u"Reproducir",                                                                      // 99
-    u"El iPod se desconectó. Canciones copiadas hasta entonces: %1",                    // 100
-    u"",                                                                                // 101 reserved: copy
-    u"",                                                                                // 102 reserved: copy
-    u"",                                                                                // 103 reserved: copy
-    u"",                                                                                // 104 reserved: copy
-    u"Base de datos dañada en el byte %1: faltan las canciones siguientes.",            // 105
-    u"",                                                                                // 106 reserved: database reader
-    u"",                                                                                // 107 reserved: database reader
-    u"",                                                                                // 108 reserved: database reader
-    u"",                                                                                // 109 reserved: database reader
-    u"Artista del álbum",                                                               // 110
-    u"Compositor",                                                                      // 111
-    u"Disco",                                                                           // 112
-    u"Escribir todas las listas del iPod (.m3u8)",                                      // 113
-    u"Leer canciones de los archivos",                                                  // 114
-    u"Leyendo archivos %1 de %2",                                                       // 115
-    u"Este iPod no tiene base de datos de canciones.",                                  // 116
-    u"La base de datos de canciones de este iPod está dañada o no es una base de datos.", // 117
-    u"¿Desea leer las canciones desde sus propios archivos?",                             // 118
-    u"",                                                       // 119 reserved: files and playlists
-    u"",                                                       // 120 reserved: files and playlists
-    u"",                                                       // 121 reserved: files and playlists
-    u"",                                                       // 122 reserved: files and playlists
-    u"",                                                       // 123 reserved: files and playlists
-    u"",                                                       // 124 reserved: files and playlists
-    u"",                                                       // 125 reserved: files and playlists
-    u"",                                                       // 126 reserved: files and playlists
-    u"",                                                       // 127 reserved: files and playlists
-    u"",                                                       // 128 reserved: files and playlists
-    u"",                                                       // 129 reserved: files and playlists
-    u"Copiando %1 de %2",                                      // 130
-    u" Lista de reproducción ",                                // 131
-    u"Visitar la web de Zopra",                                // 132
-    u"Listo",                                                  // 133
-    u"Copia las canciones de un iPod de vuelta al ordenador.", // 134
-    u"Ayuda en línea",                                         // 135
-    u"Enlaces web",                                            // 136
-    u"Hacer un donativo",                                      // 137
+    u"canción ya exista en el disco de destino.",                                                      // 51
+    u"Transferencia completada con",                                                                   // 52
+    u"Transferencia completada correctamente",                                                         // 53
+    u"Transferencia iniciada:",                                                                        // 54
+    u"Transferencia detenida por el usuario",                                                          // 55
+    u"Transfiriendo canciones",                                                                        // 56
+    u"Transferencia desatendida",                                                                      // 57
+    u"Preferencias de la Transferencia desatendida",                                                   // 58
+    u"Ver Log",                                                                                        // 59
+    u"¿Quiere que se compruebe si existen actualizaciones cada vez que Zopra arranca?",                // 60
+    u"Sí",                                                                                             // 61
+    u"Sí a todo",                                                                                      // 62
+    u"¡¡Debe especificar una carpeta!!",                                                               // 63
+    u"Estatus:Cargando canciones...",                                                                  // 64
+    u"Todas las Canciones",                                                                            // 65
+    u"Desconocido",                                                                                    // 66
+    u"Copiado",                                                                                        // 67
+    u"Libre",                                                                                          // 68
+    u"Título",                                                                                         // 69
+    u"marcar",                                                                                         // 70
+    u"desmarcar",                                                                                      // 71
+    u"marcar Todas",                                                                                   // 72
+    u"desmarcar Todas",                                                                                // 73
+    u"",                                                                                               // 74
+    u"",                                                                                               // 75
+    u"",                                                                                               // 76
+    u"Archivo",                                                                                        // 77
+    u"Ayuda",                                                                                          // 78
+    u"Salir",                                                                                          // 79
+    u"Acerca de",                                                                                      // 80
+    u"Idioma",                                                                                         // 81
+    u"Herramientas",                                                                                   // 82
+    u"Comprobar si existen actualizaciones",                                                           // 83
+    u"Copiar Zopra > iPod",                                                                            // 84
+    u"año",                                                                                            // 85
+    u"refrescar",                                                                                      // 86
+    u"Estatus: Construyendo la lista...",                                                              // 87
+    u"artista",                                                                                        // 88
+    u"álbum",                                                                                          // 89
+    u"Género",                                                                                         // 90
+    u"tamaño",                                                                                         // 91
+    u"pista",                                                                                          // 92
+    u"Bit Rate",                                                                                       // 93
+    u"Localización del fichero",                                                                       // 94
+    u"Zopra en la web",                                                                                // 95
+    u"volver al original",                                                                             // 96
+    u"nro de pista",                                                                                   // 97
+    u"ejemplo:<dir de salida>\\",                                                                      // 98
+    u"Reproducir",                                                                                     // 99
+    u"El iPod se desconectó. Canciones copiadas hasta entonces: %1",                                   // 100
+    u"",                                                                                               // 101 (unused)
+    u"",                                                                                               // 102 (unused)
+    u"",                                                                                               // 103 (unused)
+    u"",                                                                                               // 104 (unused)
+    u"Base de datos dañada en el byte %1: faltan las canciones siguientes.",                           // 105
+    u"",                                                                                               // 106 (unused)
+    u"",                                                                                               // 107 (unused)
+    u"",                                                                                               // 108 (unused)
+    u"",                                                                                               // 109 (unused)
+    u"Artista del álbum",                                                                              // 110
+    u"Compositor",                                                                                     // 111
+    u"Disco",                                                                                          // 112
+    u"Escribir todas las listas del iPod (.m3u8)",                                                     // 113
+    u"Leer canciones de los archivos",                                                                 // 114
+    u"Leyendo archivos %1 de %2",                                                                      // 115
+    u"Este iPod no tiene base de datos de canciones.",                                                 // 116
+    u"La base de datos de canciones de este iPod está dañada o no es una base de datos.",              // 117
+    u"¿Desea leer las canciones desde sus propios archivos?",                                          // 118
+    u"",                                                                                               // 119 (unused)
+    u"",                                                                                               // 120 (unused)
+    u"",                                                                                               // 121 (unused)
+    u"",                                                                                               // 122 (unused)
+    u"",                                                                                               // 123 (unused)
+    u"",                                                                                               // 124 (unused)
+    u"",                                                                                               // 125 (unused)
+    u"",                                                                                               // 126 (unused)
+    u"",                                                                                               // 127 (unused)
+    u"",                                                                                               // 128 (unused)
+    u"",                                                                                               // 129 (unused)
+    u"Copiando %1 de %2",                                                                              // 130
+    u" Lista de reproducción ",                                                                        // 131
+    u"Visitar la web de Zopra",                                                                        // 132
+    u"Listo",                                                                                          // 133
+    u"Copia las canciones de un iPod de vuelta al ordenador.",                                         // 134
+    u"Ayuda en línea",                                                                                 // 135
+    u"Enlaces web",                                                                                    // 136
+    u"Hacer un donativo",                                                                              // 137
     u"Compruebe que su iPod está configurado en modo manual. Pulse Ayuda para ver cómo configurarlo.", // 138
     u"quedan unos %1",                                                                                 // 139
     u"%1 de %2",                                                                                       // 140
-    u"", // 141 reserved: window and language
-    u"", // 142 reserved: window and language
-    u"", // 143 reserved: window and language
-    u"", // 144 reserved: window and language
-    u"", // 145 reserved: window and language
-    u"", // 146 reserved: window and language
-    u"", // 147 reserved: window and language
-    u"", // 148 reserved: window and language
-    u"", // 149 reserved: window and language
-    u"", // 150 reserved: window and language
-    u"", // 151 reserved: window and language
-    u"", // 152 reserved: window and language
-    u"", // 153 reserved: window and language
-    u"", // 154 reserved: window and language
-    u"", // 155 reserved: window and language
-    u"", // 156 reserved: window and language
-    u"", // 157 reserved: window and language
-    u"", // 158 reserved: window and language
-    u"", // 159 reserved: window and language
-    u"", // 160 reserved: window and language
-    u"", // 161 reserved: window and language
-    u"", // 162 reserved: window and language
-    u"", // 163 reserved: window and language
-    u"", // 164 reserved: window and language
-    u"", // 165 reserved: window and language
-    u"", // 166 reserved: window and language
-    u"", // 167 reserved: window and language
-    u"", // 168 reserved: window and language
-    u"", // 169 reserved: window and language
 };
 
 const std::array<const char16_t*, UiText::kEntryCount>* tableFor(const QString& key)
