@@ -1,8 +1,6 @@
 #include "ui/frmCopy.h"
 
-#include "device/SizeText.h"
 #include "settings/UiText.h"
-#include "transfer/TransferRateText.h"
 #include "transfer/TransferRun.h"
 #include "ui/DialogLook.h"
 #include "ui/MessageBoxes.h"
@@ -205,19 +203,12 @@ void frmCopy::showBar(qint64 value, qint64 maximum)
     m_XPBar1->setValue(int(value));
 }
 
-// The bytes are counted on every chunk; the line is redrawn a few times a
-// second, and once more when the last byte is in.
+// The bytes are counted on every chunk; the line follows as often as it is
+// due.
 void frmCopy::showBytes(const TransferBytes& bytes)
 {
-    if (!m_clock.isValid())
-        m_clock.start();
-    const qint64 now = m_clock.elapsed();
-    m_rate.add(now, bytes.copied);
-    if (!m_rate.dueToShow(now) && bytes.done() < bytes.total)
-        return;
-    m_lblDetails->setText(TransferRateText::progressLine(m_uiText, bytes, m_rate.bytesPerSecond(),
-                                                         m_rate.secondsLeft(bytes.total - bytes.done()),
-                                                         NumberSigns::ofUserLocale().decimal));
+    if (const auto line = m_rateLine.update(m_uiText, bytes))
+        m_lblDetails->setText(*line);
 }
 
 ExistingFileAnswer frmCopy::askExisting(const QString& fileName)

@@ -6,10 +6,9 @@
 #include "transfer/ExistingFilePrompt.h"
 #include "transfer/TransferMessages.h"
 #include "transfer/TransferProgress.h"
-#include "transfer/TransferRateEstimate.h"
+#include "transfer/TransferRateLine.h"
 
 #include <QDialog>
-#include <QElapsedTimer>
 
 #include <functional>
 
@@ -92,8 +91,7 @@ private:
     bool m_running = false;
     bool m_closed = false;
     QString m_OutputFolder;
-    QElapsedTimer m_clock;
-    TransferRateEstimate m_rate;
+    TransferRateLine m_rateLine;
 
     QLabel* m_lblCopying;
     QLabel* m_lblCurrentFile;

@@ -60,4 +60,20 @@ ITunesDbWriter::Database threeSongs()
     return db;
 }
 
+qint64 writeCutInLastPlaylistItem(const QString& root)
+{
+    const ITunesDbWriter::Database db = threeSongs();
+    QList<qsizetype> offsets;
+    const QByteArray bytes = ITunesDbWriter::write(db, &offsets);
+    qint64 lastItem = -1;
+    for (qsizetype offset : offsets) {
+        if (bytes.mid(offset, 4) == "mhip")
+            lastItem = offset;
+    }
+    const QString file = write(root, db);
+    if (lastItem <= 0 || file.isEmpty() || !QFile::resize(file, lastItem + 10))
+        return -1;
+    return lastItem;
+}
+
 } // namespace TestIPod

@@ -20,4 +20,9 @@ ITunesDbWriter::Track song(qint32 id, const QString& title, const QString& artis
 // in one playlist "Bob".
 ITunesDbWriter::Database threeSongs();
 
+// threeSongs() written and cut inside the playlist's last item, so that the
+// walk reads two songs and then meets the damage. The byte where the last
+// item begins (the damage the reader reports); -1 when writing failed.
+qint64 writeCutInLastPlaylistItem(const QString& root);
+
 } // namespace TestIPod

@@ -1,7 +1,5 @@
 #include "MainWindowFixture.h"
 
-#include <QFile>
-
 namespace {
 
 // Three songs in one playlist; the database is cut inside the playlist's
@@ -12,17 +10,8 @@ protected:
     void SetUp() override
     {
         const QString root = drive(QStringLiteral("ipod"));
-        ITunesDbWriter::Database db = TestIPod::threeSongs();
-        QList<qsizetype> offsets;
-        const QByteArray bytes = ITunesDbWriter::write(db, &offsets);
-        for (qsizetype offset : offsets) {
-            if (bytes.mid(offset, 4) == "mhip")
-                m_damagedAt = offset;
-        }
+        m_damagedAt = TestIPod::writeCutInLastPlaylistItem(root);
         ASSERT_GT(m_damagedAt, 0);
-        const QString file = TestIPod::write(root, db);
-        ASSERT_FALSE(file.isEmpty());
-        ASSERT_TRUE(QFile::resize(file, m_damagedAt + 10));
         m_drives.roots = {root};
     }
 

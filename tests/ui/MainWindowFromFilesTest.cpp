@@ -45,21 +45,10 @@ protected:
 
     void writeDatabase() { ASSERT_FALSE(TestIPod::write(m_root, TestIPod::threeSongs()).isEmpty()); }
 
-    // The three-song database cut inside the playlist's last item: the
-    // walk reads two songs, then meets the damage.
     void writeDamagedDatabase()
     {
-        ITunesDbWriter::Database db = TestIPod::threeSongs();
-        QList<qsizetype> offsets;
-        const QByteArray bytes = ITunesDbWriter::write(db, &offsets);
-        for (qsizetype offset : offsets) {
-            if (bytes.mid(offset, 4) == "mhip")
-                m_damagedAt = offset;
-        }
+        m_damagedAt = TestIPod::writeCutInLastPlaylistItem(m_root);
         ASSERT_GT(m_damagedAt, 0);
-        const QString file = TestIPod::write(m_root, db);
-        ASSERT_FALSE(file.isEmpty());
-        ASSERT_TRUE(QFile::resize(file, m_damagedAt + 10));
     }
 
     QAction* readFromFilesItem() const { return m_window->findChild<QAction*>(QStringLiteral("mnuReadFromFiles")); }

@@ -1,9 +1,7 @@
 #include "TerminalTransferHost.h"
 
-#include "device/SizeText.h"
 #include "settings/UiText.h"
 #include "transfer/PrintableText.h"
-#include "transfer/TransferRateText.h"
 
 TerminalTransferHost::TerminalTransferHost(const UiText& uiText, QTextStream& input, QTextStream& err,
                                            bool showProgress)
@@ -30,15 +28,10 @@ void TerminalTransferHost::showBytes(const TransferBytes& bytes)
 {
     if (!m_showProgress)
         return;
-    if (!m_clock.isValid())
-        m_clock.start();
-    const qint64 now = m_clock.elapsed();
-    m_rate.add(now, bytes.copied);
-    if (!m_rate.dueToShow(now) && bytes.done() < bytes.total)
+    const auto line = m_rateLine.update(m_uiText, bytes);
+    if (!line)
         return;
-    m_details = TransferRateText::progressLine(m_uiText, bytes, m_rate.bytesPerSecond(),
-                                               m_rate.secondsLeft(bytes.total - bytes.done()),
-                                               NumberSigns::ofUserLocale().decimal);
+    m_details = *line;
     if (!m_stage.isEmpty())
         drawProgress();
 }

@@ -3,9 +3,8 @@
 #include "transfer/ExistingFilePrompt.h"
 #include "transfer/TransferMessages.h"
 #include "transfer/TransferProgress.h"
-#include "transfer/TransferRateEstimate.h"
+#include "transfer/TransferRateLine.h"
 
-#include <QElapsedTimer>
 #include <QStringList>
 #include <QTextStream>
 
@@ -46,6 +45,5 @@ private:
     QString m_stage;
     QString m_currentFile;
     QString m_details; // bytes, speed and time left
-    QElapsedTimer m_clock;
-    TransferRateEstimate m_rate;
+    TransferRateLine m_rateLine;
 };
