@@ -1,3 +1,4 @@
+#include "library/DatabaseBytes.h"
 #include "library/RateLimitedYield.h"
 #include "library/SongIndex.h"
 #include "library/mdliTunesDBLoad.h"
@@ -193,7 +194,7 @@ double plainReadMs(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return -1;
-    QByteArray window(16 * 1024 * 1024, Qt::Uninitialized);
+    QByteArray window(DatabaseBytes::kWindowSize, Qt::Uninitialized);
     qint64 total = 0;
     for (qint64 got = 0; (got = file.read(window.data(), window.size())) > 0;)
         total += got;

@@ -4,14 +4,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// Big enough that a window move is rare, small enough that a database of
-// several hundred MB costs only this much resident memory while it is read.
-constexpr qint64 kWindowSize = 16 * 1024 * 1024;
-
-} // namespace
-
 DatabaseBytes::DatabaseBytes(QByteArrayView bytes)
     : m_size(bytes.size())
     , m_window(reinterpret_cast<const uchar*>(bytes.data()))

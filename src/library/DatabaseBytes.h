@@ -18,6 +18,11 @@ public:
     DatabaseBytes(const DatabaseBytes&) = delete;
     DatabaseBytes& operator=(const DatabaseBytes&) = delete;
 
+    // The bytes read at once from a file. Small enough that the window stays
+    // in the processor's cache while the walk reads it and costs little fresh
+    // memory; large enough that reading it is a rare call.
+    static constexpr qint64 kWindowSize = 1024 * 1024;
+
     qint64 size() const { return m_size; }
 
     // The bytes from `pos` on, valid for `count` bytes and until the next

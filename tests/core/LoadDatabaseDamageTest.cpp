@@ -1,3 +1,4 @@
+#include "library/DatabaseBytes.h"
 #include "library/ITunesDbRecords.h"
 #include "library/ITunesDbWriter.h"
 #include "library/mdliTunesDBLoad.h"
@@ -387,8 +388,14 @@ namespace {
 
 // The iPod pulled during a load: the file shrinks under the reader. The load
 // must not crash, must say it failed when it could not read on, and keeps what
-// it read before.
-class ShrinkingFile : public ::testing::TestWithParam<int>
+// it read before: the songs of the windows read before the cut.
+struct ShrinkCase
+{
+    int tracks;
+    bool tracksInFirstWindow;
+};
+
+class ShrinkingFile : public ::testing::TestWithParam<ShrinkCase>
 {};
 
 TEST_P(ShrinkingFile, KeepsWhatWasReadAndNeverCrashes)
@@ -396,9 +403,9 @@ TEST_P(ShrinkingFile, KeepsWhatWasReadAndNeverCrashes)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("iTunesDB"));
-    const int tracks = GetParam();
+    const int tracks = GetParam().tracks;
     ASSERT_TRUE(LargeDatabase::ensure(path, tracks));
-    const qint64 fullSize = QFileInfo(path).size();
+    ASSERT_GT(QFileInfo(path).size(), DatabaseBytes::kWindowSize);
 
     UiText uiText;
     uiText.SetLanguage(QStringLiteral("english"));
@@ -410,20 +417,18 @@ TEST_P(ShrinkingFile, KeepsWhatWasReadAndNeverCrashes)
                     }).readable;
 
     ASSERT_TRUE(cut);
+    EXPECT_FALSE(ok);
     qsizetype songsRead = 0;
     for (const SongRecord& song : library.SongTable)
         songsRead += song.TrackId != 0;
-    if (fullSize <= 16 * 1024 * 1024) {
-        // Read in one piece before the cut: everything is there.
-        EXPECT_TRUE(ok);
-        EXPECT_EQ(library.SongCount, tracks);
+    if (GetParam().tracksInFirstWindow) {
+        EXPECT_EQ(songsRead, tracks);
     } else {
-        EXPECT_FALSE(ok);
         EXPECT_GT(songsRead, 0);
         EXPECT_LT(songsRead, tracks);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ShrinkingFile, ::testing::Values(200, 20'000));
+INSTANTIATE_TEST_SUITE_P(Sizes, ShrinkingFile, ::testing::Values(ShrinkCase{200, true}, ShrinkCase{20'000, false}));
 
 } // namespace
