@@ -223,8 +223,9 @@ void BM_LoadDatabaseAgainstPlainRead(benchmark::State& state)
 }
 BENCHMARK(BM_LoadDatabaseAgainstPlainRead)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// Whole processes, side by side on the same file: zopra-cli playlists
-// against the peer library's parse. Skipped where the peer is not built.
+// Whole processes, side by side on the same file: zopra-cli playlists (which
+// builds no song records) and zopra-cli songs (every song, printed) against
+// the peer library's parse. Skipped where the peer is not built.
 double processMs(const QString& program, const QStringList& args)
 {
     QProcess process;
@@ -241,21 +242,28 @@ void BM_CliPlaylistsAgainstPeerParse(benchmark::State& state)
 {
 #ifdef ZOPRA_GPOD_PARSE_PATH
     const QString& path = databasePath();
-    std::vector<double> cli;
+    const QString cli = QStringLiteral(ZOPRA_CLI_PATH);
+    std::vector<double> playlists;
+    std::vector<double> songs;
     std::vector<double> peer;
     for (auto _ : state) {
         for (int run = 0; run < 5; ++run) {
-            cli.push_back(processMs(QStringLiteral(ZOPRA_CLI_PATH), {QStringLiteral("playlists"), path}));
+            playlists.push_back(processMs(cli, {QStringLiteral("playlists"), path}));
+            songs.push_back(processMs(cli, {QStringLiteral("songs"), path}));
             peer.push_back(processMs(QStringLiteral(ZOPRA_GPOD_PARSE_PATH), {path}));
         }
     }
-    if (*std::min_element(cli.begin(), cli.end()) < 0 || *std::min_element(peer.begin(), peer.end()) < 0) {
-        state.SkipWithError("a process failed");
-        return;
+    for (const auto* times : {&playlists, &songs, &peer}) {
+        if (*std::min_element(times->begin(), times->end()) < 0) {
+            state.SkipWithError("a process failed");
+            return;
+        }
     }
-    state.counters["cliMs"] = medianOf(cli);
+    state.counters["cliMs"] = medianOf(playlists);
+    state.counters["songsMs"] = medianOf(songs);
     state.counters["peerMs"] = medianOf(peer);
-    state.counters["cliPerPeer"] = medianOf(cli) / medianOf(peer);
+    state.counters["cliPerPeer"] = medianOf(playlists) / medianOf(peer);
+    state.counters["songsPerPeer"] = medianOf(songs) / medianOf(peer);
 #else
     for (auto _ : state) {
     }

@@ -96,13 +96,14 @@ qint64 plausibleCount(qint32 count, qint64 remaining, qint64 smallestRecord)
 } // namespace
 
 DatabaseWalk::DatabaseWalk(Library& library, const UiText& uiText, ProgressSink* progress, const YieldFn& yield,
-                           const StopFn& stopRequested, qint64 tableAllowance)
+                           const StopFn& stopRequested, qint64 tableAllowance, bool keepSongs)
     : m_library(library)
     , m_uiText(uiText)
     , m_progress(progress)
     , m_yield(yield)
     , m_stopRequested(stopRequested)
     , m_allowanceLeft(tableAllowance)
+    , m_keepSongs(keepSongs)
 {}
 
 qint64 DatabaseWalk::run(DatabaseBytes& bytes)
@@ -187,7 +188,9 @@ bool DatabaseWalk::readTrack(const uchar* record, qint64 available, qint64 heade
 {
     if (!charge(kSongCost))
         return false;
-    m_currentSong = m_library.SongTable.size();
+    m_currentSong = m_songsWalked++;
+    if (!m_keepSongs)
+        return true;
     m_library.SongTable.append(SongRecord{});
     SongRecord& song = m_library.SongTable.last();
     song.TrackId = field(record, available, 16);
@@ -218,7 +221,7 @@ QString DatabaseWalk::numberText(QHash<qint32, QString>& cache, qint32 number, Q
 void DatabaseWalk::reserveSongs(const uchar* record, qint64 available, qint64 remaining)
 {
     // The track list header counts its tracks: room for them at once.
-    const qint64 count = plausibleCount(field(record, available, 8), remaining, 156);
+    const qint64 count = m_keepSongs ? plausibleCount(field(record, available, 8), remaining, 156) : 0;
     m_library.SongTable.reserve(m_library.SongTable.size() + count);
 }
 
@@ -279,7 +282,6 @@ bool DatabaseWalk::readString(const uchar* record, qint64 length)
         setPlaylistName(DatabaseText::decode(text, textLength, encoding));
         return true;
     }
-    SongRecord& song = m_library.SongTable[m_currentSong];
     if (type == 3 || type == 4 || type == 5 || type == 12 || type == 22) {
         // A text new to the cache is kept twice: its bytes and its text.
         TextCache& cache = type == 12   ? m_creditTexts[encoding][0]
@@ -288,10 +290,14 @@ bool DatabaseWalk::readString(const uchar* record, qint64 length)
         bool affordable = true;
         const QString shared = cache.get(text, textLength, [&] {
             affordable = charge(textCost(textLength) + kTextCost + textLength);
-            return affordable ? trimBlanks(DatabaseText::songText(text, textLength, encoding)) : QString();
+            return affordable && m_keepSongs ? trimBlanks(DatabaseText::songText(text, textLength, encoding))
+                                             : QString();
         });
         if (!affordable)
             return false;
+        if (!m_keepSongs)
+            return true;
+        SongRecord& song = m_library.SongTable[m_currentSong];
         (type == 3    ? song.Album
          : type == 4  ? song.Artist
          : type == 5  ? song.Genre
@@ -301,6 +307,9 @@ bool DatabaseWalk::readString(const uchar* record, qint64 length)
     }
     if (!charge(textCost(textLength)))
         return false;
+    if (!m_keepSongs)
+        return true;
+    SongRecord& song = m_library.SongTable[m_currentSong];
     switch (type) {
     case 1:
         song.Title = trimBlanks(DatabaseText::songText(text, textLength, encoding));

@@ -23,8 +23,11 @@ public:
     // their tables would take more are not what a device writes, and the
     // walk stops at them as at damage; this keeps memory proportional to the
     // database whatever its records claim.
+    // `keepSongs` false: the song records are walked, checked and counted
+    // against the allowance as when they are kept, but not built, so that
+    // both walks stop at the same byte.
     DatabaseWalk(Library& library, const UiText& uiText, ProgressSink* progress, const YieldFn& yield,
-                 const StopFn& stopRequested, qint64 tableAllowance);
+                 const StopFn& stopRequested, qint64 tableAllowance, bool keepSongs = true);
 
     // Walks `bytes` from the record at offset 0 (the database header) and
     // returns the byte where the walk ended.
@@ -52,6 +55,8 @@ private:
     const YieldFn& m_yield;
     const StopFn& m_stopRequested;
     qint64 m_allowanceLeft;
+    bool m_keepSongs;
+    qsizetype m_songsWalked = 0;
     qint64 m_reservableEntries = 0;
     bool m_stoppedAtDamage = false;
     bool m_stoppedOnRequest = false;

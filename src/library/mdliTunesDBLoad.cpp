@@ -43,7 +43,7 @@ qint64 tableAllowance(qint64 databaseSize, bool heldInMemory)
 
 // Checks the database tag, inflates a compressed body and walks the records.
 void load(DatabaseBytes& bytes, bool heldInMemory, Library& library, const UiText& uiText, ProgressSink* progress,
-          const YieldFn& yield, const StopFn& stopRequested, DatabaseReport& report)
+          const YieldFn& yield, const StopFn& stopRequested, bool keepSongs, DatabaseReport& report)
 {
     const uchar* tag = bytes.at(0, 4);
     if (!tag || std::memcmp(tag, "mhbd", 4) != 0)
@@ -60,7 +60,8 @@ void load(DatabaseBytes& bytes, bool heldInMemory, Library& library, const UiTex
         DatabaseBytes inflated{QByteArrayView(plain.bytes)};
         if (progress)
             progress->setMaximum(inflated.size());
-        DatabaseWalk walk(library, uiText, progress, yield, stopRequested, tableAllowance(inflated.size(), true));
+        DatabaseWalk walk(library, uiText, progress, yield, stopRequested, tableAllowance(inflated.size(), true),
+                          keepSongs);
         const qint64 end = walk.run(inflated);
         // A stream that ends early has lost what followed, even when the
         // walk ran to the end of what it gave.
@@ -71,7 +72,7 @@ void load(DatabaseBytes& bytes, bool heldInMemory, Library& library, const UiTex
     // The header's total length is the file's: a file cut between two
     // records is shorter than it says.
     const qint64 declaredSize = size >= 12 ? field32(bytes, 8) : 0;
-    DatabaseWalk walk(library, uiText, progress, yield, stopRequested, tableAllowance(size, heldInMemory));
+    DatabaseWalk walk(library, uiText, progress, yield, stopRequested, tableAllowance(size, heldInMemory), keepSongs);
     const qint64 end = walk.run(bytes);
     const bool damaged = walk.stoppedAtDamage() || (declaredSize > size && !walk.stoppedOnRequest());
     report.damagedAt = damaged ? end : -1;
@@ -80,7 +81,7 @@ void load(DatabaseBytes& bytes, bool heldInMemory, Library& library, const UiTex
 } // namespace
 
 DatabaseReport LoadDatabase(const QString& path, Library& library, const UiText& uiText, ProgressSink* progress,
-                            const YieldFn& yield, const StopFn& stopRequested)
+                            const YieldFn& yield, const StopFn& stopRequested, Tables tables)
 {
     reset(library);
     if (progress)
@@ -90,7 +91,7 @@ DatabaseReport LoadDatabase(const QString& path, Library& library, const UiText&
     if (!RegularFile::openForReading(file, path))
         return report;
     DatabaseBytes bytes(file, file.size());
-    load(bytes, false, library, uiText, progress, yield, stopRequested, report);
+    load(bytes, false, library, uiText, progress, yield, stopRequested, tables == Tables::SongsAndPlaylists, report);
     report.readable = !bytes.failed();
     return report;
 }
@@ -103,7 +104,7 @@ DatabaseReport LoadDatabaseFromBytes(QByteArrayView bytes, Library& library, con
         progress->setMinimum(0);
     DatabaseReport report;
     DatabaseBytes source(bytes);
-    load(source, true, library, uiText, progress, yield, stopRequested, report);
+    load(source, true, library, uiText, progress, yield, stopRequested, true, report);
     report.readable = true;
     return report;
 }

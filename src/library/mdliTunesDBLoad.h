@@ -14,6 +14,11 @@ class UiText;
 // fills the song and playlist tables.
 namespace mdliTunesDBLoad {
 
+// What a load builds. A listing of the playlists needs no song records, and
+// a large database's songs are most of what a load costs; the walk and its
+// report are the same either way. PlaylistsOnly leaves the song table empty.
+enum class Tables { SongsAndPlaylists, PlaylistsOnly };
+
 // Reads the database file at `path` (iTunesDB, or iTunesCDB with its zlib
 // body) into `library`, replacing what it held, and says what it found. Only
 // a regular file is read: anything else (a folder, a pipe, a device) is
@@ -23,7 +28,7 @@ namespace mdliTunesDBLoad {
 // what was read until then; a stopped walk reports no damage.
 DatabaseReport LoadDatabase(const QString& path, Library& library, const UiText& uiText,
                             ProgressSink* progress = nullptr, const YieldFn& yield = {},
-                            const StopFn& stopRequested = {});
+                            const StopFn& stopRequested = {}, Tables tables = Tables::SongsAndPlaylists);
 
 // The same walk over bytes already in memory.
 DatabaseReport LoadDatabaseFromBytes(QByteArrayView bytes, Library& library, const UiText& uiText,

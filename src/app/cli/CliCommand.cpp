@@ -23,10 +23,11 @@ int CliCommand::execute(const QStringList& args, QTextStream& out, QTextStream& 
     return run(parsed, out, err);
 }
 
-bool CliCommand::loadRoot(const CliArgs& args, CliRoot& root, Library& library, QTextStream& err) const
+bool CliCommand::loadRoot(const CliArgs& args, CliRoot& root, Library& library, QTextStream& err,
+                          mdliTunesDBLoad::Tables tables) const
 {
     QString error;
-    if (!root.open(args, library, err, &error)) {
+    if (!root.open(args, library, err, &error, tables)) {
         reportFailure(err, error);
         return false;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "library/mdliTunesDBLoad.h"
+
 #include <QCommandLineOption>
 #include <QList>
 #include <QString>
@@ -38,6 +40,7 @@ protected:
 
     // Resolves the first argument, ROOT, and loads its database. On failure
     // the reason is written and false returned.
-    bool loadRoot(const CliArgs& args, CliRoot& root, Library& library, QTextStream& err) const;
+    bool loadRoot(const CliArgs& args, CliRoot& root, Library& library, QTextStream& err,
+                  mdliTunesDBLoad::Tables tables = mdliTunesDBLoad::Tables::SongsAndPlaylists) const;
     void reportFailure(QTextStream& err, const QString& reason) const;
 };

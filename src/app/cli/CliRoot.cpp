@@ -35,9 +35,10 @@ bool CliRoot::resolve(const QString& argument, QString* error)
     return true;
 }
 
-bool CliRoot::load(const UiText& uiText, Library& library, QString* error, QString* damage) const
+bool CliRoot::load(const UiText& uiText, Library& library, QString* error, QString* damage,
+                   mdliTunesDBLoad::Tables tables) const
 {
-    const DatabaseReport report = mdliTunesDBLoad::LoadDatabase(m_databasePath, library, uiText);
+    const DatabaseReport report = mdliTunesDBLoad::LoadDatabase(m_databasePath, library, uiText, nullptr, {}, {}, tables);
     const QString path = QDir::toNativeSeparators(m_databasePath);
     if (!report.readable) {
         *error = QStringLiteral("cannot read %1").arg(path);
@@ -59,12 +60,13 @@ QCommandLineOption CliRoot::fromFilesOption()
                            "database.")};
 }
 
-bool CliRoot::open(const CliArgs& args, Library& library, QTextStream& err, QString* error)
+bool CliRoot::open(const CliArgs& args, Library& library, QTextStream& err, QString* error,
+                   mdliTunesDBLoad::Tables tables)
 {
     const QString& argument = args.positional()[0];
     if (!args.isSet(QStringLiteral("from-files"))) {
         QString damage;
-        if (!resolve(argument, error) || !load(args.uiText(), library, error, &damage))
+        if (!resolve(argument, error) || !load(args.uiText(), library, error, &damage, tables))
             return false;
         // A damaged database still lists what was read before the damage.
         if (!damage.isEmpty())

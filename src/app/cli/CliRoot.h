@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/Library.h"
+#include "library/mdliTunesDBLoad.h"
 
 #include <QCommandLineOption>
 #include <QString>
@@ -28,13 +29,16 @@ public:
     // Reads the database into `library`; false, with a reason, when the file
     // cannot be read or is not a database. A database damaged part-way loads
     // what comes before the damage and says so in `damage`.
-    bool load(const UiText& uiText, Library& library, QString* error, QString* damage) const;
+    bool load(const UiText& uiText, Library& library, QString* error, QString* damage,
+              mdliTunesDBLoad::Tables tables = mdliTunesDBLoad::Tables::SongsAndPlaylists) const;
 
     // "--from-files", for the commands that read a root.
     static QCommandLineOption fromFilesOption();
     // Resolves the first argument and reads it as `args` ask. With
-    // --from-files the count of files left out goes to `err` on one line.
-    bool open(const CliArgs& args, Library& library, QTextStream& err, QString* error);
+    // --from-files the count of files left out goes to `err` on one line;
+    // `tables` is for the database, whose songs a command may not need.
+    bool open(const CliArgs& args, Library& library, QTextStream& err, QString* error,
+              mdliTunesDBLoad::Tables tables = mdliTunesDBLoad::Tables::SongsAndPlaylists);
 
 private:
     bool resolveMusicRoot(const QString& argument, QString* error);

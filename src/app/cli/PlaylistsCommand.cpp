@@ -13,7 +13,8 @@ int PlaylistsCommand::run(const CliArgs& args, QTextStream& out, QTextStream& er
 {
     CliRoot root;
     Library library;
-    if (!loadRoot(args, root, library, err))
+    // The entries are counted, not listed: no song records are built.
+    if (!loadRoot(args, root, library, err, mdliTunesDBLoad::Tables::PlaylistsOnly))
         return kFailure;
     out << TabbedLines::line({QStringLiteral("Index"), QStringLiteral("Name"), QStringLiteral("Entries")});
     for (qsizetype i = 0; i < library.PlaylistCount(); ++i) {
