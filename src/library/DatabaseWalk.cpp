@@ -2,6 +2,7 @@
 
 #include "library/DatabaseBytes.h"
 #include "library/DatabaseText.h"
+#include "library/LargePages.h"
 #include "library/ProgressSink.h"
 #include "library/TrimBlanks.h"
 #include "settings/UiText.h"
@@ -223,6 +224,8 @@ void DatabaseWalk::reserveSongs(const uchar* record, qint64 available, qint64 re
     // The track list header counts its tracks: room for them at once.
     const qint64 count = m_keepSongs ? plausibleCount(field(record, available, 8), remaining, 156) : 0;
     m_library.SongTable.reserve(m_library.SongTable.size() + count);
+    // The room just made is what the tracks will fill.
+    LargePages::prefer(m_library.SongTable.constData() + m_library.SongTable.size(), count * qint64(sizeof(SongRecord)));
 }
 
 bool DatabaseWalk::readPlaylist(const uchar* record, qint64 available)

@@ -1,0 +1,9 @@
+#include "library/LargePages.h"
+
+namespace LargePages {
+
+// Large pages on Windows need a privilege that a desktop program does not
+// hold; the table keeps the usual pages.
+void prefer(const void*, qint64) {}
+
+} // namespace LargePages
