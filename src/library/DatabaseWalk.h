@@ -52,8 +52,9 @@ private:
     Library& m_library;
     const UiText& m_uiText;
     ProgressSink* m_progress;
-    const YieldFn& m_yield;
-    const StopFn& m_stopRequested;
+    // Copies: a walk built from temporaries must not call a destroyed function.
+    const YieldFn m_yield;
+    const StopFn m_stopRequested;
     qint64 m_allowanceLeft;
     bool m_keepSongs;
     qsizetype m_songsWalked = 0;
