@@ -2,6 +2,7 @@
 
 #include "device/IPodPath.h"
 #include "device/SizeText.h"
+#include "library/LargePages.h"
 #include "settings/AppState.h"
 #include "ui/ProgressBarSink.h"
 #include "ui/SongIcons.h"
@@ -207,15 +208,25 @@ const SongListPage::SongCache& SongListPage::cache()
         const QChar decimalSign = NumberSigns::ofUserLocale().decimal;
         m_cache->index = SongIndex(library.SongTable);
         m_cache->rows.reserve(count);
-        m_cache->searchTexts.reserve(count);
+        LargePages::prefer(m_cache->rows.constData(), count * qint64(sizeof(SongRow)));
         for (qsizetype i = 0; i < count; ++i) {
-            const SongRecord& song = library.SongTable.at(i);
-            m_cache->rows.append(SongRow::fromRecord(song, decimalSign));
+            m_cache->rows.append(SongRow::fromRecord(library.SongTable.at(i), decimalSign));
             m_cache->rows.back().songIndex = i;
-            m_cache->searchTexts.append(searchTextOf(song));
         }
     }
     return *m_cache;
+}
+
+const QStringList& SongListPage::searchTexts()
+{
+    const SongCache& songs = cache();
+    if (songs.searchTexts.isEmpty() && !songs.rows.isEmpty()) {
+        QStringList& texts = m_cache->searchTexts;
+        texts.reserve(songs.rows.size());
+        for (const SongRow& row : songs.rows)
+            texts.append(searchTextOf(m_state.library.SongTable.at(row.songIndex)));
+    }
+    return m_cache->searchTexts;
 }
 
 void SongListPage::appendPlaylistNames()
@@ -278,6 +289,7 @@ bool SongListPage::fill(int playlistIndex, int generation)
         const SongCache& songs = cache();
         const clsList& entryList = library.PlaylistTable.at(playlistIndex).Songs;
         rows.reserve(entryList.ListCount());
+        LargePages::prefer(rows.constData(), entryList.ListCount() * qint64(sizeof(SongRow)));
         for (qsizetype entry = 0; entry < entryList.ListCount(); ++entry) {
             for (qsizetype song : songs.index.songsFor(entryList.List(entry))) {
                 if (song >= songs.rows.size())
@@ -304,12 +316,13 @@ void SongListPage::onSearchChanged(const QString& text)
         fill(0, generation);
         return;
     }
+    const QStringList& texts = searchTexts();
     const SongCache& songs = cache();
     const QString needle = text.toLower();
     QList<qsizetype> matches;
-    matches.reserve(songs.searchTexts.size());
-    for (qsizetype i = 0; i < songs.searchTexts.size(); ++i) {
-        if (songs.searchTexts.at(i).contains(needle))
+    matches.reserve(texts.size());
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        if (texts.at(i).contains(needle))
             matches.append(i);
     }
     QList<SongRow> rows;

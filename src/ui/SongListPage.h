@@ -80,7 +80,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Rows and search texts of every song, built once per load.
+    // Rows of every song, built once per load; their search texts are built
+    // by the first search, since most loads end without one.
     struct SongCache
     {
         QList<SongRow> rows;
@@ -89,6 +90,7 @@ private:
     };
 
     const SongCache& cache();
+    const QStringList& searchTexts();
     // FillSongList's steps for a request numbered `generation`; false when a
     // newer request came while it handed over, and the list was left to it.
     bool fill(int playlistIndex, int generation);
