@@ -4,6 +4,7 @@
 #include "library/DatabaseText.h"
 #include "library/LargePages.h"
 #include "library/ProgressSink.h"
+#include "library/SongNumberText.h"
 #include "library/TrimBlanks.h"
 #include "settings/UiText.h"
 
@@ -67,23 +68,6 @@ qint64 fieldsEnd(const uchar* record)
 qint64 textCost(qint64 length)
 {
     return kTextCost + 2 * length;
-}
-
-QString trackNumberText(qint32 number)
-{
-    if (number <= 0)
-        return {};
-    return number < 10 ? QStringLiteral("0") + QString::number(number) : QString::number(number);
-}
-
-QString yearText(qint32 year)
-{
-    return year > 0 ? QString::number(year) : QString();
-}
-
-QString bitRateText(qint32 bitRate)
-{
-    return QString::number(bitRate) + QStringLiteral(" Kbps");
 }
 
 // Room is made only for as many records as the bytes left could hold at the
@@ -196,9 +180,9 @@ bool DatabaseWalk::readTrack(const uchar* record, qint64 available, qint64 heade
     SongRecord& song = m_library.SongTable.last();
     song.TrackId = field(record, available, 16);
     song.FileSize = field(record, available, 36);
-    song.Track = numberText(m_trackTexts, field(record, available, 44), trackNumberText);
-    song.Year = numberText(m_yearTexts, field(record, available, 52), yearText);
-    song.BitRate = numberText(m_bitRateTexts, field(record, available, 56), bitRateText);
+    song.Track = numberText(m_trackTexts, field(record, available, 44), SongNumberText::track);
+    song.Year = numberText(m_yearTexts, field(record, available, 52), SongNumberText::year);
+    song.BitRate = numberText(m_bitRateTexts, field(record, available, 56), SongNumberText::bitRate);
     // Older devices write shorter track headers; what lies past the header
     // belongs to the first string record, not to the track.
     const qint64 own = std::min(available, headerLength);
@@ -208,7 +192,7 @@ bool DatabaseWalk::readTrack(const uchar* record, qint64 available, qint64 heade
     return true;
 }
 
-QString DatabaseWalk::numberText(QHash<qint32, QString>& cache, qint32 number, QString (*make)(qint32))
+QString DatabaseWalk::numberText(QHash<qint32, QString>& cache, qint32 number, QString (*make)(qint64))
 {
     const auto it = cache.constFind(number);
     if (it != cache.constEnd())

@@ -47,7 +47,7 @@ private:
     void reserveSongs(const uchar* record, qint64 available, qint64 remaining);
     void reserveEntries(const uchar* record, qint64 available);
     bool charge(qint64 bytes);
-    static QString numberText(QHash<qint32, QString>& cache, qint32 number, QString (*make)(qint32));
+    static QString numberText(QHash<qint32, QString>& cache, qint32 number, QString (*make)(qint64));
 
     Library& m_library;
     const UiText& m_uiText;

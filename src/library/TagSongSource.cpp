@@ -2,6 +2,7 @@
 
 #include "device/IPodPath.h"
 #include "library/ProgressSink.h"
+#include "library/SongNumberText.h"
 #include "library/TagFileRef.h"
 #include "library/TrimBlanks.h"
 #include "settings/UiText.h"
@@ -58,13 +59,6 @@ QString songText(const TagLib::PropertyMap& properties, const char* key)
     return it == properties.end() || it->second.isEmpty() ? QString() : songText(it->second.front());
 }
 
-QString trackText(unsigned number)
-{
-    if (number == 0)
-        return {};
-    return number < 10 ? QStringLiteral("0") + QString::number(number) : QString::number(number);
-}
-
 qint32 clamped(qint64 value)
 {
     return static_cast<qint32>(std::clamp<qint64>(value, 0, std::numeric_limits<qint32>::max()));
@@ -92,8 +86,8 @@ bool readSong(const FoundFile& file, SongRecord& song)
         song.Artist = songText(tag->artist());
         song.Album = songText(tag->album());
         song.Genre = songText(tag->genre());
-        song.Year = tag->year() > 0 ? QString::number(tag->year()) : QString();
-        song.Track = trackText(tag->track());
+        song.Year = SongNumberText::year(tag->year());
+        song.Track = SongNumberText::track(tag->track());
     }
     const TagLib::PropertyMap properties = ref.file()->properties();
     song.AlbumArtist = songText(properties, "ALBUMARTIST");
@@ -101,7 +95,7 @@ bool readSong(const FoundFile& file, SongRecord& song)
     setDiscs(song, songText(properties, "DISCNUMBER"));
     if (song.Title.isEmpty())
         song.Title = songText(TagLib::String(QFileInfo(file.path).completeBaseName().toStdWString()));
-    song.BitRate = QString::number(audio->bitrate()) + QStringLiteral(" Kbps");
+    song.BitRate = SongNumberText::bitRate(audio->bitrate());
     song.LengthMs = clamped(audio->lengthInMilliseconds());
     song.FileSize = clamped(QFileInfo(file.path).size());
     song.SourcePath = u'\\' + QString::fromUtf8(file.relative).replace(u'/', u'\\');
