@@ -8,6 +8,7 @@
 #include "library/TrimBlanks.h"
 #include "settings/UiText.h"
 
+#include <QSet>
 #include <QtEndian>
 
 #include <algorithm>
@@ -174,8 +175,10 @@ bool DatabaseWalk::readTrack(const uchar* record, qint64 available, qint64 heade
     if (!charge(kSongCost))
         return false;
     m_currentSong = m_songsWalked++;
-    if (!m_keepSongs)
+    if (!m_keepSongs) {
+        m_unkeptTrackIds.append(field(record, available, 16));
         return true;
+    }
     m_library.SongTable.append(SongRecord{});
     SongRecord& song = m_library.SongTable.last();
     song.TrackId = field(record, available, 16);
@@ -309,6 +312,37 @@ bool DatabaseWalk::readString(const uchar* record, qint64 length)
         break;
     }
     return true;
+}
+
+void DatabaseWalk::listEverySongRead()
+{
+    QList<qint32> ids = m_unkeptTrackIds;
+    for (const SongRecord& song : std::as_const(m_library.SongTable))
+        ids.append(song.TrackId);
+    if (ids.isEmpty())
+        return;
+    if (m_library.PlaylistTable.isEmpty())
+        m_library.PlaylistTable.append(clsPlayList{});
+    // A master playlist whose name lay past the damage shows the label alone.
+    if (!m_masterNameTaken) {
+        if (m_library.IPodName.isEmpty())
+            m_library.IPodName = QStringLiteral("iPod");
+        m_library.PlaylistTable.first().PlayListName =
+            trimBlanks(m_library.IPodName) + QStringLiteral(" [") + m_uiText[65] + QStringLiteral("]");
+        m_masterNameTaken = true;
+    }
+    clsList& master = m_library.PlaylistTable.first().Songs;
+    QSet<QString> named;
+    for (qsizetype i = 0; i < master.ListCount(); ++i)
+        named.insert(master.List(i));
+    for (const qint32 id : std::as_const(ids)) {
+        // One entry lists every song of its id.
+        const QString entry = QString::number(id);
+        if (!named.contains(entry)) {
+            master.AddNumber(id);
+            named.insert(entry);
+        }
+    }
 }
 
 void DatabaseWalk::setPlaylistName(const QString& name)

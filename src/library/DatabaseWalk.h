@@ -36,6 +36,14 @@ public:
     bool stoppedAtDamage() const { return m_stoppedAtDamage; }
     // True when the walk ended because it was asked to.
     bool stoppedOnRequest() const { return m_stoppedOnRequest; }
+    // For a walk that ended at damage: the first playlist is made to name
+    // every song read, so that the list, a copy and the playlist export still
+    // reach the songs whose entries lay past the damage. The songs it does
+    // not name are added at its end in table order; when no playlist was
+    // read, one is made for them. A first playlist whose name was not read
+    // is named as the master playlist, after the device ("iPod" when its
+    // name was not read either).
+    void listEverySongRead();
 
 private:
     bool readRecord(DatabaseBytes& bytes, qint64 cursor, qint64 remaining, qint64* step);
@@ -58,6 +66,7 @@ private:
     qint64 m_allowanceLeft;
     bool m_keepSongs;
     qsizetype m_songsWalked = 0;
+    QList<qint32> m_unkeptTrackIds; // the ids of the songs walked but not kept
     qint64 m_reservableEntries = 0;
     bool m_stoppedAtDamage = false;
     bool m_stoppedOnRequest = false;

@@ -67,6 +67,8 @@ void load(DatabaseBytes& bytes, bool heldInMemory, Library& library, const UiTex
         // walk ran to the end of what it gave.
         const bool damaged = walk.stoppedAtDamage() || (!plain.complete && !walk.stoppedOnRequest());
         report.damagedAt = damaged ? end : -1;
+        if (damaged)
+            walk.listEverySongRead();
         return;
     }
     // The header's total length is the file's: a file cut between two
@@ -76,6 +78,8 @@ void load(DatabaseBytes& bytes, bool heldInMemory, Library& library, const UiTex
     const qint64 end = walk.run(bytes);
     const bool damaged = walk.stoppedAtDamage() || (declaredSize > size && !walk.stoppedOnRequest());
     report.damagedAt = damaged ? end : -1;
+    if (damaged)
+        walk.listEverySongRead();
 }
 
 } // namespace

@@ -67,6 +67,33 @@ protected:
         return library;
     }
 
+    // After damage the first playlist holds the entries read before it, then
+    // every song read that those do not name, in table order; when no
+    // playlist was read it is made for those songs and named as the master.
+    void expectFirstPlaylistNamesEverySongRead(const Library& got, qsizetype entriesRead) const
+    {
+        if (got.SongTable.isEmpty()) {
+            EXPECT_EQ(got.PlaylistCount(), 0);
+            return;
+        }
+        ASSERT_GE(got.PlaylistCount(), 1);
+        QStringList want;
+        for (qsizetype e = 0; e < entriesRead; ++e)
+            want.append(whole.PlaylistTable[0].Songs.List(e));
+        for (const SongRecord& song : got.SongTable) {
+            if (!want.contains(QString::number(song.TrackId)))
+                want.append(QString::number(song.TrackId));
+        }
+        QStringList have;
+        const clsList& first = got.PlaylistTable[0].Songs;
+        for (qsizetype e = 0; e < first.ListCount(); ++e)
+            have.append(first.List(e));
+        EXPECT_EQ(have, want);
+        const QString name = got.PlaylistTable[0].PlayListName;
+        if (name != whole.PlaylistTable[0].PlayListName)
+            EXPECT_EQ(name, QStringLiteral("iPod [All Songs]"));
+    }
+
     static QByteArray patched(QByteArray bytes, qsizetype offset, qint32 value)
     {
         qToLittleEndian(value, bytes.data() + offset);
@@ -101,6 +128,7 @@ TEST_F(Damage, ACutAnywhereKeepsExactlyTheRecordsBeforeIt)
         // damage is reported.
         qsizetype songs = 0;
         qsizetype playlists = 0;
+        qsizetype entriesOfFirst = 0;
         qint32 dataset = 0;
         qint64 firstUnread = -1;
         for (const RecordPlace& place : places) {
@@ -115,11 +143,17 @@ TEST_F(Damage, ACutAnywhereKeepsExactlyTheRecordsBeforeIt)
                 dataset = qFromLittleEndian<qint32>(bytes.constData() + place.offset + 12);
             songs += place.tag == "mhit" ? 1 : 0;
             playlists += place.tag == "mhyp" && dataset != 3 ? 1 : 0;
+            entriesOfFirst += place.tag == "mhip" && dataset != 3 && playlists == 1 ? 1 : 0;
         }
         ASSERT_EQ(report.isDatabase, cut >= 4);
         ASSERT_EQ(report.damagedAt, cut >= 4 ? firstUnread : -1);
         ASSERT_EQ(got.SongCount, songs);
-        ASSERT_EQ(got.PlaylistCount(), playlists);
+        if (report.damaged()) {
+            ASSERT_EQ(got.PlaylistCount(), std::max<qsizetype>(playlists, songs > 0 ? 1 : 0));
+            expectFirstPlaylistNamesEverySongRead(got, entriesOfFirst);
+        } else {
+            ASSERT_EQ(got.PlaylistCount(), playlists);
+        }
         // Every song but the last one read is whole; the last has the texts
         // read before the cut, each whole or missing.
         for (qsizetype i = 0; i < songs; ++i) {
@@ -135,7 +169,7 @@ TEST_F(Damage, ACutAnywhereKeepsExactlyTheRecordsBeforeIt)
                                        std::pair{have.SourcePath, want.SourcePath}})
                 EXPECT_TRUE(a.isEmpty() || a == b) << a.toStdString();
         }
-        for (qsizetype p = 0; p < playlists; ++p) {
+        for (qsizetype p = report.damaged() ? 1 : 0; p < playlists; ++p) {
             const clsList& have = got.PlaylistTable[p].Songs;
             const clsList& want = whole.PlaylistTable[p].Songs;
             ASSERT_LE(have.ListCount(), want.ListCount());
@@ -169,6 +203,7 @@ TEST_P(DamagedLengths, EndTheWalkAtTheRecordOrChangeNothing)
     EXPECT_EQ(report.damagedAt, c.stopsThere ? place.offset : -1);
     qsizetype songsBefore = 0;
     qsizetype playlistsBefore = 0;
+    qsizetype entriesOfFirst = 0;
     qint32 dataset = 0;
     for (const RecordPlace& other : places) {
         if (other.offset >= place.offset)
@@ -177,6 +212,7 @@ TEST_P(DamagedLengths, EndTheWalkAtTheRecordOrChangeNothing)
             dataset = qFromLittleEndian<qint32>(bytes.constData() + other.offset + 12);
         songsBefore += other.tag == "mhit" ? 1 : 0;
         playlistsBefore += other.tag == "mhyp" && dataset != 3 ? 1 : 0;
+        entriesOfFirst += other.tag == "mhip" && dataset != 3 && playlistsBefore == 1 ? 1 : 0;
     }
     if (!c.stopsThere) {
         EXPECT_EQ(got.SongCount, whole.SongCount);
@@ -186,7 +222,8 @@ TEST_P(DamagedLengths, EndTheWalkAtTheRecordOrChangeNothing)
         return;
     }
     EXPECT_EQ(got.SongCount, songsBefore);
-    EXPECT_EQ(got.PlaylistCount(), playlistsBefore);
+    EXPECT_EQ(got.PlaylistCount(), std::max<qsizetype>(playlistsBefore, songsBefore > 0 ? 1 : 0));
+    expectFirstPlaylistNamesEverySongRead(got, entriesOfFirst);
     for (qsizetype i = 0; i + 1 < songsBefore; ++i)
         expectSameSong(got.SongTable[i], whole.SongTable[i]);
 }
@@ -354,14 +391,21 @@ TEST_P(ShortRecords, StopTheWalkThereOrReadOn)
         EXPECT_EQ(last.List(last.ListCount() - 1), QStringLiteral("2"));
         return;
     }
+    // The songs read stay listed: in a playlist made for them, or added to
+    // the first playlist after the entries read before the damage.
     if (!c.inPlaylists) {
         EXPECT_EQ(library.SongCount, 1);
-        EXPECT_EQ(library.PlaylistCount(), 0);
+        ASSERT_EQ(library.PlaylistCount(), 1);
+        EXPECT_EQ(library.PlaylistTable[0].Songs.ListCount(), 1);
+        EXPECT_EQ(library.PlaylistTable[0].Songs.List(0), QStringLiteral("1"));
         return;
     }
     EXPECT_EQ(library.SongCount, 2);
     ASSERT_EQ(library.PlaylistCount(), 1);
-    EXPECT_EQ(library.PlaylistTable[0].Songs.ListCount(), 1);
+    const clsList& first = library.PlaylistTable[0].Songs;
+    ASSERT_EQ(first.ListCount(), 2);
+    EXPECT_EQ(first.List(0), QStringLiteral("1"));
+    EXPECT_EQ(first.List(1), QStringLiteral("2"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ShortRecords,

@@ -194,7 +194,9 @@ TEST(CompressedFile, CutShortKeepsTheSongsBeforeTheCut)
     EXPECT_LT(library.SongCount, 400);
     for (qsizetype i = 0; i < library.SongCount; ++i)
         EXPECT_EQ(library.SongTable[i].TrackId, i + 1);
-    EXPECT_EQ(library.PlaylistCount(), 0);
+    // No playlist was reached: one is made that lists the songs read.
+    ASSERT_EQ(library.PlaylistCount(), 1);
+    EXPECT_EQ(library.PlaylistTable[0].Songs.ListCount(), library.SongCount);
 }
 
 } // namespace

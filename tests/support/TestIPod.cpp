@@ -60,20 +60,21 @@ ITunesDbWriter::Database threeSongs()
     return db;
 }
 
-qint64 writeCutInLastPlaylistItem(const QString& root)
+qint64 writeCutInRecord(const QString& root, const QByteArray& tag, int nth)
 {
     const ITunesDbWriter::Database db = threeSongs();
     QList<qsizetype> offsets;
     const QByteArray bytes = ITunesDbWriter::write(db, &offsets);
-    qint64 lastItem = -1;
+    QList<qsizetype> places;
     for (qsizetype offset : offsets) {
-        if (bytes.mid(offset, 4) == "mhip")
-            lastItem = offset;
+        if (bytes.mid(offset, 4) == tag)
+            places.append(offset);
     }
+    const qint64 cutRecord = places.value(nth < 0 ? places.size() + nth : nth, -1);
     const QString file = write(root, db);
-    if (lastItem <= 0 || file.isEmpty() || !QFile::resize(file, lastItem + 10))
+    if (cutRecord <= 0 || file.isEmpty() || !QFile::resize(file, cutRecord + 10))
         return -1;
-    return lastItem;
+    return cutRecord;
 }
 
 } // namespace TestIPod

@@ -20,9 +20,9 @@ ITunesDbWriter::Track song(qint32 id, const QString& title, const QString& artis
 // in one playlist "Bob".
 ITunesDbWriter::Database threeSongs();
 
-// threeSongs() written and cut inside the playlist's last item, so that the
-// walk reads two songs and then meets the damage. The byte where the last
-// item begins (the damage the reader reports); -1 when writing failed.
-qint64 writeCutInLastPlaylistItem(const QString& root);
+// threeSongs() written and cut inside the nth record with this tag (-1: the
+// last one), where the walk meets the damage. The byte where that record
+// begins (the damage the reader reports); -1 when writing failed.
+qint64 writeCutInRecord(const QString& root, const QByteArray& tag, int nth);
 
 } // namespace TestIPod

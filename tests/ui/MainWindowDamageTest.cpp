@@ -10,7 +10,7 @@ protected:
     void SetUp() override
     {
         const QString root = drive(QStringLiteral("ipod"));
-        m_damagedAt = TestIPod::writeCutInLastPlaylistItem(root);
+        m_damagedAt = TestIPod::writeCutInRecord(root, "mhip", -1);
         ASSERT_GT(m_damagedAt, 0);
         m_drives.roots = {root};
     }
@@ -26,11 +26,27 @@ TEST_F(MainWindowDamageTest, SaysOnceAfterTheLoadWhereTheDatabaseIsDamagedAndLis
     EXPECT_EQ(m_messages.shown[0].title, QStringLiteral("Zopra"));
     EXPECT_EQ(m_messages.shown[0].text,
               QStringLiteral("Datenbank ab Byte %1 beschädigt: die Songs danach fehlen.").arg(m_damagedAt));
-    // The list shows the songs read before the damage, and the window is
-    // ready as after any load.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return model()->rowCount() == 2; }));
+    // The list shows every song read before the damage, the one whose
+    // playlist entry was lost too, and the window is ready as after any load.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return model()->rowCount() == 3; }));
     EXPECT_TRUE(m_window->windowTitle().contains(QStringLiteral(" ~ ")));
     EXPECT_EQ(m_messages.shown.size(), 1);
+}
+
+// Cut inside the second track: no playlist was reached, yet the first song
+// was read, and it is listed under a master playlist made for it.
+TEST_F(MainWindowDamageTest, ACutAmongTheTracksListsTheSongsReadBeforeIt)
+{
+    const QString root = drive(QStringLiteral("cut-tracks"));
+    const qint64 damagedAt = TestIPod::writeCutInRecord(root, "mhit", 1);
+    ASSERT_GT(damagedAt, 0);
+    m_drives.roots = {root};
+    startLoaded();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_messages.shown.size() == 1; }));
+    EXPECT_TRUE(m_messages.shown[0].text.contains(QString::number(damagedAt)));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return model()->rowCount() == 1; }));
+    EXPECT_EQ(listedTitles(), QStringList{QStringLiteral("Rockaway")});
+    EXPECT_EQ(page()->cmbPlaylists()->itemText(0), QStringLiteral("iPod [All Songs]"));
 }
 
 TEST_F(MainWindowDamageTest, AWholeDatabaseShowsNoMessage)

@@ -47,7 +47,7 @@ protected:
 
     void writeDamagedDatabase()
     {
-        m_damagedAt = TestIPod::writeCutInLastPlaylistItem(m_root);
+        m_damagedAt = TestIPod::writeCutInRecord(m_root, "mhip", -1);
         ASSERT_GT(m_damagedAt, 0);
     }
 
