@@ -3,6 +3,7 @@
 #include "library/DatabaseBytes.h"
 #include "library/DatabaseText.h"
 #include "library/LargePages.h"
+#include "library/MasterPlaylistName.h"
 #include "library/ProgressSink.h"
 #include "library/SongNumberText.h"
 #include "library/TrimBlanks.h"
@@ -174,7 +175,7 @@ bool DatabaseWalk::readTrack(const uchar* record, qint64 available, qint64 heade
 {
     if (!charge(kSongCost))
         return false;
-    m_currentSong = m_songsWalked++;
+    m_currentSong = m_keepSongs ? m_library.SongTable.size() : m_unkeptTrackIds.size();
     if (!m_keepSongs) {
         m_unkeptTrackIds.append(field(record, available, 16));
         return true;
@@ -210,9 +211,7 @@ void DatabaseWalk::reserveSongs(const uchar* record, qint64 available, qint64 re
 {
     // The track list header counts its tracks: room for them at once.
     const qint64 count = m_keepSongs ? plausibleCount(field(record, available, 8), remaining, 156) : 0;
-    m_library.SongTable.reserve(m_library.SongTable.size() + count);
-    // The room just made is what the tracks will fill.
-    LargePages::prefer(m_library.SongTable.constData() + m_library.SongTable.size(), count * qint64(sizeof(SongRecord)));
+    LargePages::reserve(m_library.SongTable, count);
 }
 
 bool DatabaseWalk::readPlaylist(const uchar* record, qint64 available)
@@ -327,8 +326,7 @@ void DatabaseWalk::listEverySongRead()
     if (!m_masterNameTaken) {
         if (m_library.IPodName.isEmpty())
             m_library.IPodName = QStringLiteral("iPod");
-        m_library.PlaylistTable.first().PlayListName =
-            trimBlanks(m_library.IPodName) + QStringLiteral(" [") + m_uiText[65] + QStringLiteral("]");
+        m_library.PlaylistTable.first().PlayListName = masterPlaylistName(m_library.IPodName, m_uiText);
         m_masterNameTaken = true;
     }
     clsList& master = m_library.PlaylistTable.first().Songs;
@@ -352,9 +350,8 @@ void DatabaseWalk::setPlaylistName(const QString& name)
         playlist.PlayListName = trimBlanks(name);
         return;
     }
-    // The first playlist lists every song; it shows the device's name with
-    // the label of the current language.
+    // The first playlist lists every song.
     m_library.IPodName = name;
-    playlist.PlayListName = trimBlanks(name) + QStringLiteral(" [") + m_uiText[65] + QStringLiteral("]");
+    playlist.PlayListName = masterPlaylistName(name, m_uiText);
     m_masterNameTaken = true;
 }

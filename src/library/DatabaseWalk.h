@@ -65,7 +65,6 @@ private:
     const StopFn m_stopRequested;
     qint64 m_allowanceLeft;
     bool m_keepSongs;
-    qsizetype m_songsWalked = 0;
     QList<qint32> m_unkeptTrackIds; // the ids of the songs walked but not kept
     qint64 m_reservableEntries = 0;
     bool m_stoppedAtDamage = false;

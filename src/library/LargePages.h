@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QtGlobal>
 
 // A hint that a large table just allocated will be written whole. Where the
@@ -9,5 +10,12 @@
 namespace LargePages {
 
 void prefer(const void* data, qint64 bytes);
+
+// Makes room for `count` more items at the end of `list`, to be written whole.
+template <typename T> void reserve(QList<T>& list, qsizetype count)
+{
+    list.reserve(list.size() + count);
+    prefer(list.constData() + list.size(), count * qint64(sizeof(T)));
+}
 
 } // namespace LargePages

@@ -1,6 +1,7 @@
 #include "library/TagSongSource.h"
 
 #include "device/IPodPath.h"
+#include "library/MasterPlaylistName.h"
 #include "library/ProgressSink.h"
 #include "library/SongNumberText.h"
 #include "library/TagFileRef.h"
@@ -124,7 +125,7 @@ qsizetype TagSongSource::load(const QString& iPodRoot, Library& library, const U
 
     clsPlayList master;
     library.IPodName = QFileInfo(root).fileName();
-    master.PlayListName = trimBlanks(library.IPodName) + QStringLiteral(" [") + uiText[65] + QStringLiteral("]");
+    master.PlayListName = masterPlaylistName(library.IPodName, uiText);
     qsizetype leftOut = 0;
     for (qsizetype i = 0; i < qsizetype(files.size()); ++i) {
         if (yield)

@@ -41,6 +41,14 @@ qint64 tableAllowance(qint64 databaseSize, bool heldInMemory)
     return (heldInMemory ? databaseSize * 3 / 4 : databaseSize * 3 / 2) + kTableAllowanceBase;
 }
 
+// Says where a damaged walk stopped, and lets the songs it read stay listed.
+void settleDamage(DatabaseWalk& walk, bool damaged, qint64 end, DatabaseReport& report)
+{
+    report.damagedAt = damaged ? end : -1;
+    if (damaged)
+        walk.listEverySongRead();
+}
+
 // Checks the database tag, inflates a compressed body and walks the records.
 void load(DatabaseBytes& bytes, bool heldInMemory, Library& library, const UiText& uiText, ProgressSink* progress,
           const YieldFn& yield, const StopFn& stopRequested, bool keepSongs, DatabaseReport& report)
@@ -65,10 +73,7 @@ void load(DatabaseBytes& bytes, bool heldInMemory, Library& library, const UiTex
         const qint64 end = walk.run(inflated);
         // A stream that ends early has lost what followed, even when the
         // walk ran to the end of what it gave.
-        const bool damaged = walk.stoppedAtDamage() || (!plain.complete && !walk.stoppedOnRequest());
-        report.damagedAt = damaged ? end : -1;
-        if (damaged)
-            walk.listEverySongRead();
+        settleDamage(walk, walk.stoppedAtDamage() || (!plain.complete && !walk.stoppedOnRequest()), end, report);
         return;
     }
     // The header's total length is the file's: a file cut between two
@@ -76,10 +81,7 @@ void load(DatabaseBytes& bytes, bool heldInMemory, Library& library, const UiTex
     const qint64 declaredSize = size >= 12 ? field32(bytes, 8) : 0;
     DatabaseWalk walk(library, uiText, progress, yield, stopRequested, tableAllowance(size, heldInMemory), keepSongs);
     const qint64 end = walk.run(bytes);
-    const bool damaged = walk.stoppedAtDamage() || (declaredSize > size && !walk.stoppedOnRequest());
-    report.damagedAt = damaged ? end : -1;
-    if (damaged)
-        walk.listEverySongRead();
+    settleDamage(walk, walk.stoppedAtDamage() || (declaredSize > size && !walk.stoppedOnRequest()), end, report);
 }
 
 } // namespace

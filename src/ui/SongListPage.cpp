@@ -207,8 +207,7 @@ const SongListPage::SongCache& SongListPage::cache()
         const qsizetype count = std::min<qsizetype>(library.SongCount, library.SongTable.size());
         const QChar decimalSign = NumberSigns::ofUserLocale().decimal;
         m_cache->index = SongIndex(library.SongTable);
-        m_cache->rows.reserve(count);
-        LargePages::prefer(m_cache->rows.constData(), count * qint64(sizeof(SongRow)));
+        LargePages::reserve(m_cache->rows, count);
         for (qsizetype i = 0; i < count; ++i) {
             m_cache->rows.append(SongRow::fromRecord(library.SongTable.at(i), decimalSign));
             m_cache->rows.back().songIndex = i;
@@ -219,14 +218,14 @@ const SongListPage::SongCache& SongListPage::cache()
 
 const QStringList& SongListPage::searchTexts()
 {
-    const SongCache& songs = cache();
-    if (songs.searchTexts.isEmpty() && !songs.rows.isEmpty()) {
-        QStringList& texts = m_cache->searchTexts;
-        texts.reserve(songs.rows.size());
-        for (const SongRow& row : songs.rows)
+    cache();
+    QStringList& texts = m_cache->searchTexts;
+    if (texts.isEmpty()) {
+        texts.reserve(m_cache->rows.size());
+        for (const SongRow& row : std::as_const(m_cache->rows))
             texts.append(searchTextOf(m_state.library.SongTable.at(row.songIndex)));
     }
-    return m_cache->searchTexts;
+    return texts;
 }
 
 void SongListPage::appendPlaylistNames()
@@ -288,8 +287,7 @@ bool SongListPage::fill(int playlistIndex, int generation)
     if (known && playlistIndex < library.PlaylistTable.size()) {
         const SongCache& songs = cache();
         const clsList& entryList = library.PlaylistTable.at(playlistIndex).Songs;
-        rows.reserve(entryList.ListCount());
-        LargePages::prefer(rows.constData(), entryList.ListCount() * qint64(sizeof(SongRow)));
+        LargePages::reserve(rows, entryList.ListCount());
         for (qsizetype entry = 0; entry < entryList.ListCount(); ++entry) {
             for (qsizetype song : songs.index.songsFor(entryList.List(entry))) {
                 if (song >= songs.rows.size())

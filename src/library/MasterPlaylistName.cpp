@@ -1,0 +1,9 @@
+#include "library/MasterPlaylistName.h"
+
+#include "library/TrimBlanks.h"
+#include "settings/UiText.h"
+
+QString masterPlaylistName(const QString& deviceName, const UiText& uiText)
+{
+    return trimBlanks(deviceName) + QStringLiteral(" [") + uiText[65] + QStringLiteral("]");
+}
