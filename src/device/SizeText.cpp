@@ -1,6 +1,7 @@
 #include "device/SizeText.h"
 
 #include "device/FreeSpaceService.h"
+#include "settings/TextId.h"
 #include "settings/UiText.h"
 
 #include <QLocale>
@@ -70,5 +71,5 @@ QString DriveFreeSpaceText(const QString& path, const FreeSpaceService& service,
     } else {
         text = groupedDigits(std::llround(bytes / kMegabyte), signs.group) + QLatin1String(" MB ");
     }
-    return text + uiText[68];
+    return text + uiText[Text::Free];
 }

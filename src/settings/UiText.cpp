@@ -147,6 +147,12 @@ const std::array<const char16_t*, UiText::kEntryCount> kEnglish = {
     u"Check that you have configured your iPod to manual mode, Click help for configure info.", // 138
     u"about %1 left",                                                                           // 139
     u"%1 of %2",                                                                                // 140
+    u"Waiting for the iPod: %1 s on %2",                                                        // 141
+    u"Skip this song",                                                                          // 142
+    u"skipped while the iPod did not answer",                                                   // 143
+    u"Trying again: song %1 of %2",                                                             // 144
+    u"Keep songs with unreadable parts",                                                        // 145
+    u"copied with %1 KB unreadable at %2",                                                      // 146
 };
 
 const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
@@ -292,6 +298,12 @@ const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
     u"Prüfen Sie, ob Ihr iPod auf manuelle Verwaltung eingestellt ist. Unter Hilfe steht, wie das geht.", // 138
     u"noch etwa %1",                                                                                      // 139
     u"%1 von %2",                                                                                         // 140
+    u"Warte auf den iPod: %1 s bei %2",                                                                   // 141
+    u"Dieses Lied überspringen",                                                                          // 142
+    u"übersprungen, weil der iPod nicht antwortete",                                                      // 143
+    u"Neuer Versuch: Lied %1 von %2",                                                                     // 144
+    u"Lieder mit unlesbaren Stellen behalten",                                                            // 145
+    u"kopiert, %1 KB unlesbar bei %2",                                                                    // 146
 };
 
 const std::array<const char16_t*, UiText::kEntryCount> kSpanish = {
@@ -437,6 +449,12 @@ const std::array<const char16_t*, UiText::kEntryCount> kSpanish = {
     u"Compruebe que su iPod está configurado en modo manual. Pulse Ayuda para ver cómo configurarlo.", // 138
     u"quedan unos %1",                                                                                 // 139
     u"%1 de %2",                                                                                       // 140
+    u"Esperando al iPod: %1 s en %2",                                                                  // 141
+    u"Saltar esta canción",                                                                            // 142
+    u"saltada porque el iPod no respondía",                                                            // 143
+    u"Nuevo intento: canción %1 de %2",                                                                // 144
+    u"Conservar canciones con partes ilegibles",                                                       // 145
+    u"copiada con %1 KB ilegibles en %2",                                                              // 146
 };
 
 const std::array<const char16_t*, UiText::kEntryCount>* tableFor(const QString& key)

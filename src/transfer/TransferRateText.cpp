@@ -1,6 +1,7 @@
 #include "transfer/TransferRateText.h"
 
 #include "device/SizeText.h"
+#include "settings/TextId.h"
 #include "settings/UiText.h"
 
 namespace TransferRateText {
@@ -22,12 +23,12 @@ QString duration(qint64 seconds)
 QString progressLine(const UiText& uiText, const TransferBytes& bytes, std::optional<double> bytesPerSecond,
                      std::optional<qint64> secondsLeft, QChar decimalSign)
 {
-    QString line = uiText[140].arg(FormatByteSize(double(bytes.done()), decimalSign),
-                                   FormatByteSize(double(bytes.total), decimalSign));
+    QString line = uiText[Text::NOfM].arg(FormatByteSize(double(bytes.done()), decimalSign),
+                                          FormatByteSize(double(bytes.total), decimalSign));
     if (bytesPerSecond)
         line += QStringLiteral(", ") + FormatByteSize(*bytesPerSecond, decimalSign) + QStringLiteral("/s");
     if (secondsLeft)
-        line += QStringLiteral(", ") + uiText[139].arg(duration(*secondsLeft));
+        line += QStringLiteral(", ") + uiText[Text::TimeLeft].arg(duration(*secondsLeft));
     return line;
 }
 

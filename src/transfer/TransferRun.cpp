@@ -2,6 +2,7 @@
 
 #include "device/IPodPath.h"
 #include "library/TrimBlanks.h"
+#include "settings/TextId.h"
 #include "settings/UiText.h"
 #include "transfer/AllPlaylistsExport.h"
 #include "transfer/ExistingFilePrompt.h"
@@ -88,7 +89,7 @@ TransferResult TransferRun::run()
     const QString rawFolder = trimBlanks(m_request.outputFolderText);
     if (rawFolder.isEmpty()) {
         if (m_hooks.messages)
-            m_hooks.messages->showNotice(m_uiText[63]);
+            m_hooks.messages->showNotice(m_uiText[Text::FolderMissing]);
         m_result.end = TransferResult::End::NoOutputFolder;
         return m_result;
     }
@@ -97,7 +98,7 @@ TransferResult TransferRun::run()
     while (m_request.IPodDrive.endsWith(u'\\') || m_request.IPodDrive.endsWith(u'/'))
         m_request.IPodDrive.chop(1);
     log(QStringLiteral("Output folder (processed): ") + m_outputFolder);
-    m_names.emplace(m_request.songTable, m_request.pattern, m_outputFolder, m_uiText[66]);
+    m_names.emplace(m_request.songTable, m_request.pattern, m_outputFolder, m_uiText[Text::Unknown]);
     m_placed.clear();
     m_failed.clear();
 
@@ -174,7 +175,7 @@ bool TransferRun::handleRow(const SongRow& row, int n)
     song.CurrentTitle = row.Title;
     OutputPath::ensureValidFileString(song.CurrentTitle, false);
     const QString filePath = m_names->filePath(row.songIndex);
-    song.FolderForLog = OutputPath::buildFilePath(row, m_request.pattern, m_outputFolder, m_uiText[66],
+    song.FolderForLog = OutputPath::buildFilePath(row, m_request.pattern, m_outputFolder, m_uiText[Text::Unknown],
                                                   OutputPath::sourceExtension(row.SourcePath))
                             .FolderForLog;
     song.destination = destination;
@@ -193,7 +194,7 @@ bool TransferRun::handleRow(const SongRow& row, int n)
         }
 
     if (m_hooks.progress) {
-        m_hooks.progress->showStage(m_uiText[130].arg(n).arg(m_result.total));
+        m_hooks.progress->showStage(m_uiText[Text::CopyingNofM].arg(n).arg(m_result.total));
         m_hooks.progress->showCurrentFile(row.Artist + QStringLiteral(" - ") + row.Title);
     }
     log(QStringLiteral("FinalPath(4): ") + song.sourceText + QStringLiteral(" : ") + song.destination);
@@ -312,9 +313,9 @@ void TransferRun::copyFailed(const TransferFailure& failure)
     }
     m_result.end = TransferResult::End::Disconnected;
     if (m_hooks.progress)
-        m_hooks.progress->showStage(m_uiText[11]);
+        m_hooks.progress->showStage(m_uiText[Text::ErrorsOccurred]);
     if (m_hooks.messages)
-        m_hooks.messages->showNotice(m_uiText[100].arg(m_result.copied));
+        m_hooks.messages->showNotice(m_uiText[Text::IPodDisconnected].arg(m_result.copied));
 }
 
 bool TransferRun::iPodPresent() const
@@ -335,10 +336,11 @@ void TransferRun::finish(const QString& startTime)
 {
     if (!m_hooks.progress)
         return;
-    m_hooks.progress->showCurrentFile(m_uiText[54] + u' ' + startTime + QStringLiteral(" - ") + m_uiText[10]
-                                      + QStringLiteral(": ") + nowText());
+    m_hooks.progress->showCurrentFile(m_uiText[Text::TransferStarted] + u' ' + startTime + QStringLiteral(" - ")
+                                      + m_uiText[Text::Completed] + QStringLiteral(": ") + nowText());
     m_hooks.progress->showBar(10, 10);
-    m_hooks.progress->showStage(m_result.failed > 0 ? m_uiText[11] : m_uiText[53]);
+    m_hooks.progress->showStage(m_result.failed > 0 ? m_uiText[Text::ErrorsOccurred]
+                                                    : m_uiText[Text::TransferSucceeded]);
 }
 
 // A copier that shows the song's bytes growing chunk by chunk.

@@ -54,6 +54,10 @@ struct TransferHooks
     std::function<UnattendedOptions()> unattendedOptions;
     YieldFn yield;
     std::function<bool()> cancelRequested;
+    // Skip pressed while a read of the iPod did not answer: asked after every
+    // block read returns; true once per press (the host clears it when asked).
+    // The song in hand then fails as skipped and the run goes on.
+    std::function<bool()> skipRequested;
 };
 
 struct TransferResult

@@ -1,5 +1,6 @@
 #include "ui/FileReadingProgress.h"
 
+#include "settings/TextId.h"
 #include "settings/UiText.h"
 #include "ui/StatusPanels.h"
 
@@ -23,5 +24,5 @@ void FileReadingProgress::setMaximum(qint64 value)
 void FileReadingProgress::setValue(qint64 value)
 {
     m_bar.setValue(value);
-    m_panels.setPanelText(1, m_uiText[115].arg(value).arg(m_maximum));
+    m_panels.setPanelText(1, m_uiText[Text::ReadingFiles].arg(value).arg(m_maximum));
 }

@@ -4,6 +4,7 @@
 
 #include "device/ExistingFolder.h"
 #include "settings/AppState.h"
+#include "settings/TextId.h"
 #include "ui/DialogLook.h"
 #include "ui/FolderChooser.h"
 #include "ui/MessageBoxes.h"
@@ -28,7 +29,8 @@ constexpr int kFrameMargin = 830;
 // The token labels' rows and the UI text entry of each token's column name.
 constexpr std::array<int, 3> kTokenRows = {1800, 2040, 2280};
 constexpr std::array<const char*, 9> kTokens = {"%a", "%b", "%t", "%g", "%n", "%y", "%r", "%c", "%d"};
-constexpr std::array<int, 9> kTokenNames = {88, 89, 69, 90, 97, 85, 110, 111, 112};
+constexpr std::array<int, 9> kTokenNames = {Text::Artist, Text::Album,       Text::Title,    Text::Genre, Text::TrackNr,
+                                            Text::Year,   Text::AlbumArtist, Text::Composer, Text::Disc};
 // Each column of the legend: its left edge (the token, then its name) and
 // the width of the names; the last column reaches to the playlist group.
 constexpr std::array<int, 3> kTokenColumns = {120, 1920, 3720};
@@ -144,26 +146,26 @@ void OptionsPage::applyLanguage(const UiText& uiText)
 {
     if (!uiText.language().isEmpty())
         DialogLook::place(m_XPBDefault, 5640, 1170, defaultButtonWidth(uiText.language()), 300);
-    m_XPBDefault->setText(uiText[96]);
+    m_XPBDefault->setText(uiText[Text::Default]);
     // The layout's width may be too small for the caption in the font at hand;
     // the style's minimum button width is not a reason to grow.
     m_XPBDefault->resize(std::max(m_XPBDefault->width(), DialogLook::captionRoom(m_XPBDefault)),
                          m_XPBDefault->height());
     UpdateOutputPreview();
-    m_Frame1->setCaption(uiText[16]);
-    m_FramePlaylist->setCaption(uiText[131]);
-    m_Label4->setText(uiText[32]);
-    m_cmdBrowse->setText(uiText[7]);
-    m_Label7->setText(uiText[14]);
-    m_chkExportPlaylists->setText(uiText[1]);
-    m_chkExportAllPlaylists->setText(uiText[113]);
+    m_Frame1->setCaption(uiText[Text::FolderTrackOptions]);
+    m_FramePlaylist->setCaption(uiText[Text::PlaylistOptions]);
+    m_Label4->setText(uiText[Text::OutputDirectory]);
+    m_cmdBrowse->setText(uiText[Text::Browse]);
+    m_Label7->setText(uiText[Text::FileOutputFormat]);
+    m_chkExportPlaylists->setText(uiText[Text::CreatePlaylistOption]);
+    m_chkExportAllPlaylists->setText(uiText[Text::WriteEveryPlaylist]);
     for (int i = 0; i < int(kTokens.size()); ++i)
         m_txtFormat[i]->setText(QStringLiteral("- ") + uiText[kTokenNames[i]]);
-    m_Xpgroupbox1->setCaption(uiText[58]);
-    m_optUnattended->setText(uiText[57]);
-    m_unOpt1->setText(uiText[22]);
-    m_unOpt2->setText(uiText[23]);
-    m_lblLabel1->setText(uiText[51]);
+    m_Xpgroupbox1->setCaption(uiText[Text::UnattendedOptions]);
+    m_optUnattended->setText(uiText[Text::UnattendedTransfer]);
+    m_unOpt1->setText(uiText[Text::OverwriteOption]);
+    m_unOpt2->setText(uiText[Text::SkipOption]);
+    m_lblLabel1->setText(uiText[Text::UnattendedHelp]);
 }
 
 // The pattern with each token shown as its column name, in any letter case;
@@ -174,7 +176,7 @@ void OptionsPage::UpdateOutputPreview()
     QString example = m_txtOutPutFormat->text();
     for (int i = 0; i < int(kTokens.size()); ++i)
         example.replace(QLatin1String(kTokens[i]), uiText[kTokenNames[i]], Qt::CaseInsensitive);
-    m_lblOutputPreView->setText(uiText[98] + example);
+    m_lblOutputPreView->setText(uiText[Text::ExampleOutputDir] + example);
 }
 
 void OptionsPage::resizeTo(int windowWidthTwips)
@@ -268,7 +270,7 @@ void OptionsPage::cmdBrowse_Click()
     QString start = ExistingFolder::nearest(m_txtBrowsePath->text());
     if (start.isEmpty())
         start = QDir::homePath();
-    const QString folder = m_folders.SelectFolder(window(), m_state.uiText[38], start);
+    const QString folder = m_folders.SelectFolder(window(), m_state.uiText[Text::SelectFolder], start);
     m_state.OutputFolder = folder;
     m_state.FreeSpaceText.clear();
     if (!folder.isEmpty())
@@ -282,7 +284,8 @@ void OptionsPage::tmrTextFormat_Timer()
     if (m_txtOutPutFormat->text().contains(QStringLiteral("%t"), Qt::CaseInsensitive))
         return;
     m_tmrTextFormat->stop();
-    m_messages.showMessage(window(), MessageBoxes::Icon::Information, m_state.uiText[3], m_state.uiText[2]);
+    m_messages.showMessage(window(), MessageBoxes::Icon::Information, m_state.uiText[Text::TitleMissingCaption],
+                           m_state.uiText[Text::TitleMissingMessage]);
     emit titleMissing();
     m_txtOutPutFormat->setFocus();
 }

@@ -4,6 +4,7 @@
 #include "device/SizeText.h"
 #include "library/LargePages.h"
 #include "settings/AppState.h"
+#include "settings/TextId.h"
 #include "ui/ProgressBarSink.h"
 #include "ui/SongIcons.h"
 #include "ui/SongListModel.h"
@@ -270,7 +271,7 @@ bool SongListPage::fill(int playlistIndex, int generation)
     m_progressBar.setPalette(barPalette);
     m_progress->setMinimum(0);
     m_progress->setMaximum(entries - 1);
-    m_statusPanels.setPanelText(1, m_state.uiText[87]);
+    m_statusPanels.setPanelText(1, m_state.uiText[Text::StatusBuildingList]);
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (m_yield)
@@ -279,7 +280,7 @@ bool SongListPage::fill(int playlistIndex, int generation)
     // the list is theirs.
     if (generation != m_fillGeneration) {
         QApplication::restoreOverrideCursor();
-        m_statusPanels.setPanelText(1, m_state.uiText[45]);
+        m_statusPanels.setPanelText(1, m_state.uiText[Text::StatusOk]);
         return false;
     }
 
@@ -302,7 +303,7 @@ bool SongListPage::fill(int playlistIndex, int generation)
     m_model->setRows(std::move(rows));
 
     QApplication::restoreOverrideCursor();
-    m_statusPanels.setPanelText(1, m_state.uiText[45]);
+    m_statusPanels.setPanelText(1, m_state.uiText[Text::StatusOk]);
     return true;
 }
 
@@ -419,7 +420,7 @@ void SongListPage::UpdateSelectionSummary()
         return;
     }
     setStartCopyEnabled(totalBytes > 0);
-    m_statusPanels.setPanelText(3, m_state.uiText[39] + QString::number(count));
+    m_statusPanels.setPanelText(3, m_state.uiText[Text::SelectedLabel] + QString::number(count));
     m_statusPanels.setPanelText(4, m_state.FreeSpaceText);
 }
 

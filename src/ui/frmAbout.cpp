@@ -1,5 +1,6 @@
 #include "ui/frmAbout.h"
 
+#include "settings/TextId.h"
 #include "settings/UiText.h"
 #include "ui/DialogLook.h"
 #include "web/ShellOpener.h"
@@ -29,7 +30,7 @@ frmAbout::frmAbout(const UiText& uiText, ShellOpener& shell, QString webSite, co
 {
     setObjectName(QStringLiteral("frmAbout"));
     DialogLook::apply(this, kWidth, kHeight);
-    setWindowTitle(uiText[80]);
+    setWindowTitle(uiText[Text::About]);
 
     const auto label = [this](const char* name, const QString& text, int top, int height) {
         auto* label = new QLabel(text, this);
@@ -46,12 +47,12 @@ frmAbout::frmAbout(const UiText& uiText, ShellOpener& shell, QString webSite, co
     title.setPointSizeF(font().pointSizeF() * 2.6);
     name->setFont(title);
     label("lblBuild", buildCaption, 900, 255);
-    label("lblPurpose", uiText[134], 1170, 480);
+    label("lblPurpose", uiText[Text::ProgramSummary], 1170, 480);
 
-    auto* website = new QPushButton(uiText[132], this);
+    auto* website = new QPushButton(uiText[Text::VisitWebSite], this);
     website->setObjectName(QStringLiteral("XPBWebsite"));
     website->setAutoDefault(false);
-    auto* done = new QPushButton(uiText[133], this);
+    auto* done = new QPushButton(uiText[Text::Done], this);
     done->setObjectName(QStringLiteral("XPBDone"));
     done->setAutoDefault(false);
     const int buttonTop = kHeight - kMargin - kButtonHeight;

@@ -1,5 +1,6 @@
 #include "ui/frmCopy.h"
 
+#include "settings/TextId.h"
 #include "settings/UiText.h"
 #include "transfer/TransferRun.h"
 #include "ui/DialogLook.h"
@@ -39,9 +40,9 @@ frmCopy::frmCopy(CopyWindowInput input, OptionsPage& options, const UiText& uiTe
     setObjectName(QStringLiteral("frmCopy"));
     DialogLook::apply(this, kWidth, kHeight);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
-    setWindowTitle(m_uiText[56]);
+    setWindowTitle(m_uiText[Text::TransferCaption]);
 
-    m_lblCopying = new QLabel(m_uiText[8], this);
+    m_lblCopying = new QLabel(m_uiText[Text::BuildingTransferList], this);
     m_lblCopying->setObjectName(QStringLiteral("lblCopying"));
     m_lblCopying->setAlignment(Qt::AlignCenter);
     QFont bold = font();
@@ -73,7 +74,7 @@ frmCopy::frmCopy(CopyWindowInput input, OptionsPage& options, const UiText& uiTe
     m_lblDetails->setFont(small);
     DialogLook::place(m_lblDetails, 120, 1080, 5895, 205);
 
-    m_cmdCancel = new QPushButton(m_uiText[9], this);
+    m_cmdCancel = new QPushButton(m_uiText[Text::Cancel], this);
     m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     DialogLook::place(m_cmdCancel, 4800, 720, 1215, 300);
     connect(m_cmdCancel, &QPushButton::clicked, this, &frmCopy::cmdCancel_Click);
@@ -134,7 +135,7 @@ void frmCopy::Form_Activate()
 
     if (!m_finishRequested) {
         if (result.end == TransferResult::End::Done || result.end == TransferResult::End::Disconnected)
-            m_cmdCancel->setText(m_uiText[15]);
+            m_cmdCancel->setText(m_uiText[Text::Finish]);
         if (!result.collectedFailures.isEmpty())
             showCollectedFailures(result.collectedFailures);
     }
@@ -146,10 +147,10 @@ void frmCopy::Form_Activate()
 void frmCopy::cmdCancel_Click()
 {
     m_lblCurrentFile->clear();
-    if (m_cmdCancel->text() == m_uiText[9]) {
+    if (m_cmdCancel->text() == m_uiText[Text::Cancel]) {
         m_CancelRequested = true;
-        m_lblCopying->setText(m_uiText[55]);
-        m_cmdCancel->setText(m_uiText[15]);
+        m_lblCopying->setText(m_uiText[Text::TransferStopped]);
+        m_cmdCancel->setText(m_uiText[Text::Finish]);
         return;
     }
     // A run still in hand-over keeps the window until it has stopped, so
@@ -163,7 +164,7 @@ void frmCopy::cmdCancel_Click()
 
 void frmCopy::requestFinish()
 {
-    if (m_cmdCancel->text() == m_uiText[9])
+    if (m_cmdCancel->text() == m_uiText[Text::Cancel])
         cmdCancel_Click();
     cmdCancel_Click();
 }

@@ -1,5 +1,6 @@
 #include "ui/frmCopyError.h"
 
+#include "settings/TextId.h"
 #include "settings/UiText.h"
 #include "ui/DialogLook.h"
 
@@ -13,14 +14,14 @@ frmCopyError::frmCopyError(const UiText& uiText, const QString& existingFileName
     setObjectName(QStringLiteral("frmCopyError"));
     DialogLook::apply(this, 6255, 1530);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
-    setWindowTitle(uiText[13]);
+    setWindowTitle(uiText[Text::FileExistsCaption]);
 
     auto* image = new QLabel(this);
     image->setObjectName(QStringLiteral("Image1"));
     DialogLook::place(image, 120, 120, 480, 480);
     image->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(image->size()));
 
-    auto* question = new QLabel(uiText[48], this);
+    auto* question = new QLabel(uiText[Text::FileExistsQuestion], this);
     question->setObjectName(QStringLiteral("Label1"));
     question->setWordWrap(true);
     DialogLook::place(question, 720, 120, 5415, 495);

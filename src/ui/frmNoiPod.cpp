@@ -1,5 +1,6 @@
 #include "ui/frmNoiPod.h"
 
+#include "settings/TextId.h"
 #include "settings/UiText.h"
 #include "ui/DialogLook.h"
 #include "ui/Twips.h"
@@ -28,7 +29,7 @@ frmNoiPod::frmNoiPod(const UiText& uiText, ShellOpener& shell, QString helpPage,
     , m_helpPage(std::move(helpPage))
 {
     setObjectName(QStringLiteral("frmNoiPod"));
-    setWindowTitle(uiText[27]);
+    setWindowTitle(uiText[Text::MissingIPod]);
     QFont verdana(QStringLiteral("Verdana"));
     verdana.setPointSizeF(8.25);
     setFont(verdana);
@@ -37,19 +38,19 @@ frmNoiPod::frmNoiPod(const UiText& uiText, ShellOpener& shell, QString helpPage,
     setPalette(background);
     setAutoFillBackground(true);
 
-    m_label1 = new QLabel(uiText[29], this);
+    m_label1 = new QLabel(uiText[Text::NoIPodFound], this);
     m_label1->setObjectName(QStringLiteral("Label1"));
     m_label1->setWordWrap(true);
-    m_label2 = new QLabel(uiText[138], this);
+    m_label2 = new QLabel(uiText[Text::ManualModeHint], this);
     m_label2->setObjectName(QStringLiteral("Label2"));
     m_label2->setWordWrap(true);
 
-    m_cmdHelp = new QPushButton(uiText[78], this);
+    m_cmdHelp = new QPushButton(uiText[Text::Help], this);
     m_cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
     m_cmdHelp->setAutoDefault(false);
-    m_cmdRetry = new QPushButton(uiText[36], this);
+    m_cmdRetry = new QPushButton(uiText[Text::Retry], this);
     m_cmdRetry->setObjectName(QStringLiteral("cmdRetry"));
-    m_cmdCancel = new QPushButton(uiText[35], this);
+    m_cmdCancel = new QPushButton(uiText[Text::Quit], this);
     m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     m_cmdCancel->setAutoDefault(false);
     layOut();

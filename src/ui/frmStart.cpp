@@ -9,6 +9,7 @@
 #include "settings/AppState.h"
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
+#include "settings/TextId.h"
 #include "ui/FileReadingProgress.h"
 #include "ui/NoIPodDialogPrompt.h"
 #include "ui/ProgressBarSink.h"
@@ -252,13 +253,13 @@ void frmStart::Activate()
         return;
     m_pBar->setValue(0);
     m_activated = true;
-    m_sBar->setPanelText(1, m_state.uiText[46]);
+    m_sBar->setPanelText(1, m_state.uiText[Text::StatusLooking]);
     processEvents();
     if (m_unloaded || !FindIPod())
         return;
     m_sBar->setPanelText(4, m_state.FreeSpaceText);
     processEvents();
-    m_sBar->setPanelText(1, m_state.uiText[64]);
+    m_sBar->setPanelText(1, m_state.uiText[Text::StatusLoading]);
     processEvents();
     if (m_unloaded)
         return;
@@ -266,13 +267,13 @@ void frmStart::Activate()
     processEvents();
     if (m_unloaded)
         return;
-    m_sBar->setPanelText(1, m_state.uiText[45]);
+    m_sBar->setPanelText(1, m_state.uiText[Text::StatusOk]);
     setWindowTitle(m_state.BuildCaption + QStringLiteral(" ~ ") + m_state.library.IPodName);
     processEvents();
     if (m_unloaded)
         return;
     m_sBar->setPanelText(2, songsText(m_state.library.SongCount));
-    m_sBar->setPanelText(3, m_state.uiText[39] + QStringLiteral(" 0"));
+    m_sBar->setPanelText(3, m_state.uiText[Text::SelectedLabel] + QStringLiteral(" 0"));
     m_sBar->setPanelText(4, m_state.FreeSpaceText);
     setMenusEnabled(true);
     m_tmrDiskSize->start();
@@ -325,7 +326,7 @@ void frmStart::ReadSongsFromFiles()
     m_loading = true;
     m_picTab1->clearForUnplug();
     m_sBar->setPanelText(2, songsText(0));
-    m_sBar->setPanelText(3, m_state.uiText[39] + QStringLiteral(" 0"));
+    m_sBar->setPanelText(3, m_state.uiText[Text::SelectedLabel] + QStringLiteral(" 0"));
     FileReadingProgress progress(*m_progress, *m_sBar, m_state.uiText);
     RateLimitedYield yield(processEvents);
     TagSongSource::load(m_state.IPodDrive, m_state.library, m_state.uiText, &progress, yield.asFunction(),
@@ -335,7 +336,7 @@ void frmStart::ReadSongsFromFiles()
     if (m_unloaded)
         return;
     m_picTab1->appendPlaylistNames();
-    m_sBar->setPanelText(1, m_state.uiText[45]);
+    m_sBar->setPanelText(1, m_state.uiText[Text::StatusOk]);
     m_sBar->setPanelText(2, songsText(m_state.library.SongCount));
     setWindowTitle(m_state.BuildCaption + QStringLiteral(" ~ ") + m_state.library.IPodName);
     m_picTab1->choosePlaylist(0);
@@ -349,14 +350,14 @@ bool frmStart::offerSongsFromFiles()
         return false;
     int reason = 0;
     if (!m_loadReport.readable)
-        reason = 116;
+        reason = Text::NoDatabase;
     else if (!m_loadReport.isDatabase || m_loadReport.damaged())
-        reason = 117;
+        reason = Text::DatabaseDamaged;
     else
         return false;
     const UiText& text = m_state.uiText;
     if (!m_services.messages->askYesNo(this, QStringLiteral("Zopra"),
-                                       text[reason] + QStringLiteral("\n\n") + text[118]))
+                                       text[reason] + QStringLiteral("\n\n") + text[Text::ReadFromFilesQuestion]))
         return false;
     m_loadReport = DatabaseReport();
     ReadSongsFromFiles();
@@ -383,12 +384,12 @@ void frmStart::presencePoll()
     if (m_hooks.clearOutputFolder)
         m_hooks.clearOutputFolder();
     m_sBar->setPanelText(2, songsText(0));
-    m_sBar->setPanelText(3, m_state.uiText[39] + QStringLiteral(" 0"));
-    m_sBar->setPanelText(1, m_state.uiText[44]);
+    m_sBar->setPanelText(3, m_state.uiText[Text::SelectedLabel] + QStringLiteral(" 0"));
+    m_sBar->setPanelText(1, m_state.uiText[Text::StatusUnplugged]);
     setWindowTitle(m_state.BuildCaption);
     if (!FindIPod())
         return;
-    m_sBar->setPanelText(1, m_state.uiText[64]);
+    m_sBar->setPanelText(1, m_state.uiText[Text::StatusLoading]);
     setWindowTitle(QStringLiteral("Zopra - iPod found loading songs..."));
     processEvents();
     if (m_unloaded)
@@ -396,9 +397,9 @@ void frmStart::presencePoll()
     LoadIPodDatabase();
     if (m_unloaded)
         return;
-    m_sBar->setPanelText(1, m_state.uiText[45]);
+    m_sBar->setPanelText(1, m_state.uiText[Text::StatusOk]);
     m_sBar->setPanelText(2, songsText(m_state.library.SongCount));
-    m_sBar->setPanelText(3, m_state.uiText[39] + QStringLiteral(" 0"));
+    m_sBar->setPanelText(3, m_state.uiText[Text::SelectedLabel] + QStringLiteral(" 0"));
     setWindowTitle(m_state.BuildCaption + QStringLiteral(" ~ ") + m_state.library.IPodName);
     unsetCursor();
     if (!offerSongsFromFiles())
@@ -413,7 +414,7 @@ void frmStart::reportDamage()
     const qint64 at = m_loadReport.damagedAt;
     m_loadReport = DatabaseReport();
     m_services.messages->showMessage(this, MessageBoxes::Icon::Information, QStringLiteral("Zopra"),
-                                     m_state.uiText[105].arg(at));
+                                     m_state.uiText[Text::DatabaseDamagedAt].arg(at));
 }
 
 void frmStart::freeSpaceTick()
@@ -442,7 +443,7 @@ QString frmStart::outputFolderText() const
 
 QString frmStart::songsText(qsizetype count) const
 {
-    return m_state.uiText[42] + u' ' + QString::number(count);
+    return m_state.uiText[Text::SongsLabel] + u' ' + QString::number(count);
 }
 
 void frmStart::closeEvent(QCloseEvent* event)

@@ -2,6 +2,7 @@
 
 #include "settings/AppState.h"
 #include "settings/LanguageChoice.h"
+#include "settings/TextId.h"
 #include "ui/SongListModel.h"
 #include "ui/SongListPage.h"
 #include "ui/StatusPanels.h"
@@ -130,41 +131,41 @@ void frmStart::chooseLanguage(const QString& key)
 void frmStart::ApplyLanguage()
 {
     const UiText& text = m_state.uiText;
-    m_picTab1->mnuTick()->setText(text[70]);
-    m_picTab1->mnuUntick()->setText(text[71]);
-    m_picTab1->mnuSelectall()->setText(text[72]);
-    m_picTab1->mnudeselectall()->setText(text[73]);
-    m_picTab1->mnuPlayTrack()->setText(text[99]);
-    m_mnuFile->setTitle(text[77]);
-    m_mnuReadFromFiles->setText(text[114]);
-    m_mnuExit->setText(text[79]);
-    m_mnuExit->setData(text[79]);
-    m_mnuTools->setTitle(text[82]);
-    m_mnuStartCopy->setText(text[43]);
-    m_mnuZopraCopy->setText(text[84]);
-    m_mnuCheckUpdates->setText(text[83]);
-    m_mnuLanguage->setTitle(text[81]);
-    m_mnuAbout->setText(text[80]);
-    m_mnuHelp->setTitle(text[78]);
-    m_mnuHelpDoc->setText(text[78]);
-    m_mnuHelpDoc->setData(text[78]);
-    m_mnuOnlineHelp->setText(text[135]);
-    m_mnuWebLinks->setText(text[136]);
-    m_mnuZopraLink->setText(text[95]);
-    m_mnudonate->setText(text[137]);
+    m_picTab1->mnuTick()->setText(text[Text::Select]);
+    m_picTab1->mnuUntick()->setText(text[Text::Deselect]);
+    m_picTab1->mnuSelectall()->setText(text[Text::SelectAll]);
+    m_picTab1->mnudeselectall()->setText(text[Text::DeselectAll]);
+    m_picTab1->mnuPlayTrack()->setText(text[Text::Play]);
+    m_mnuFile->setTitle(text[Text::File]);
+    m_mnuReadFromFiles->setText(text[Text::ReadSongsFromFiles]);
+    m_mnuExit->setText(text[Text::Exit]);
+    m_mnuExit->setData(text[Text::Exit]);
+    m_mnuTools->setTitle(text[Text::Tools]);
+    m_mnuStartCopy->setText(text[Text::StartCopy]);
+    m_mnuZopraCopy->setText(text[Text::CopyZopraToIPod]);
+    m_mnuCheckUpdates->setText(text[Text::CheckForUpdates]);
+    m_mnuLanguage->setTitle(text[Text::Language]);
+    m_mnuAbout->setText(text[Text::About]);
+    m_mnuHelp->setTitle(text[Text::Help]);
+    m_mnuHelpDoc->setText(text[Text::Help]);
+    m_mnuHelpDoc->setData(text[Text::Help]);
+    m_mnuOnlineHelp->setText(text[Text::OnlineHelp]);
+    m_mnuWebLinks->setText(text[Text::WebLinks]);
+    m_mnuZopraLink->setText(text[Text::ZopraOnTheWeb]);
+    m_mnudonate->setText(text[Text::MakeDonation]);
 
-    m_Tab1->setTabText(1, text[33]);
+    m_Tab1->setTabText(1, text[Text::OutputOptions]);
 
-    m_sBar->setPanelText(2, text[42] + QStringLiteral(" 0"));
-    m_sBar->setPanelText(3, text[39] + QStringLiteral(" 0"));
+    m_sBar->setPanelText(2, text[Text::SongsLabel] + QStringLiteral(" 0"));
+    m_sBar->setPanelText(3, text[Text::SelectedLabel] + QStringLiteral(" 0"));
     m_sBar->setPanelText(4, m_state.FreeSpaceText);
 
     // The labels are their controls' buddies: the first letter is the key,
     // and the caption names the control for screen readers.
-    m_picTab1->Label2()->setText(u'&' + text[34]);
-    m_picTab1->cmbPlaylists()->setAccessibleName(text[34]);
+    m_picTab1->Label2()->setText(u'&' + text[Text::Playlists]);
+    m_picTab1->cmbPlaylists()->setAccessibleName(text[Text::Playlists]);
 
-    const QString language = text[0].toLower();
+    const QString language = text[Text::LanguageKey].toLower();
     for (const LanguageLayout& layout : kLayouts) {
         if (language != QLatin1String(layout.key))
             continue;
@@ -175,11 +176,12 @@ void frmStart::ApplyLanguage()
                                   .arg(layout.secondTabWidth));
     }
 
-    m_picTab1->model()->setHeaders(
-        {text[69], text[88], text[89], text[90], text[91], text[85], text[92], text[93], text[94]});
-    m_picTab1->Label3()->setText(u'&' + text[37]);
-    m_picTab1->XPSearch()->setAccessibleName(text[37]);
-    m_picTab1->cmdCopy()->setText(text[43]);
+    m_picTab1->model()->setHeaders({text[Text::Title], text[Text::Artist], text[Text::Album], text[Text::Genre],
+                                    text[Text::Filesize], text[Text::Year], text[Text::Track], text[Text::BitRate],
+                                    text[Text::SourcePath]});
+    m_picTab1->Label3()->setText(u'&' + text[Text::Search]);
+    m_picTab1->XPSearch()->setAccessibleName(text[Text::Search]);
+    m_picTab1->cmdCopy()->setText(text[Text::StartCopy]);
 
     if (m_hooks.applyOptionsLanguage)
         m_hooks.applyOptionsLanguage();

@@ -1,5 +1,6 @@
 #include "ui/frmUpdateCheck.h"
 
+#include "settings/TextId.h"
 #include "settings/UiText.h"
 #include "ui/DialogLook.h"
 #include "ui/Twips.h"
@@ -27,12 +28,12 @@ frmUpdateCheck::frmUpdateCheck(const UiText& uiText, const QString& buildCaption
     : QDialog(parent)
     , m_uiText(uiText)
     , m_label(new QLabel(this))
-    , m_yes(new QPushButton(uiText[61], this))
-    , m_no(new QPushButton(uiText[28], this))
+    , m_yes(new QPushButton(uiText[Text::Yes], this))
+    , m_no(new QPushButton(uiText[Text::No], this))
 {
     setObjectName(QStringLiteral("frmUpdateCheck"));
     DialogLook::apply(this, kWidth, kHeight);
-    setWindowTitle(buildCaption + QStringLiteral(" - ") + uiText[21]);
+    setWindowTitle(buildCaption + QStringLiteral(" - ") + uiText[Text::UpdateCheckerCaption]);
     m_label->setObjectName(QStringLiteral("Label1"));
     m_label->setWordWrap(true);
     m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -1,5 +1,6 @@
 #include "web/SelfCopy.h"
 
+#include "settings/TextId.h"
 #include "settings/UiText.h"
 
 #include <QDir>
@@ -65,5 +66,5 @@ QString SelfCopy::copyTo(const QString& iPodRoot) const
 
 QString SelfCopy::failureMessage(const UiText& uiText, const QString& reason)
 {
-    return uiText[11] + QStringLiteral("\n\n") + reason;
+    return uiText[Text::ErrorsOccurred] + QStringLiteral("\n\n") + reason;
 }

@@ -5,6 +5,7 @@
 
 #include "QtPrinters.h"
 #include "SampleDatabase.h"
+#include "settings/TextId.h"
 
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -56,7 +57,7 @@ Expected expectedFor(const ITunesDbWriter::Database& db, const UiText& uiText)
         for (qint32 id : db.playlists[i].trackIds)
             ids.append(QString::number(id));
         expected.entries.append(ids);
-        expected.names.append(i == 0 ? db.playlists[i].name + QStringLiteral(" [") + uiText[65] + u']'
+        expected.names.append(i == 0 ? db.playlists[i].name + QStringLiteral(" [") + uiText[Text::AllSongs] + u']'
                                      : db.playlists[i].name);
     }
     return expected;

@@ -1,6 +1,7 @@
 #include "web/SelfCopy.h"
 
 #include "QtPrinters.h"
+#include "settings/TextId.h"
 #include "settings/UiText.h"
 
 #include <QDir>
@@ -89,8 +90,8 @@ TEST(SelfCopyMessage, IsEntryElevenTwoLineBreaksAndTheReason)
         UiText text;
         text.SetLanguage(QString::fromLatin1(language));
         EXPECT_EQ(SelfCopy::failureMessage(text, QStringLiteral("disk full")),
-                  text[11] + QStringLiteral("\n\ndisk full"));
-        EXPECT_FALSE(text[11].isEmpty());
+                  text[Text::ErrorsOccurred] + QStringLiteral("\n\ndisk full"));
+        EXPECT_FALSE(text[Text::ErrorsOccurred].isEmpty());
     }
 }
 

@@ -4,6 +4,7 @@
 #include "RecordingTransferProgress.h"
 #include "ScriptedExistingFilePrompt.h"
 #include "TransferSandbox.h"
+#include "settings/TextId.h"
 #include "settings/UiText.h"
 #include "transfer/FileCopier.h"
 #include "transfer/PathPlatform.h"
@@ -111,8 +112,8 @@ TEST_F(TransferRunTest, FreeDestinationsAreCopiedListedAndLogged)
                      QStringLiteral("11 Source file exist on iPod = [") + ipod(QStringLiteral("BBBB.m4a")) + u']',
                      QStringLiteral("13 Destination folder exists = [") + out(QStringLiteral("Other\\Disc\\]"))}));
 
-    EXPECT_EQ(m_progress.stages,
-              QStringList({QStringLiteral("Copying 1 of 2"), QStringLiteral("Copying 2 of 2"), m_uiText[53]}));
+    EXPECT_EQ(m_progress.stages, QStringList({QStringLiteral("Copying 1 of 2"), QStringLiteral("Copying 2 of 2"),
+                                              m_uiText[Text::TransferSucceeded]}));
     ASSERT_EQ(m_progress.currentFiles.size(), 3);
     EXPECT_EQ(m_progress.currentFiles[0], QStringLiteral("Artist - Vol. 2: Live"));
     EXPECT_TRUE(QRegularExpression(
@@ -162,8 +163,8 @@ TEST_F(TransferRunTest, RowWithoutADotAdvancesTheCountButIsPassedOver)
 
     const TransferResult result = run();
 
-    EXPECT_EQ(m_progress.stages,
-              QStringList({QStringLiteral("Copying 1 of 3"), QStringLiteral("Copying 3 of 3"), m_uiText[53]}));
+    EXPECT_EQ(m_progress.stages, QStringList({QStringLiteral("Copying 1 of 3"), QStringLiteral("Copying 3 of 3"),
+                                              m_uiText[Text::TransferSucceeded]}));
     EXPECT_EQ(m_box.outputFiles(),
               QStringList({QStringLiteral("Artist/Album/One.mp3"), QStringLiteral("Artist/Album/Three.mp3")}));
     EXPECT_EQ(result.total, 3);
@@ -278,7 +279,7 @@ TEST_F(TransferRunTest, ReadOnlyExistingFileIsRefusedWithThePlatformMessage)
                            + QStringLiteral("]\r\nPermission denied\r\nin Zopra.frmCopy.Form_Activate at line 306")}));
     EXPECT_EQ(m_box.readOutput(QStringLiteral("Artist/Album/Locked.mp3")), QByteArray("old"));
     EXPECT_EQ(m_box.readOutput(QStringLiteral("ExportPlaylist.m3u")), QByteArray("#EXTM3U\r\n"));
-    EXPECT_EQ(m_progress.stages.back(), m_uiText[11]);
+    EXPECT_EQ(m_progress.stages.back(), m_uiText[Text::ErrorsOccurred]);
 }
 
 // A file beside the iPod root that no Source Path may reach, whether by
@@ -401,7 +402,7 @@ TEST_F(TransferRunTest, UnattendedRunCollectsFailuresInsteadOfShowingThem)
                   {QStringLiteral("Artist - Gone [") + ipod(QStringLiteral("GONE.mp3"))
                    + QStringLiteral("]\r\nNo such file or directory\r\nin Zopra.frmCopy.Form_Activate at line 394")}));
     EXPECT_EQ(result.copied, 1);
-    EXPECT_EQ(m_progress.stages.back(), m_uiText[11]);
+    EXPECT_EQ(m_progress.stages.back(), m_uiText[Text::ErrorsOccurred]);
 }
 
 TEST_F(TransferRunTest, YesToAllHoldsForOneRunOnly)
@@ -536,7 +537,7 @@ TEST_F(TransferRunTest, AnIPodPulledDuringTheRunStopsItWithOneMessage)
     EXPECT_TRUE(m_messages.failures.isEmpty());
     EXPECT_EQ(m_messages.notices,
               QStringList({QStringLiteral("The iPod was disconnected. Songs copied before that: 1")}));
-    EXPECT_EQ(m_progress.stages.back(), m_uiText[11]);
+    EXPECT_EQ(m_progress.stages.back(), m_uiText[Text::ErrorsOccurred]);
     EXPECT_FALSE(m_progress.stages.contains(QStringLiteral("Copying 3 of 4")));
     const QByteArray playlist = m_box.readOutput(QStringLiteral("ExportPlaylist.m3u"));
     EXPECT_EQ(playlist.count("#EXTINF"), 1);
@@ -671,7 +672,7 @@ TEST_P(CancelTest, StopsAtTheNextSong)
     // The playlist is written also when the run stops, with the songs copied so far.
     EXPECT_EQ(m_box.readOutput(QStringLiteral("ExportPlaylist.m3u")).count("#EXTINF"), GetParam().copied);
     EXPECT_EQ(result.end, GetParam().completionShown ? TransferResult::End::Done : TransferResult::End::Cancelled);
-    EXPECT_EQ(m_progress.stages.contains(m_uiText[53]), GetParam().completionShown);
+    EXPECT_EQ(m_progress.stages.contains(m_uiText[Text::TransferSucceeded]), GetParam().completionShown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CancelTest,

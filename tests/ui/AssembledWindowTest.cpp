@@ -14,6 +14,7 @@
 #include "settings/AppState.h"
 #include "settings/ColumnWidthsFile.h"
 #include "settings/SettingsLoader.h"
+#include "settings/TextId.h"
 #include "ui/OptionsPage.h"
 #include "ui/SettingsHost.h"
 #include "ui/SongListPage.h"
@@ -361,7 +362,7 @@ TEST_F(AssembledWindow, SelfCopyReplacesTheCopyOnTheIPodAndReportsAMissingFile)
     ASSERT_EQ(m_messages.shown.size(), 1);
     EXPECT_EQ(m_messages.shown[0].icon, MessageBoxes::Icon::Critical);
     EXPECT_EQ(m_messages.shown[0].title, QStringLiteral("Zopra"));
-    EXPECT_TRUE(m_messages.shown[0].text.startsWith(m_state->uiText[11] + QStringLiteral("\n\n")))
+    EXPECT_TRUE(m_messages.shown[0].text.startsWith(m_state->uiText[Text::ErrorsOccurred] + QStringLiteral("\n\n")))
         << m_messages.shown[0].text.toStdString();
 
     QFile program(m_programFolder + u'/' + SelfCopy::programFileName());

@@ -3,6 +3,7 @@
 
 #include "MainWindowFixture.h"
 #include "RecordingProgress.h"
+#include "settings/TextId.h"
 
 #include <QAction>
 #include <QFile>
@@ -81,8 +82,8 @@ TEST_F(MainWindowFromFilesTest, TheFileMenuItemListsTheSongsOfTheFilesUnderTheMa
     ASSERT_EQ(playlists->count(), 1);
     EXPECT_EQ(playlists->itemText(0), QStringLiteral("Dana [All Songs]"));
     EXPECT_EQ(playlists->currentIndex(), 0);
-    EXPECT_EQ(panel(1), m_state.uiText[45]);
-    EXPECT_EQ(panel(2), m_state.uiText[42] + QStringLiteral(" 3"));
+    EXPECT_EQ(panel(1), m_state.uiText[Text::StatusOk]);
+    EXPECT_EQ(panel(2), m_state.uiText[Text::SongsLabel] + QStringLiteral(" 3"));
     EXPECT_TRUE(m_window->windowTitle().endsWith(QStringLiteral(" ~ Dana")));
     EXPECT_EQ(m_window->pBar()->value(), m_window->pBar()->maximum());
     EXPECT_TRUE(m_messages.asked.isEmpty());
@@ -136,7 +137,7 @@ TEST_P(MainWindowFromFilesQuestionTest, ADamagedDatabaseAsksOnceWhetherToReadThe
         // As without the question: the damage is told, the database's
         // songs read before it stay listed.
         QTRY_COMPARE(m_messages.shown.size(), 1);
-        EXPECT_EQ(m_messages.shown[0].text, m_state.uiText[105].arg(m_damagedAt));
+        EXPECT_EQ(m_messages.shown[0].text, m_state.uiText[Text::DatabaseDamagedAt].arg(m_damagedAt));
         QTRY_COMPARE(sortedTitles(), (QStringList{QStringLiteral("Blue"), QStringLiteral("Rockaway")}));
         EXPECT_NE(page()->cmbPlaylists()->itemText(0), QStringLiteral("Dana [All Songs]"));
     }
@@ -159,7 +160,7 @@ TEST_F(MainWindowFromFilesTest, AFileThatIsNoDatabaseAsksTooAndAWholeOneDoesNot)
     startLoaded();
     QTRY_COMPARE(sortedTitles(), m_fileTitles);
     ASSERT_EQ(m_messages.asked.size(), 1);
-    EXPECT_TRUE(m_messages.asked[0].text.startsWith(m_state.uiText[117]));
+    EXPECT_TRUE(m_messages.asked[0].text.startsWith(m_state.uiText[Text::DatabaseDamaged]));
 }
 
 TEST_F(MainWindowFromFilesTest, AnIPodWithoutADatabaseIsFoundAsksAndStaysWhileItsMusicFolderIsThere)
@@ -169,7 +170,8 @@ TEST_F(MainWindowFromFilesTest, AnIPodWithoutADatabaseIsFoundAsksAndStaysWhileIt
     startLoaded();
     QTRY_COMPARE(sortedTitles(), m_fileTitles);
     ASSERT_EQ(m_messages.asked.size(), 1);
-    EXPECT_EQ(m_messages.asked[0].text, m_state.uiText[116] + QStringLiteral("\n\n") + m_state.uiText[118]);
+    EXPECT_EQ(m_messages.asked[0].text,
+              m_state.uiText[Text::NoDatabase] + QStringLiteral("\n\n") + m_state.uiText[Text::ReadFromFilesQuestion]);
     EXPECT_EQ(m_prompt.asks, 0);
 
     // The presence poll looks at the music folder: several ticks leave the

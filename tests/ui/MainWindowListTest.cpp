@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 
+#include "settings/TextId.h"
 #include "ui/Twips.h"
 
 #include <QAccessible>
@@ -315,8 +316,8 @@ TEST_F(MainWindowListTest, TheLabelsNameTheirControlsForKeysAndScreenReaders)
     EXPECT_EQ(page()->Label3()->buddy(), page()->XPSearch());
     EXPECT_TRUE(page()->Label2()->text().contains(u'&'));
     EXPECT_TRUE(page()->Label3()->text().contains(u'&'));
-    EXPECT_EQ(page()->cmbPlaylists()->accessibleName(), m_state.uiText[34]);
-    EXPECT_EQ(page()->XPSearch()->accessibleName(), m_state.uiText[37]);
+    EXPECT_EQ(page()->cmbPlaylists()->accessibleName(), m_state.uiText[Text::Playlists]);
+    EXPECT_EQ(page()->XPSearch()->accessibleName(), m_state.uiText[Text::Search]);
 }
 
 TEST_F(MainWindowListTest, ARowTellsScreenReadersItIsCheckableAndWhetherItIsTicked)
@@ -345,7 +346,8 @@ TEST_F(MainWindowListTest, TheHelpMenuSpeaksTheChosenLanguage)
             items << action->text();
     }
     const UiText& text = m_state.uiText;
-    EXPECT_EQ(items, (QStringList{text[135], text[78], text[136], text[95], text[137], text[80]}));
+    EXPECT_EQ(items, (QStringList{text[Text::OnlineHelp], text[Text::Help], text[Text::WebLinks],
+                                  text[Text::ZopraOnTheWeb], text[Text::MakeDonation], text[Text::About]}));
     EXPECT_EQ(items.first(), QStringLiteral("Ayuda en línea"));
 }
 
@@ -380,7 +382,7 @@ TEST_P(MainWindowLanguageTest, TheLanguageMenuSwitchesTextsLayoutChecksAndTheSet
             << item;
     EXPECT_EQ(panel(2), QString::fromUtf8(c.songs) + QStringLiteral(" 0"));
     EXPECT_EQ(m_window->Tab1()->tabText(1), QString::fromUtf8(c.secondTab));
-    EXPECT_EQ(model()->headerData(SongListModel::Title, Qt::Horizontal).toString(), m_state.uiText[69]);
+    EXPECT_EQ(model()->headerData(SongListModel::Title, Qt::Horizontal).toString(), m_state.uiText[Text::Title]);
     EXPECT_EQ(model()->headerData(SongListModel::Bytes, Qt::Horizontal).toString(), QStringLiteral("Bytes"));
 
     QWidget* box = page()->cmbPlaylists();

@@ -3,6 +3,7 @@
 
 #include "QtPrinters.h"
 #include "RecordingShellOpener.h"
+#include "settings/TextId.h"
 #include "settings/UiText.h"
 
 #include <QLabel>
@@ -35,12 +36,12 @@ protected:
 
 TEST_P(NoIPodDialogLanguage, EveryTextIsInTheLanguage)
 {
-    EXPECT_EQ(m_dialog.windowTitle(), m_text[27]);
-    EXPECT_EQ(button("cmdRetry")->text(), m_text[36]);
-    EXPECT_EQ(button("cmdCancel")->text(), m_text[35]);
-    EXPECT_EQ(button("cmdHelp")->text(), m_text[78]);
-    EXPECT_EQ(label("Label2")->text(), m_text[138]);
-    EXPECT_EQ(label("Label1")->text(), m_text[29]);
+    EXPECT_EQ(m_dialog.windowTitle(), m_text[Text::MissingIPod]);
+    EXPECT_EQ(button("cmdRetry")->text(), m_text[Text::Retry]);
+    EXPECT_EQ(button("cmdCancel")->text(), m_text[Text::Quit]);
+    EXPECT_EQ(button("cmdHelp")->text(), m_text[Text::Help]);
+    EXPECT_EQ(label("Label2")->text(), m_text[Text::ManualModeHint]);
+    EXPECT_EQ(label("Label1")->text(), m_text[Text::NoIPodFound]);
 }
 
 TEST_P(NoIPodDialogLanguage, CaptionsHaveRoomAndTheSentencesDoNotTouch)

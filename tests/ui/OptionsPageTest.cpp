@@ -6,6 +6,7 @@
 #include "QtPrinters.h"
 #include "RecordingMessageBoxes.h"
 #include "ScriptedFolderChooser.h"
+#include "settings/TextId.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -193,24 +194,28 @@ TEST_F(OptionsPageTest, ApplyLanguageWritesEveryText)
         m_state.uiText.SetLanguage(QLatin1String(language));
         m_page->applyLanguage(m_state.uiText);
         const UiText& t = m_state.uiText;
-        EXPECT_EQ(child<xpgroupbox>(QStringLiteral("Frame1"))->caption(), t[16]) << language;
-        EXPECT_EQ(child<QLabel>(QStringLiteral("Label4"))->text(), t[32]) << language;
-        EXPECT_EQ(child<QPushButton>(QStringLiteral("cmdBrowse"))->text(), t[7]) << language;
-        EXPECT_EQ(child<QLabel>(QStringLiteral("Label7"))->text(), t[14]) << language;
-        EXPECT_EQ(child<QPushButton>(QStringLiteral("XPBDefault"))->text(), t[96]) << language;
-        EXPECT_EQ(child<QCheckBox>(QStringLiteral("chkExportPlaylists"))->text(), t[1]) << language;
-        EXPECT_EQ(child<QCheckBox>(QStringLiteral("chkExportAllPlaylists"))->text(), t[113]) << language;
+        EXPECT_EQ(child<xpgroupbox>(QStringLiteral("Frame1"))->caption(), t[Text::FolderTrackOptions]) << language;
+        EXPECT_EQ(child<QLabel>(QStringLiteral("Label4"))->text(), t[Text::OutputDirectory]) << language;
+        EXPECT_EQ(child<QPushButton>(QStringLiteral("cmdBrowse"))->text(), t[Text::Browse]) << language;
+        EXPECT_EQ(child<QLabel>(QStringLiteral("Label7"))->text(), t[Text::FileOutputFormat]) << language;
+        EXPECT_EQ(child<QPushButton>(QStringLiteral("XPBDefault"))->text(), t[Text::Default]) << language;
+        EXPECT_EQ(child<QCheckBox>(QStringLiteral("chkExportPlaylists"))->text(), t[Text::CreatePlaylistOption])
+            << language;
+        EXPECT_EQ(child<QCheckBox>(QStringLiteral("chkExportAllPlaylists"))->text(), t[Text::WriteEveryPlaylist])
+            << language;
         const int names[] = {88, 89, 69, 90, 97, 85, 110, 111, 112};
         for (int i = 0; i < 9; ++i)
             EXPECT_EQ(child<QLabel>(QStringLiteral("txtFormat(%1)").arg(i))->text(),
                       QStringLiteral("- ") + t[names[i]]);
-        EXPECT_EQ(child<xpgroupbox>(QStringLiteral("Xpgroupbox1"))->caption(), t[58]) << language;
-        EXPECT_EQ(child<QCheckBox>(QStringLiteral("optUnattended"))->text(), t[57]) << language;
-        EXPECT_EQ(child<QRadioButton>(QStringLiteral("unOpt1"))->text(), t[22]) << language;
-        EXPECT_EQ(child<QRadioButton>(QStringLiteral("unOpt2"))->text(), t[23]) << language;
-        EXPECT_EQ(child<QLabel>(QStringLiteral("lblLabel1"))->text(), t[51]) << language;
-        EXPECT_EQ(example(), t[98] + t[88] + u'\\' + t[89] + u'\\' + t[69]) << language;
-        EXPECT_EQ(child<xpgroupbox>(QStringLiteral("FramePlaylist"))->caption(), t[131]) << language;
+        EXPECT_EQ(child<xpgroupbox>(QStringLiteral("Xpgroupbox1"))->caption(), t[Text::UnattendedOptions]) << language;
+        EXPECT_EQ(child<QCheckBox>(QStringLiteral("optUnattended"))->text(), t[Text::UnattendedTransfer]) << language;
+        EXPECT_EQ(child<QRadioButton>(QStringLiteral("unOpt1"))->text(), t[Text::OverwriteOption]) << language;
+        EXPECT_EQ(child<QRadioButton>(QStringLiteral("unOpt2"))->text(), t[Text::SkipOption]) << language;
+        EXPECT_EQ(child<QLabel>(QStringLiteral("lblLabel1"))->text(), t[Text::UnattendedHelp]) << language;
+        EXPECT_EQ(example(),
+                  t[Text::ExampleOutputDir] + t[Text::Artist] + u'\\' + t[Text::Album] + u'\\' + t[Text::Title])
+            << language;
+        EXPECT_EQ(child<xpgroupbox>(QStringLiteral("FramePlaylist"))->caption(), t[Text::PlaylistOptions]) << language;
         for (const char* box : {"Frame1", "FramePlaylist", "Xpgroupbox1"}) {
             const xpgroupbox* group = child<xpgroupbox>(QString::fromLatin1(box));
             EXPECT_EQ(group->accessibleName(), group->caption().trimmed()) << language << box;

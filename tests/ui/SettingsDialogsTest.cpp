@@ -4,6 +4,7 @@
 
 #include "QtPrinters.h"
 #include "RecordingShellOpener.h"
+#include "settings/TextId.h"
 #include "settings/UiText.h"
 
 #include <QLabel>
@@ -94,14 +95,14 @@ TEST_P(UpdateQuestion, TakesItsTextsFromTheTable)
     frmUpdateCheck window(m_text, kBuildCaption);
     window.show();
 
-    EXPECT_EQ(window.windowTitle(), kBuildCaption + QStringLiteral(" - ") + m_text[21]);
-    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Label1"))->text(), m_text[60]);
-    EXPECT_EQ(button(window, "cmdYes")->text(), m_text[61]);
-    EXPECT_EQ(button(window, "cmdNo")->text(), m_text[28]);
+    EXPECT_EQ(window.windowTitle(), kBuildCaption + QStringLiteral(" - ") + m_text[Text::UpdateCheckerCaption]);
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Label1"))->text(), m_text[Text::UpdateEveryStartQuestion]);
+    EXPECT_EQ(button(window, "cmdYes")->text(), m_text[Text::Yes]);
+    EXPECT_EQ(button(window, "cmdNo")->text(), m_text[Text::No]);
     expectWindowLook(&window);
 
     window.prepare(frmUpdateCheck::Question::NewBuild);
-    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Label1"))->text(), m_text[49]);
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Label1"))->text(), m_text[Text::NewVersionQuestion]);
 }
 
 TEST_P(UpdateQuestion, QuestionIsNeverCutOff)
@@ -185,7 +186,7 @@ TEST_P(AboutWindowLanguage, TextsAreLabelsInTheLanguage)
     RecordingShellOpener shell;
     frmAbout about(text, shell, QStringLiteral("www.zopra.test"), kBuildCaption);
     about.show();
-    EXPECT_EQ(about.windowTitle(), text[80]);
+    EXPECT_EQ(about.windowTitle(), text[Text::About]);
     QStringList labels;
     for (const QLabel* label : about.findChildren<QLabel*>()) {
         labels << label->text();
@@ -193,9 +194,9 @@ TEST_P(AboutWindowLanguage, TextsAreLabelsInTheLanguage)
     }
     EXPECT_TRUE(labels.contains(QStringLiteral("Zopra")));
     EXPECT_TRUE(labels.contains(kBuildCaption));
-    EXPECT_TRUE(labels.contains(text[134]));
-    EXPECT_EQ(about.findChild<QPushButton*>(QStringLiteral("XPBWebsite"))->text(), text[132]);
-    EXPECT_EQ(about.findChild<QPushButton*>(QStringLiteral("XPBDone"))->text(), text[133]);
+    EXPECT_TRUE(labels.contains(text[Text::ProgramSummary]));
+    EXPECT_EQ(about.findChild<QPushButton*>(QStringLiteral("XPBWebsite"))->text(), text[Text::VisitWebSite]);
+    EXPECT_EQ(about.findChild<QPushButton*>(QStringLiteral("XPBDone"))->text(), text[Text::Done]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, AboutWindowLanguage, ::testing::Values("english", "german", "spanish"));

@@ -1,5 +1,6 @@
 #include "TerminalTransferHost.h"
 
+#include "settings/TextId.h"
 #include "settings/UiText.h"
 #include "transfer/PrintableText.h"
 
@@ -41,8 +42,9 @@ ExistingFileAnswer TerminalTransferHost::askExisting(const QString& fileName)
 {
     clearProgress();
     for (;;) {
-        m_err << m_uiText[48] << "\n  " << PrintableText::of(fileName) << "\n  [y] " << m_uiText[61] << "  [a] "
-              << m_uiText[62] << "  [n] " << m_uiText[28] << "  [N] " << m_uiText[30] << ": " << Qt::flush;
+        m_err << m_uiText[Text::FileExistsQuestion] << "\n  " << PrintableText::of(fileName) << "\n  [y] "
+              << m_uiText[Text::Yes] << "  [a] " << m_uiText[Text::YesToAll] << "  [n] " << m_uiText[Text::No]
+              << "  [N] " << m_uiText[Text::NoToAll] << ": " << Qt::flush;
         const QString line = m_input.readLine();
         if (line.isNull())
             return ExistingFileAnswer::No;
