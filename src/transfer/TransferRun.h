@@ -21,6 +21,7 @@
 #include <optional>
 
 class ExistingFilePrompt;
+class SourceFiles;
 struct TransferCopyStep;
 class TransferMessages;
 class TransferProgress;
@@ -58,6 +59,8 @@ struct TransferHooks
     // block read returns; true once per press (the host clears it when asked).
     // The song in hand then fails as skipped and the run goes on.
     std::function<bool()> skipRequested;
+    // Where the songs are read from; null reads the files themselves.
+    SourceFiles* sources = nullptr;
 };
 
 struct TransferResult
