@@ -126,5 +126,9 @@ enum : int {
     TryingAgain = 144,
     KeepDamagedOption = 145,
     CopiedWithUnreadable = 146,
+    NotDuringCopy = 147,
+    RunSummary = 148,
+    OpenFolder = 149,
+    StatusCopyFailures = 150,
 };
 } // namespace Text

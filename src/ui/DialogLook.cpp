@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPalette>
+#include <QProgressBar>
 #include <QWidget>
 
 namespace DialogLook {
@@ -34,6 +35,13 @@ int captionRoom(const QAbstractButton* button)
 {
     constexpr int kCaptionMargin = 120; // twips, each side
     return button->fontMetrics().horizontalAdvance(button->text()) + 2 * Twips::toPixels(kCaptionMargin, button);
+}
+
+void makeGreen(QProgressBar* bar)
+{
+    QPalette green = bar->palette();
+    green.setColor(QPalette::Highlight, QColor(0, 128, 0));
+    bar->setPalette(green);
 }
 
 } // namespace DialogLook

@@ -1,6 +1,7 @@
 #pragma once
 
 class QAbstractButton;
+class QProgressBar;
 class QWidget;
 
 // The look every Zopra dialog shares: background RGB(240, 240, 224), font
@@ -12,5 +13,7 @@ void apply(QWidget* dialog, int widthTwips, int heightTwips);
 void place(QWidget* control, int leftTwips, int topTwips, int widthTwips, int heightTwips);
 // The width a button needs for its caption with a margin on each side.
 int captionRoom(const QAbstractButton* button);
+// The green of the progress bars.
+void makeGreen(QProgressBar* bar);
 
 } // namespace DialogLook

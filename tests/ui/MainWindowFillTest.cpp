@@ -82,11 +82,12 @@ TEST_P(MainWindowFillTest, TheListShowsTheNewestChoiceOnceEveryFillIsOver)
     pickNextPlaylist();
 
     QTRY_VERIFY(acted);
-    EXPECT_EQ(page()->cmbPlaylists()->count(), 4);
+    // The poll's check and reload come back from the worker.
+    QTRY_COMPARE(listedTitles(), GetParam().titles);
+    QTRY_COMPARE(page()->cmbPlaylists()->count(), 4);
+    QTRY_COMPARE(panel(1), QStringLiteral("Status: Ok"));
     EXPECT_EQ(page()->cmbPlaylists()->currentIndex(), GetParam().box);
     EXPECT_EQ(page()->XPSearch()->text(), QString::fromLatin1(GetParam().search));
-    EXPECT_EQ(listedTitles(), GetParam().titles);
-    EXPECT_EQ(panel(1), QStringLiteral("Status: Ok"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MainWindowFillTest,
