@@ -42,7 +42,7 @@ protected:
     // sees the close only after the call that made it has ended.
     void expectEndedClosed()
     {
-        QTRY_VERIFY(m_window->isUnloaded());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return m_window->isUnloaded(); }));
         EXPECT_FALSE(m_window->isVisible());
         EXPECT_EQ(m_saves, 1);
         EXPECT_FALSE(m_window->findChild<QMenu*>(QStringLiteral("mnuFile"))->menuAction()->isEnabled());
@@ -86,7 +86,7 @@ TEST_F(MainWindowCloseTest, ClosingDuringTheLoadEndsTheLoad)
 
     expectEndedClosed();
     EXPECT_EQ(m_settingsLoads, 1);
-    QTRY_VERIFY(!m_window->worker().busy());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_window->worker().busy(); }));
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(m_state.library.SongTable.size(), 0);
     EXPECT_EQ(model()->rowCount(), 0);
@@ -105,7 +105,7 @@ TEST_F(MainWindowCloseTest, ClosingDuringTheFirstFillEndsTheStart)
             closeLater();
     });
 
-    QTRY_VERIFY(m_window->isUnloaded());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_window->isUnloaded(); }));
     EXPECT_FALSE(m_window->isVisible());
     EXPECT_EQ(m_saves, 1);
     EXPECT_TRUE(m_messages.asked.isEmpty());

@@ -81,11 +81,11 @@ TEST_P(MainWindowFillTest, TheListShowsTheNewestChoiceOnceEveryFillIsOver)
 
     pickNextPlaylist();
 
-    QTRY_VERIFY(acted);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return acted; }));
     // The poll's check and reload come back from the worker.
-    QTRY_COMPARE(listedTitles(), GetParam().titles);
-    QTRY_COMPARE(page()->cmbPlaylists()->count(), 4);
-    QTRY_COMPARE(panel(1), QStringLiteral("Status: Ok"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return listedTitles() == GetParam().titles; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page()->cmbPlaylists()->count() == 4; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel(1) == QStringLiteral("Status: Ok"); }));
     EXPECT_EQ(page()->cmbPlaylists()->currentIndex(), GetParam().box);
     EXPECT_EQ(page()->XPSearch()->text(), QString::fromLatin1(GetParam().search));
 }

@@ -20,6 +20,8 @@ protected:
         m_sources.holdAt(QStringLiteral("A.mp3"), 2);
         frmCopy* transfer = clickStartCopy();
         EXPECT_TRUE(QTest::qWaitFor([this] { return m_sources.reached(); }));
+        // What the run showed before its read hung reaches the window first.
+        QCoreApplication::sendPostedEvents();
         return transfer;
     }
 
@@ -47,10 +49,14 @@ TEST_F(HeldReadTest, TheWindowStaysLiveAndSaysHowLongItHasWaited)
 
     EXPECT_FALSE(button(transfer, "cmdSkip")->isVisible());
     m_now += 2500;
-    QTRY_COMPARE(details(transfer), QStringLiteral("Waiting for the iPod: 2 s on Rockaway"));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return details(transfer) == QStringLiteral("Waiting for the iPod: 2 s on Ann - Rockaway");
+    })) << details(transfer).toStdString();
     EXPECT_TRUE(button(transfer, "cmdSkip")->isVisible());
     m_now += 10'000;
-    QTRY_COMPARE(details(transfer), QStringLiteral("Waiting for the iPod: 12 s on Rockaway"));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return details(transfer) == QStringLiteral("Waiting for the iPod: 12 s on Ann - Rockaway");
+    })) << details(transfer).toStdString();
 }
 
 // What the user does while the read hangs, and what the run leaves.
@@ -77,12 +83,12 @@ TEST_P(StallActionTest, TheActionTakesEffectWhenTheReadReturns)
     ASSERT_NE(transfer, nullptr);
     QSignalSpy ended(transfer, &frmCopy::runEnded);
     m_now += 3000;
-    QTRY_VERIFY(button(transfer, "cmdSkip")->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return button(transfer, "cmdSkip")->isVisible(); }));
 
     QTest::mouseClick(button(transfer, GetParam().button), Qt::LeftButton);
     EXPECT_EQ(ended.count(), 0);
     m_sources.release();
-    QTRY_COMPARE(ended.count(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ended.count() == 1; }));
 
     QStringList copied;
     for (const char* path : {"Ann/One/Rockaway.mp3", "Bo/Two/Blue.m4a", "Cy/Three/Green.wav"}) {
@@ -121,7 +127,7 @@ TEST_F(HeldReadTest, EscapeCancelsAndEnterDoesNothing)
     QTest::keyClick(transfer, Qt::Key_Escape);
     EXPECT_TRUE(transfer->CancelRequested());
     m_sources.release();
-    QTRY_COMPARE(ended.count(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ended.count() == 1; }));
     EXPECT_FALSE(QFileInfo::exists(m_out + QStringLiteral("/Bo")));
 }
 
@@ -136,7 +142,7 @@ TEST_F(HeldReadTest, ClosingTheMainWindowReturnsAtOnceAndTheRunEndsWhenTheReadDo
     EXPECT_TRUE(m_window->worker().busy());
 
     m_sources.release();
-    QTRY_VERIFY(!m_window->worker().busy());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_window->worker().busy(); }));
     EXPECT_FALSE(QFileInfo::exists(m_out + QStringLiteral("/Bo")));
     EXPECT_EQ(QDir(m_out + QStringLiteral("/Ann/One")).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
@@ -150,7 +156,7 @@ TEST_F(HeldReadTest, ThePollLeavesTheListAloneWhileACopyRuns)
 
     QMetaObject::invokeMethod(timer("Timer1"), "timeout");
     m_sources.release();
-    QTRY_COMPARE(ended.count(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ended.count() == 1; }));
 
     EXPECT_EQ(model()->rows().size(), 3);
     EXPECT_TRUE(m_messages.asked.isEmpty());
@@ -172,7 +178,7 @@ TEST_F(TransferWindowTest, OpenFolderOpensTheOutputFolder)
     frmCopy* transfer = clickStartCopy();
     ASSERT_NE(transfer, nullptr);
     QSignalSpy ended(transfer, &frmCopy::runEnded);
-    QTRY_COMPARE(ended.count(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ended.count() == 1; }));
 
     auto* open = transfer->findChild<QPushButton*>(QStringLiteral("cmdOpenFolder"));
     ASSERT_TRUE(open->isVisible());
@@ -203,14 +209,14 @@ TEST_F(MainWindowFixture, TheWindowIsLiveWhileTheLoadWaitsForTheWorker)
     m_window->show();
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return started->available() == 1; }));
-    QTRY_COMPARE(panel(1), QStringLiteral("Status: Loading Songs…"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel(1) == QStringLiteral("Status: Loading Songs…"); }));
     bool fired = false;
     QTimer::singleShot(0, m_window.get(), [&fired] { fired = true; });
     EXPECT_TRUE(QTest::qWaitFor([&fired] { return fired; }));
     EXPECT_TRUE(model()->rows().isEmpty());
 
     gate->release();
-    QTRY_COMPARE(model()->rows().size(), 3);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return model()->rows().size() == 3; }));
     EXPECT_EQ(panel(1), QStringLiteral("Status: Ok"));
 }
 
