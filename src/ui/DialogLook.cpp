@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QColor>
 #include <QFont>
+#include <QLabel>
 #include <QPalette>
 #include <QProgressBar>
 #include <QWidget>
@@ -35,6 +36,15 @@ int captionRoom(const QAbstractButton* button)
 {
     constexpr int kCaptionMargin = 120; // twips, each side
     return button->fontMetrics().horizontalAdvance(button->text()) + 2 * Twips::toPixels(kCaptionMargin, button);
+}
+
+QLabel* centredLabel(const QString& name, const QFont& font, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(font);
+    return label;
 }
 
 void makeGreen(QProgressBar* bar)

@@ -1,15 +1,13 @@
 #include "ui/frmCopy.h"
 
-#include "device/SizeText.h"
 #include "settings/TextId.h"
 #include "settings/UiText.h"
-#include "transfer/TransferRateText.h"
+#include "ui/DetailsLine.h"
 #include "ui/DialogLook.h"
 #include "ui/MessageBoxes.h"
 #include "ui/ModalRunner.h"
 #include "ui/TransferEndPanel.h"
 #include "ui/Twips.h"
-#include "ui/WaitingLine.h"
 #include "ui/frmCopyError.h"
 
 #include <QCloseEvent>
@@ -25,15 +23,6 @@ constexpr int kWidth = 6135;
 // left, and a row for Skip while the run goes and the counts at its end.
 constexpr int kEndRowTop = 1380;
 constexpr int kHeight = kEndRowTop + 420;
-
-QLabel* makeLabel(const QString& name, const QFont& font, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setAlignment(Qt::AlignCenter);
-    label->setFont(font);
-    return label;
-}
 
 QPushButton* makeButton(const QString& text, const char* name, QWidget* parent)
 {
@@ -61,12 +50,12 @@ frmCopy::frmCopy(CopyWindowInput input, const UiText& uiText, MessageBoxes& mess
 
     QFont bold = font();
     bold.setBold(true);
-    m_lblCopying = makeLabel(QStringLiteral("lblCopying"), bold, this);
+    m_lblCopying = DialogLook::centredLabel(QStringLiteral("lblCopying"), bold, this);
     m_lblCopying->setText(m_uiText[Text::BuildingTransferList]);
     DialogLook::place(m_lblCopying, 120, 120, 5895, 255);
     QFont small = font();
     small.setPointSizeF(6.75);
-    m_lblCurrentFile = makeLabel(QStringLiteral("lblCurrentFile"), small, this);
+    m_lblCurrentFile = DialogLook::centredLabel(QStringLiteral("lblCurrentFile"), small, this);
     DialogLook::place(m_lblCurrentFile, 120, 360, 5895, 205);
 
     m_XPBar1 = new QProgressBar(this);
@@ -77,7 +66,7 @@ frmCopy::frmCopy(CopyWindowInput input, const UiText& uiText, MessageBoxes& mess
     DialogLook::makeGreen(m_XPBar1);
     DialogLook::place(m_XPBar1, 120, 720, 4575, 300);
 
-    m_lblDetails = makeLabel(QStringLiteral("lblDetails"), small, this);
+    m_lblDetails = DialogLook::centredLabel(QStringLiteral("lblDetails"), small, this);
     DialogLook::place(m_lblDetails, 120, 1080, 5895, 205);
 
     m_cmdCancel = makeButton(m_uiText[Text::Cancel], "cmdCancel", this);
@@ -86,8 +75,8 @@ frmCopy::frmCopy(CopyWindowInput input, const UiText& uiText, MessageBoxes& mess
 
     auto* skip = makeButton(m_uiText[Text::SkipThisSong], "cmdSkip", this);
     DialogLook::place(skip, 4800, kEndRowTop, 1215, 300);
-    m_waiting = new WaitingLine(*m_lblDetails, *skip, m_uiText, m_input.clock, this);
-    connect(m_waiting, &WaitingLine::skipClicked, this, [this] { m_job->skip(); });
+    m_details = new DetailsLine(*m_lblDetails, *skip, m_uiText, m_input.clock, this);
+    connect(m_details, &DetailsLine::skipClicked, this, [this] { m_job->skip(); });
 
     m_endPanel = new TransferEndPanel(m_uiText, m_input.shell, this);
     m_endPanel->setObjectName(QStringLiteral("endPanel"));
@@ -104,7 +93,7 @@ frmCopy::~frmCopy()
 void frmCopy::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!m_Started)
+    if (!m_job)
         QTimer::singleShot(0, this, &frmCopy::Form_Activate);
 }
 
@@ -128,12 +117,11 @@ void frmCopy::reject()
 
 void frmCopy::Form_Activate()
 {
-    if (m_Started || m_closed)
+    if (m_job || m_closed)
         return;
-    m_Started = true;
     m_running = true;
     m_job = TransferJob::start(*m_input.worker, *this, m_uiText, m_input.run);
-    m_waiting->start();
+    m_details->start();
 }
 
 void frmCopy::cmdCancel_Click()
@@ -178,8 +166,7 @@ void frmCopy::closeWindow()
     if (m_input.switchDiskTimerOn)
         m_input.switchDiskTimerOn();
     m_closed = true;
-    m_Started = false;
-    m_waiting->stop();
+    m_details->end();
     accept();
 }
 
@@ -188,11 +175,7 @@ void frmCopy::runFinished(const TransferResult& result, const QString& outputFol
     m_running = false;
     m_result = result;
     m_OutputFolder = outputFolder;
-    m_waiting->stop();
-    // The time left goes with the run; the bytes stay.
-    if (m_bytes.total > 0)
-        m_lblDetails->setText(TransferRateText::progressLine(m_uiText, m_bytes, std::nullopt, std::nullopt,
-                                                             NumberSigns::ofUserLocale().decimal));
+    m_details->end();
     if (!m_finishRequested) {
         if (result.end == TransferResult::End::Done || result.end == TransferResult::End::Disconnected)
             m_cmdCancel->setText(m_uiText[Text::Finish]);
@@ -217,7 +200,7 @@ void frmCopy::showCurrentFile(const QString& text)
 {
     if (!m_CancelRequested)
         m_lblCurrentFile->setText(text);
-    m_waiting->watch().songStarted(text);
+    m_details->songStarted(text);
 }
 
 void frmCopy::showBar(qint64 value, qint64 maximum)
@@ -226,14 +209,9 @@ void frmCopy::showBar(qint64 value, qint64 maximum)
     m_XPBar1->setValue(int(value));
 }
 
-// The bytes are counted on every block; the line follows as often as it is
-// due.
 void frmCopy::showBytes(const TransferBytes& bytes)
 {
-    m_bytes = bytes;
-    m_waiting->watch().progressed();
-    if (const auto line = m_rateLine.update(m_uiText, bytes))
-        m_lblDetails->setText(*line);
+    m_details->showBytes(bytes);
 }
 
 void frmCopy::askExisting(const QString& fileName, std::function<void(ExistingFileAnswer)> answer)
@@ -242,11 +220,10 @@ void frmCopy::askExisting(const QString& fileName, std::function<void(ExistingFi
         answer(ExistingFileAnswer::No);
         return;
     }
-    // The user's time is not the iPod's.
-    m_waiting->watch().pause();
+    m_details->pause();
     frmCopyError prompt(m_uiText, fileName, this);
     m_prompts.runModal(prompt);
-    m_waiting->watch().progressed();
+    m_details->resume();
     answer(prompt.answer());
 }
 
@@ -256,10 +233,10 @@ void frmCopy::showFailure(const QString& message, std::function<void()> seen)
         seen();
         return;
     }
-    m_waiting->watch().pause();
+    m_details->pause();
     // Not modal: Cancel stays within reach while the message is read.
     m_messages.openMessage(this, MessageBoxes::Icon::None, QStringLiteral("Zopra"), message, [this, seen] {
-        m_waiting->watch().progressed();
+        m_details->resume();
         seen();
     });
 }

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "transfer/TransferRateLine.h"
 #include "ui/CopyWindowInput.h"
 #include "ui/worker/TransferJob.h"
 
 #include <QDialog>
 
-#include <functional>
 #include <memory>
 
+class DetailsLine;
 class MessageBoxes;
 class ModalRunner;
 class QLabel;
@@ -16,7 +15,6 @@ class QProgressBar;
 class QPushButton;
 class TransferEndPanel;
 class UiText;
-class WaitingLine;
 
 // The transfer window: starts the run on the worker when first shown and
 // shows the song in hand, a bar, the bytes and Cancel; while the iPod does
@@ -32,7 +30,6 @@ public:
             QWidget* owner = nullptr);
     ~frmCopy() override;
 
-    bool CancelRequested() const { return m_CancelRequested; }
     // The output folder the run prepared (ending in a separator); empty
     // before a run or when the folder box was blank.
     QString OutputFolder() const { return m_OutputFolder; }
@@ -72,7 +69,6 @@ private:
     MessageBoxes& m_messages;
     ModalRunner& m_prompts;
     std::shared_ptr<TransferJob> m_job;
-    bool m_Started = false;
     bool m_CancelRequested = false;
     // Finish came while the run was going on: the window closes when it ends.
     bool m_finishRequested = false;
@@ -80,14 +76,12 @@ private:
     bool m_closed = false;
     QString m_OutputFolder;
     TransferResult m_result;
-    TransferRateLine m_rateLine;
-    TransferBytes m_bytes;
 
     QLabel* m_lblCopying;
     QLabel* m_lblCurrentFile;
     QLabel* m_lblDetails;
     QProgressBar* m_XPBar1;
     QPushButton* m_cmdCancel;
-    WaitingLine* m_waiting;
+    DetailsLine* m_details;
     TransferEndPanel* m_endPanel;
 };

@@ -122,10 +122,11 @@ TEST_F(HeldReadTest, EscapeCancelsAndEnterDoesNothing)
     ASSERT_NE(transfer, nullptr);
     QSignalSpy ended(transfer, &frmCopy::runEnded);
 
+    QPushButton* cancel = button(transfer, "cmdCancel");
     QTest::keyClick(transfer, Qt::Key_Return);
-    EXPECT_FALSE(transfer->CancelRequested());
+    EXPECT_EQ(cancel->text(), QStringLiteral("Cancel"));
     QTest::keyClick(transfer, Qt::Key_Escape);
-    EXPECT_TRUE(transfer->CancelRequested());
+    EXPECT_EQ(cancel->text(), QStringLiteral("Finish"));
     m_sources.release();
     EXPECT_TRUE(QTest::qWaitFor([&] { return ended.count() == 1; }));
     EXPECT_FALSE(QFileInfo::exists(m_out + QStringLiteral("/Bo")));
