@@ -3,6 +3,7 @@
 #include "device/IPodPath.h"
 #include "device/SizeText.h"
 #include "library/LargePages.h"
+#include "library/SongRows.h"
 #include "settings/AppState.h"
 #include "settings/TextId.h"
 #include "ui/ProgressBarSink.h"
@@ -199,20 +200,17 @@ void SongListPage::libraryChanged()
     m_cache.reset();
 }
 
+void SongListPage::adoptRows(SongRows rows)
+{
+    m_cache = std::make_unique<SongCache>();
+    m_cache->rows = std::move(rows.rows);
+    m_cache->index = std::move(rows.index);
+}
+
 const SongListPage::SongCache& SongListPage::cache()
 {
-    if (!m_cache) {
-        m_cache = std::make_unique<SongCache>();
-        const Library& library = m_state.library;
-        const qsizetype count = std::min<qsizetype>(library.SongCount, library.SongTable.size());
-        const QChar decimalSign = NumberSigns::ofUserLocale().decimal;
-        m_cache->index = SongIndex(library.SongTable);
-        LargePages::reserve(m_cache->rows, count);
-        for (qsizetype i = 0; i < count; ++i) {
-            m_cache->rows.append(SongRow::fromRecord(library.SongTable.at(i), decimalSign));
-            m_cache->rows.back().songIndex = i;
-        }
-    }
+    if (!m_cache)
+        adoptRows(SongRows::of(m_state.library, NumberSigns::ofUserLocale().decimal));
     return *m_cache;
 }
 

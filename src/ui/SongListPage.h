@@ -9,6 +9,7 @@
 #include <memory>
 
 struct AppState;
+struct SongRows;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -37,6 +38,8 @@ public:
     // The library's tables changed (a load started or ended): rows built
     // from the previous tables are dropped.
     void libraryChanged();
+    // The rows of the library's songs, built where the songs were read.
+    void adoptRows(SongRows rows);
     void appendPlaylistNames();
     // Chooses a playlist as a click in the box would; -1 chooses none.
     void choosePlaylist(int index);

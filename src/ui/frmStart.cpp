@@ -3,6 +3,7 @@
 #include "device/IPodFinder.h"
 #include "device/IPodPath.h"
 #include "device/SizeText.h"
+#include "library/SongRows.h"
 #include "library/TagSongSource.h"
 #include "settings/AppState.h"
 #include "settings/SettingsKeys.h"
@@ -296,14 +297,15 @@ bool frmStart::FindIPod()
 
 void frmStart::LoadIPodDatabase(std::function<void()> then)
 {
-    m_loader->loadDatabase(m_databaseFile, [this, then = std::move(then)](const DatabaseReport& report) {
-        m_loadReport = report;
-        m_picTab1->libraryChanged();
-        m_picTab1->appendPlaylistNames();
-        activateWindow();
-        setFocus();
-        then();
-    });
+    m_loader->loadDatabase(m_databaseFile,
+                           [this, then = std::move(then)](const DatabaseReport& report, SongRows& rows) {
+                               m_loadReport = report;
+                               m_picTab1->adoptRows(std::move(rows));
+                               m_picTab1->appendPlaylistNames();
+                               activateWindow();
+                               setFocus();
+                               then();
+                           });
 }
 
 void frmStart::ReadSongsFromFiles()
@@ -313,8 +315,8 @@ void frmStart::ReadSongsFromFiles()
     m_picTab1->clearForUnplug();
     m_sBar->setPanelText(2, songsText(0));
     m_sBar->setPanelText(3, m_state.uiText[Text::SelectedLabel] + QStringLiteral(" 0"));
-    m_loader->loadFromFiles(m_state.IPodDrive, [this](const DatabaseReport&) {
-        m_picTab1->libraryChanged();
+    m_loader->loadFromFiles(m_state.IPodDrive, [this](const DatabaseReport&, SongRows& rows) {
+        m_picTab1->adoptRows(std::move(rows));
         m_picTab1->appendPlaylistNames();
         m_sBar->setPanelText(1, m_state.uiText[Text::StatusOk]);
         m_sBar->setPanelText(2, songsText(m_state.library.SongCount));

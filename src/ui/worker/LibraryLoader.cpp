@@ -31,7 +31,7 @@ void LibraryLoader::load(LoadJob::Read read, ProgressSink& progress, Loaded load
                   [this, loaded = std::move(loaded)](LoadedLibrary result) {
                       m_state.library = std::move(result.library);
                       m_loading = false;
-                      loaded(result.report);
+                      loaded(result.report, result.rows);
                   });
 }
 

@@ -26,7 +26,7 @@ public:
     LibraryLoader(AppState& state, IPodWorker& worker, ProgressSink& bar, StatusPanels& panels,
                   QObject* parent = nullptr);
 
-    using Loaded = std::function<void(const DatabaseReport&)>;
+    using Loaded = std::function<void(const DatabaseReport&, SongRows& rows)>;
     // `loaded` runs once the new tables are in the shared library.
     void loadDatabase(const QString& databaseFile, Loaded loaded);
     void loadFromFiles(const QString& iPodRoot, Loaded loaded);

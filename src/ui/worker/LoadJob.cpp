@@ -1,5 +1,6 @@
 #include "ui/worker/LoadJob.h"
 
+#include "device/SizeText.h"
 #include "library/TagSongSource.h"
 #include "library/mdliTunesDBLoad.h"
 #include "ui/worker/IPodWorker.h"
@@ -23,11 +24,14 @@ LoadJob::Read LoadJob::fromFiles(const QString& iPodRoot)
 void LoadJob::post(IPodWorker& worker, QObject& receiver, ProgressSink& windowProgress, Read read, const UiText& uiText,
                    std::shared_ptr<std::atomic_bool> stop, Done done)
 {
-    worker.post([&receiver, &windowProgress, read = std::move(read), texts = uiText, stop = std::move(stop),
-                 done = std::move(done)]() mutable {
+    const QChar decimalSign = NumberSigns::ofUserLocale().decimal;
+    worker.post([&receiver, &windowProgress, read = std::move(read), texts = uiText, decimalSign,
+                 stop = std::move(stop), done = std::move(done)]() mutable {
         auto loaded = std::make_shared<LoadedLibrary>();
         QueuedProgress progress(receiver, windowProgress);
         loaded->report = read(loaded->library, texts, &progress, [&stop] { return stop->load(); });
+        if (!stop->load())
+            loaded->rows = SongRows::of(loaded->library, decimalSign);
         QMetaObject::invokeMethod(
             &receiver,
             [loaded, stop, done = std::move(done)] {

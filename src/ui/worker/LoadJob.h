@@ -2,6 +2,7 @@
 
 #include "library/DatabaseReport.h"
 #include "library/Library.h"
+#include "library/SongRows.h"
 #include "library/YieldFn.h"
 #include "settings/UiText.h"
 
@@ -20,6 +21,7 @@ struct LoadedLibrary
 {
     Library library;
     DatabaseReport report;
+    SongRows rows; // the list's rows of the songs, built on the worker
 };
 
 // Reads the iPod's songs on the worker: from the database, or from the tags
