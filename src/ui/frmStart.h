@@ -48,7 +48,6 @@ public:
     void PlaceProgressBar();
     // A copy runs: the poll leaves the iPod alone and the list's songs stay.
     void setCopyRunning(bool running);
-    bool copyRunning() const { return m_copyRunning; }
     IPodWorker& worker() const { return *m_worker; }
 
     // The window's size as its layout rules take it: the design's outer size,
