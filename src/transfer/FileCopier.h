@@ -42,6 +42,11 @@ public:
     using WrittenFn = std::function<void(qint64 written)>;
     void setWrittenListener(WrittenFn written) { m_written = std::move(written); }
 
+    // A step given the complete copy, open for reading and writing, before it
+    // gets its name; a text it returns fails the copy with that reason.
+    using BeforeCommitFn = std::function<QString(QFileDevice& file)>;
+    void setBeforeCommit(BeforeCommitFn step) { m_beforeCommit = std::move(step); }
+
     // Paths are file-system paths.
     CopyOutcome copy(const QString& source, const QString& destination) const;
 
@@ -54,4 +59,5 @@ private:
     std::function<bool()> m_stopRequested;
     qint64 m_chunkBytes;
     WrittenFn m_written;
+    BeforeCommitFn m_beforeCommit;
 };
