@@ -126,5 +126,12 @@ enum : int {
     TryingAgain = 144,
     KeepDamagedOption = 145,
     CopiedWithUnreadable = 146,
+    SongDetailsInCopies = 147,
+    TagsKeepOption = 148,
+    TagsKeepHelp = 149,
+    TagsIPodOption = 150,
+    TagsIPodHelp = 151,
+    WriteLibraryCsv = 152,
+    WriteCoverJpg = 153,
 };
 } // namespace Text

@@ -153,6 +153,13 @@ const std::array<const char16_t*, UiText::kEntryCount> kEnglish = {
     u"Trying again: song %1 of %2",                                                             // 144
     u"Keep songs with unreadable parts",                                                        // 145
     u"copied with %1 KB unreadable at %2",                                                      // 146
+    u"Song details in the copies",                                                              // 147
+    u"As on the iPod's disk",                                                                   // 148
+    u"The files byte for byte as the iPod holds them.",                                         // 149
+    u"As the iPod shows them",                                                                  // 150
+    u"The iPod's titles, numbers, rating, play count and cover written into the copies.",       // 151
+    u"Write library.csv with every song's details",                                             // 152
+    u"Write cover.jpg into each album folder",                                                  // 153
 };
 
 const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
@@ -304,6 +311,13 @@ const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
     u"Neuer Versuch: Lied %1 von %2",                                                                     // 144
     u"Lieder mit unlesbaren Stellen behalten",                                                            // 145
     u"kopiert, %1 KB unlesbar bei %2",                                                                    // 146
+    u"Songdetails in den Kopien",                                                                         // 147
+    u"Wie auf der Platte des iPods",                                                                      // 148
+    u"Die Dateien Byte für Byte so, wie der iPod sie speichert.",                                         // 149
+    u"Wie der iPod sie zeigt",                                                                            // 150
+    u"Titel, Nummern, Bewertung, Wiedergaben und Cover des iPods werden in die Kopien geschrieben.",      // 151
+    u"library.csv mit den Details jedes Songs schreiben",                                                 // 152
+    u"cover.jpg in jeden Albumordner schreiben",                                                          // 153
 };
 
 const std::array<const char16_t*, UiText::kEntryCount> kSpanish = {
@@ -455,6 +469,13 @@ const std::array<const char16_t*, UiText::kEntryCount> kSpanish = {
     u"Nuevo intento: canción %1 de %2",                                                                // 144
     u"Conservar canciones con partes ilegibles",                                                       // 145
     u"copiada con %1 KB ilegibles en %2",                                                              // 146
+    u"Datos de las canciones en las copias",                                                           // 147
+    u"Como en el disco del iPod",                                                                      // 148
+    u"Los archivos byte a byte tal como los guarda el iPod.",                                          // 149
+    u"Como los muestra el iPod",                                                                       // 150
+    u"Títulos, números, valoración, reproducciones y carátula del iPod en las copias.",                // 151
+    u"Escribir library.csv con los datos de cada canción",                                             // 152
+    u"Escribir cover.jpg en cada carpeta de álbum",                                                    // 153
 };
 
 const std::array<const char16_t*, UiText::kEntryCount>* tableFor(const QString& key)

@@ -118,6 +118,7 @@ void frmCopy::Form_Activate()
     request.exportAllPlaylists = m_options.exportAllPlaylists();
     request.playlistTable = m_input.playlistTable;
     request.IPodDrive = m_input.IPodDrive;
+    request.details = m_options.songDetails();
 
     TransferHooks hooks;
     hooks.progress = this;
