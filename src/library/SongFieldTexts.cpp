@@ -62,7 +62,8 @@ QString timeText(qint64 unixTime)
 {
     if (unixTime == 0)
         return {};
-    return QDateTime::fromSecsSinceEpoch(unixTime, QTimeZone::utc()).toString(Qt::ISODate);
+    return QDateTime::fromSecsSinceEpoch(unixTime, QTimeZone::utc()).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))
+           + u'Z';
 }
 
 } // namespace SongFieldTexts

@@ -315,7 +315,7 @@ const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
     u"Wie auf der Platte des iPods",                                                                      // 148
     u"Die Dateien Byte für Byte so, wie der iPod sie speichert.",                                         // 149
     u"Wie der iPod sie zeigt",                                                                            // 150
-    u"Titel, Nummern, Bewertung, Wiedergaben und Cover des iPods werden in die Kopien geschrieben.",      // 151
+    u"Titel, Nummern, Bewertung, Wiedergaben und Cover des iPods in den Kopien.",                         // 151
     u"library.csv mit den Details jedes Songs schreiben",                                                 // 152
     u"cover.jpg in jeden Albumordner schreiben",                                                          // 153
 };

@@ -58,7 +58,8 @@ QString CopyDetails::tagCopy(QFileDevice& file, const SongRecord& song, const QS
     return outcome.reason;
 }
 
-QList<TransferFailure> CopyDetails::placed(const QString& destination, const SongRecord& song, bool overwrite)
+QList<TransferFailure> CopyDetails::placed(const QString& destination, const SongRecord& song,
+                                           const std::function<bool()>& overwrites)
 {
     m_csv.add(destination, song);
     const QString folder = OutputPath::parentOf(destination);
@@ -66,13 +67,14 @@ QList<TransferFailure> CopyDetails::placed(const QString& destination, const Son
     if (!m_options.coverJpg || !m_covers || m_coveredFolders.contains(folder)
         || withoutTrailingSeparators(folder) == withoutTrailingSeparators(m_outputFolder))
         return {};
-    return writeCover(folder, song, overwrite);
+    return writeCover(folder, song, overwrites);
 }
 
-QList<TransferFailure> CopyDetails::writeCover(const QString& folder, const SongRecord& song, bool overwrite)
+QList<TransferFailure> CopyDetails::writeCover(const QString& folder, const SongRecord& song,
+                                               const std::function<bool()>& overwrites)
 {
     const QString path = OutputPath::toFileSystemPath(folder + QStringLiteral("\\cover.jpg"));
-    if (QFileInfo::exists(path) && !overwrite) {
+    if (QFileInfo::exists(path) && !overwrites()) {
         m_coveredFolders.insert(folder);
         return {};
     }

@@ -33,15 +33,17 @@ public:
 
     // The song's file is at `destination`: its row for library.csv, and its
     // album folder's cover.jpg, which replaces one already there only when
-    // `overwrite` is the run's choice for existing files.
-    QList<TransferFailure> placed(const QString& destination, const SongRecord& song, bool overwrite);
+    // `overwrites` says existing files are overwritten (asked only then).
+    QList<TransferFailure> placed(const QString& destination, const SongRecord& song,
+                                  const std::function<bool()>& overwrites);
 
     // Writes library.csv.
     QList<TransferFailure> finish() const;
 
 private:
     QString tagCopy(QFileDevice& file, const SongRecord& song, const QString& destination) const;
-    QList<TransferFailure> writeCover(const QString& folder, const SongRecord& song, bool overwrite);
+    QList<TransferFailure> writeCover(const QString& folder, const SongRecord& song,
+                                      const std::function<bool()>& overwrites);
 
     SongDetailsOptions m_options;
     std::shared_ptr<CoverSource> m_covers;

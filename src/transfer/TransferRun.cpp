@@ -304,7 +304,8 @@ void TransferRun::placed(const Song& song)
 {
     m_placed.insert(song.index);
     m_playlist.ExportPlaylist(song.CurrentTitle, song.destination);
-    reportAll(m_details->placed(song.destination, m_request.songTable.value(song.index), overwrites()));
+    reportAll(
+        m_details->placed(song.destination, m_request.songTable.value(song.index), [this] { return overwrites(); }));
 }
 
 // A copy that fails because the iPod has gone ends the run with one message,

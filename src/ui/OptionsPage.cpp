@@ -73,7 +73,7 @@ OptionsPage::OptionsPage(AppState& state, FolderChooser& folders, MessageBoxes& 
     QFont pageFont(QStringLiteral("Verdana"));
     pageFont.setPointSizeF(8.25);
     setFont(pageFont);
-    setMinimumSize(Twips::toPixels(11500, this), Twips::toPixels(6400, this));
+    setMinimumSize(Twips::toPixels(11500, this), Twips::toPixels(6120, this));
 
     buildFolderFrame();
     buildUnattendedFrame();
@@ -146,15 +146,15 @@ void OptionsPage::buildUnattendedFrame()
 // Each choice with one line saying what it does; the two extra files below.
 void OptionsPage::buildDetailsFrame()
 {
-    m_FrameDetails = make<xpgroupbox>(this, "FrameDetails", 120, 4980, 11175, 1335);
-    m_optTagsKeep = make<QRadioButton>(m_FrameDetails, "optTagsKeep", 240, 300, 3600, 255);
-    m_lblTagsKeep = make<QLabel>(m_FrameDetails, "lblTagsKeep", 3960, 300, 7095, 255);
-    m_optTagsIPod = make<QRadioButton>(m_FrameDetails, "optTagsIPod", 240, 600, 3600, 255);
-    m_lblTagsIPod = make<QLabel>(m_FrameDetails, "lblTagsIPod", 3960, 600, 7095, 255);
+    m_FrameDetails = make<xpgroupbox>(this, "FrameDetails", 120, 4920, 11175, 1140);
+    m_optTagsKeep = make<QRadioButton>(m_FrameDetails, "optTagsKeep", 240, 270, 3600, 255);
+    m_lblTagsKeep = make<QLabel>(m_FrameDetails, "lblTagsKeep", 3960, 270, 7095, 255);
+    m_optTagsIPod = make<QRadioButton>(m_FrameDetails, "optTagsIPod", 240, 540, 3600, 255);
+    m_lblTagsIPod = make<QLabel>(m_FrameDetails, "lblTagsIPod", 3960, 540, 7095, 255);
     setFontStyle(m_lblTagsKeep, false, true);
     setFontStyle(m_lblTagsIPod, false, true);
-    m_chkLibraryCsv = make<QCheckBox>(m_FrameDetails, "chkLibraryCsv", 240, 960, 5300, 255);
-    m_chkCoverJpg = make<QCheckBox>(m_FrameDetails, "chkCoverJpg", 5640, 960, 5415, 255);
+    m_chkLibraryCsv = make<QCheckBox>(m_FrameDetails, "chkLibraryCsv", 240, 840, 5300, 255);
+    m_chkCoverJpg = make<QCheckBox>(m_FrameDetails, "chkCoverJpg", 5640, 840, 5415, 255);
     m_optTagsKeep->setChecked(true);
     m_chkLibraryCsv->setChecked(true);
     m_chkCoverJpg->setChecked(true);

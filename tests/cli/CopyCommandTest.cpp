@@ -250,9 +250,11 @@ TEST_F(CopyCommandTest, PlaylistSearchOnlyAndPatternChooseWhatIsCopiedAndWhere)
         copy({QStringLiteral("--out"), patterned, QStringLiteral("--pattern"), QStringLiteral("%A - %T"),
               QStringLiteral("--only"), QString::number(first.TrackId)});
     EXPECT_EQ(byPattern.exitCode, 0);
-    EXPECT_EQ(filesBelow(patterned), QStringList({patterned + u'/' + first.Artist + QStringLiteral(" - ") + first.Title
-                                                      + OutputPath::sourceExtension(first.SourcePath),
-                                                  patterned + QStringLiteral("/library.csv")}));
+    QStringList patternedFiles = filesBelow(patterned);
+    patternedFiles.sort();
+    EXPECT_EQ(patternedFiles, QStringList({patterned + u'/' + first.Artist + QStringLiteral(" - ") + first.Title
+                                               + OutputPath::sourceExtension(first.SourcePath),
+                                           patterned + QStringLiteral("/library.csv")}));
 
     const QString searched = m_dir.filePath(QStringLiteral("searched"));
     const QString text = first.Album.left(4).toUpper();
@@ -353,10 +355,10 @@ TEST_F(CopyCommandTest, OnlyAReplacingCopyIsSyncedBeforeItTakesThePlace)
     if (strace.isEmpty() || !probe.waitForFinished() || probe.exitCode() != 0)
         GTEST_SKIP() << "strace cannot trace here";
     const SongRecord& song = *playlistSongs(0).first();
-    const QStringList args = {QStringLiteral("copy"),       root(),
-                              QStringLiteral("--out"),      out(),
-                              QStringLiteral("--only"),     QString::number(song.TrackId),
-                              QStringLiteral("--existing"), QStringLiteral("overwrite")};
+    const QStringList args = {QStringLiteral("copy"), root(), QStringLiteral("--out"), out(), QStringLiteral("--only"),
+                              QString::number(song.TrackId), QStringLiteral("--existing"), QStringLiteral("overwrite"),
+                              // library.csv is written as a whole file of its own.
+                              QStringLiteral("--library-csv"), QStringLiteral("no")};
     auto syncsOf = [&](const QString& name) {
         const QString trace = m_dir.filePath(name);
         QProcess process;
@@ -522,7 +524,7 @@ TEST_F(CopyCommandTest, AllPlaylistsWritesEveryPlaylistOfTheSongsThatLandedWithR
 
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     const QList<const SongRecord*> copied = playlistSongs(1);
-    QStringList expectedFiles;
+    QStringList expectedFiles{out() + QStringLiteral("/library.csv")};
     for (const SongRecord* song : copied)
         expectedFiles.append(destinationOf(*song));
     for (qsizetype playlist = 0; playlist < m_library.PlaylistCount(); ++playlist) {
