@@ -22,7 +22,9 @@
 // 2,000 files of 4 MB (ZOPRA_COPY_BENCH_FILES and ZOPRA_COPY_BENCH_MB change
 // that), copied by the engine with the log and the .m3u on and no prompts,
 // and by "cp -r". Each copy starts on an empty destination after a sync, so
-// neither pays for the other's write-back. Then the gaps between the chunk
+// neither pays for the other's write-back. Argument 1 writes the database's
+// details into every copy (--tags ipod): the files have no tag of their own,
+// so each gets a new one in front of its bytes. Then the gaps between the chunk
 // hand-overs while one 500 MB file is copied: the longest is how late a
 // Cancel click can be seen.
 
@@ -83,6 +85,12 @@ struct CopySet
             song.Artist = row.Artist;
             song.Album = row.Album;
             song.SourcePath = row.SourcePath;
+            song.Genre = QStringLiteral("Genre %1").arg(i % 7);
+            song.Year = QStringLiteral("1999");
+            song.Track = QString::number(i % 12 + 1);
+            song.Tracks = 12;
+            song.Rating = 20 * (i % 6);
+            song.PlayCount = i;
             songTable.append(song);
         }
         QDir().mkpath(dir.filePath(QStringLiteral("program")));
@@ -99,7 +107,7 @@ struct CopySet
         runTool(QStringLiteral("sync"), {});
     }
 
-    double engineSeconds() const
+    double engineSeconds(SongTags tags) const
     {
         clearOut();
         UiText uiText;
@@ -112,6 +120,7 @@ struct CopySet
         request.exportPlaylist = true;
         request.playlistBoxText = QStringLiteral("Bench [All Songs]");
         request.IPodDrive = ipod();
+        request.details = {tags, true, false};
         TransferHooks hooks;
         hooks.yield = [] { QCoreApplication::processEvents(); };
         hooks.unattendedOptions = [] { return UnattendedOptions{true, ConflictPolicy::Overwrite}; };
@@ -142,13 +151,14 @@ void BM_TransferVersusCp(benchmark::State& state)
     const int files = envNumber("ZOPRA_COPY_BENCH_FILES", 2000);
     const int megabytes = envNumber("ZOPRA_COPY_BENCH_MB", 4);
     const CopySet set(files, megabytes);
+    const SongTags tags = state.range(0) == 1 ? SongTags::IPod : SongTags::Keep;
     double engine = 0;
     double cp = 0;
     for (auto _ : state) {
         // cp, engine, engine, cp: each side goes first once.
         cp += set.cpSeconds();
-        engine += set.engineSeconds();
-        engine += set.engineSeconds();
+        engine += set.engineSeconds(tags);
+        engine += set.engineSeconds(tags);
         cp += set.cpSeconds();
         state.SetIterationTime(engine / 2);
     }
@@ -159,7 +169,7 @@ void BM_TransferVersusCp(benchmark::State& state)
     state.counters["cp_s"] = cp / 2 / state.iterations();
     state.counters["ratio"] = engine / cp;
 }
-BENCHMARK(BM_TransferVersusCp)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_TransferVersusCp)->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 // Argument 1 copies over an existing file: the file system may write the
 // new data out before it lets the rename replace the old file.

@@ -16,5 +16,8 @@ struct LoadedSettings
     std::optional<bool> UnattendSwitch;     // tick of optUnattended
     std::optional<UnattendChoice> Unattend; // unOpt1 / unOpt2
     std::optional<bool> exportAllPlaylists; // tick of chkExportAllPlaylists
+    std::optional<bool> tagsAsIPod;         // optTagsIPod rather than optTagsKeep
+    std::optional<bool> libraryCsv;         // tick of chkLibraryCsv
+    std::optional<bool> coverJpg;           // tick of chkCoverJpg
     StoredColumnWidths columnWidths{};
 };

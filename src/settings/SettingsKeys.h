@@ -16,6 +16,9 @@ inline const QString kUnattend = QStringLiteral("Unattend");
 inline const QString kLanguage = QStringLiteral("Language");
 inline const QString kExportAllPlaylists = QStringLiteral("exportallplaylists");
 inline const QString kChkUpdates = QStringLiteral("ChkUpdates");
+inline const QString kSongDetails = QStringLiteral("songdetails"); // "keep" or "ipod"
+inline const QString kLibraryCsv = QStringLiteral("librarycsv");
+inline const QString kCoverJpg = QStringLiteral("coverjpg");
 
 // The main window's size, place and maximised state, as Qt writes them.
 inline const QString kWindowSection = QStringLiteral("Window");

@@ -14,6 +14,15 @@ SettingsLoader::SettingsLoader(SettingsStore& store, ColumnWidthsFile widthsFile
     , m_defaultFolder(std::move(defaultFolder))
 {}
 
+// A 0 or 1 setting, on when never stored; any other value leaves the control.
+std::optional<bool> SettingsLoader::readSwitch(const QString& key) const
+{
+    const auto value = SettingsNumber::parse(m_store.value(kSection, key, QStringLiteral("1")));
+    if (value && (*value == 0 || *value == 1))
+        return *value == 1;
+    return std::nullopt;
+}
+
 LoadedSettings SettingsLoader::LoadSettings()
 {
     LoadedSettings loaded;
@@ -46,6 +55,12 @@ LoadedSettings SettingsLoader::LoadSettings()
             loaded.exportAllPlaylists = *all == 1;
     }
 
+    const QString tags = m_store.value(kSection, kSongDetails, QStringLiteral("keep"));
+    if (tags == u"keep" || tags == u"ipod")
+        loaded.tagsAsIPod = tags == u"ipod";
+    loaded.libraryCsv = readSwitch(kLibraryCsv);
+    loaded.coverJpg = readSwitch(kCoverJpg);
+
     loaded.columnWidths = m_widthsFile.read();
     m_loaded = true;
     return loaded;
@@ -65,6 +80,9 @@ void SettingsLoader::SaveSettings(const SettingsToSave& current)
     m_store.setValue(kSection, kUnattendSwitch, current.unattended ? QStringLiteral("1") : QStringLiteral("0"));
     m_store.setValue(kSection, kExportAllPlaylists,
                      current.exportAllPlaylists ? QStringLiteral("1") : QStringLiteral("0"));
+    m_store.setValue(kSection, kSongDetails, current.tagsAsIPod ? QStringLiteral("ipod") : QStringLiteral("keep"));
+    m_store.setValue(kSection, kLibraryCsv, current.libraryCsv ? QStringLiteral("1") : QStringLiteral("0"));
+    m_store.setValue(kSection, kCoverJpg, current.coverJpg ? QStringLiteral("1") : QStringLiteral("0"));
     if (current.unattend)
         m_store.setValue(kSection, kUnattend, QString::number(static_cast<int>(*current.unattend)));
 }

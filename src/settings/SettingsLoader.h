@@ -25,6 +25,8 @@ public:
     bool loadedThisRun() const { return m_loaded; }
 
 private:
+    std::optional<bool> readSwitch(const QString& key) const;
+
     SettingsStore& m_store;
     ColumnWidthsFile m_widthsFile;
     QString m_defaultFolder;

@@ -17,4 +17,7 @@ struct SettingsToSave
     bool unattended = false;                // optUnattended
     std::optional<UnattendChoice> unattend; // neither option selected: keep the stored value
     bool exportAllPlaylists = false;        // chkExportAllPlaylists
+    bool tagsAsIPod = false;                // optTagsIPod
+    bool libraryCsv = true;                 // chkLibraryCsv
+    bool coverJpg = true;                   // chkCoverJpg
 };

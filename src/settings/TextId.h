@@ -130,5 +130,12 @@ enum : int {
     RunSummary = 148,
     OpenFolder = 149,
     StatusCopyFailures = 150,
+    SongDetailsInCopies = 151,
+    TagsKeepOption = 152,
+    TagsKeepHelp = 153,
+    TagsIPodOption = 154,
+    TagsIPodHelp = 155,
+    WriteLibraryCsv = 156,
+    WriteCoverJpg = 157,
 };
 } // namespace Text

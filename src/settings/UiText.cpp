@@ -157,6 +157,13 @@ const std::array<const char16_t*, UiText::kEntryCount> kEnglish = {
     u"Copied: %1, skipped: %2, failed: %3",                                                     // 148
     u"Open Folder",                                                                             // 149
     u"Status: %1 songs failed in the last copy",                                                // 150
+    u"Song details in the copies",                                                              // 151
+    u"As on the iPod's disk",                                                                   // 152
+    u"The files byte for byte as the iPod holds them.",                                         // 153
+    u"As the iPod shows them",                                                                  // 154
+    u"The iPod's titles, numbers, rating, play count and cover written into the copies.",       // 155
+    u"Write library.csv with every song's details",                                             // 156
+    u"Write cover.jpg into each album folder",                                                  // 157
 };
 
 const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
@@ -312,6 +319,13 @@ const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
     u"Kopiert: %1, übersprungen: %2, fehlgeschlagen: %3",                                                 // 148
     u"Ordner öffnen",                                                                                     // 149
     u"Status: %1 Lieder beim letzten Kopieren fehlgeschlagen",                                            // 150
+    u"Songdetails in den Kopien",                                                                         // 151
+    u"Wie auf der Platte des iPods",                                                                      // 152
+    u"Die Dateien Byte für Byte so, wie der iPod sie speichert.",                                         // 153
+    u"Wie der iPod sie zeigt",                                                                            // 154
+    u"Titel, Nummern, Bewertung, Wiedergaben und Cover des iPods in den Kopien.",                         // 155
+    u"library.csv mit den Details jedes Songs schreiben",                                                 // 156
+    u"cover.jpg in jeden Albumordner schreiben",                                                          // 157
 };
 
 const std::array<const char16_t*, UiText::kEntryCount> kSpanish = {
@@ -467,6 +481,13 @@ const std::array<const char16_t*, UiText::kEntryCount> kSpanish = {
     u"Copiadas: %1, omitidas: %2, fallidas: %3",                                                       // 148
     u"Abrir carpeta",                                                                                  // 149
     u"Estado: %1 canciones fallaron en la última copia",                                               // 150
+    u"Datos de las canciones en las copias",                                                           // 151
+    u"Como en el disco del iPod",                                                                      // 152
+    u"Los archivos byte a byte tal como los guarda el iPod.",                                          // 153
+    u"Como los muestra el iPod",                                                                       // 154
+    u"Títulos, números, valoración, reproducciones y carátula del iPod en las copias.",                // 155
+    u"Escribir library.csv con los datos de cada canción",                                             // 156
+    u"Escribir cover.jpg en cada carpeta de álbum",                                                    // 157
 };
 
 const std::array<const char16_t*, UiText::kEntryCount>* tableFor(const QString& key)

@@ -90,6 +90,11 @@ CopyOutcome FileCopier::copy(const QString& source, const QString& destination) 
         }
     }
 
+    if (m_beforeCommit) {
+        const QString failure = m_beforeCommit(file);
+        if (!failure.isEmpty())
+            return failed(failure);
+    }
     CopyOutcome outcome;
     if (!keepModificationTime(file, modified))
         outcome.timeNotKept = file.errorString();

@@ -51,6 +51,11 @@ public:
         m_skipped = std::move(why);
     }
 
+    // A step given the complete copy, open for reading and writing, before it
+    // gets its name; a text it returns fails the copy with that reason.
+    using BeforeCommitFn = std::function<QString(QFileDevice& file)>;
+    void setBeforeCommit(BeforeCommitFn step) { m_beforeCommit = std::move(step); }
+
     // Paths are file-system paths.
     CopyOutcome copy(const QString& source, const QString& destination) const;
 
@@ -66,4 +71,5 @@ private:
     SourceFiles* m_sources = nullptr;
     std::function<bool()> m_skipRequested;
     QString m_skipped;
+    BeforeCommitFn m_beforeCommit;
 };

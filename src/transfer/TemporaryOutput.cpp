@@ -44,7 +44,7 @@ bool TemporaryOutput::openNamed(const QString& folder)
     for (int attempt = 0; attempt < 16; ++attempt) {
         m_namedPath = hiddenName(folder);
         m_file.setFileName(m_namedPath);
-        if (m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+        if (m_file.open(QIODevice::ReadWrite | QIODevice::NewOnly | QIODevice::Unbuffered))
             return true;
         if (!m_file.exists())
             break;

@@ -19,7 +19,7 @@ public:
     // False with errorString() set when no file can be created in `folder`.
     bool open(const QString& folder);
 
-    // The open file to write to.
+    // The open file to write to (and read back).
     QFile& file() { return m_file; }
 
     // Makes the data written so far durable before the file replaces another.

@@ -27,11 +27,11 @@ bool TemporaryOutput::openUnnamed(const QString& folder)
 {
     if (kUnnamedFlag == 0)
         return false;
-    const int fd = ::open(QFile::encodeName(folder).constData(), kUnnamedFlag | O_WRONLY | O_CLOEXEC, 0666);
+    const int fd = ::open(QFile::encodeName(folder).constData(), kUnnamedFlag | O_RDWR | O_CLOEXEC, 0666);
     // A file system without unnamed files falls back to a named one.
     if (fd < 0)
         return false;
-    if (!m_file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+    if (!m_file.open(fd, QIODevice::ReadWrite | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return false;
     }

@@ -99,6 +99,7 @@ TransferResult TransferRun::run()
         m_request.IPodDrive.chop(1);
     log(QStringLiteral("Output folder (processed): ") + m_outputFolder);
     m_names.emplace(m_request.songTable, m_request.pattern, m_outputFolder, m_uiText[Text::Unknown]);
+    m_details.emplace(m_request.details, m_request.covers, m_outputFolder, [this](const QString& line) { log(line); });
     m_placed.clear();
     m_failed.clear();
 
@@ -117,6 +118,7 @@ TransferResult TransferRun::run()
 
     walkRows();
     reportAll(m_playlist.write());
+    reportAll(m_details->finish());
     writeAllPlaylists();
     if (m_result.end == TransferResult::End::Done)
         finish(startTime);
@@ -274,10 +276,12 @@ void TransferRun::copySong(const Song& song, const TransferCopyStep& step)
         return;
     }
 
+    FileCopier songCopier = copier();
+    m_details->prepare(songCopier, m_request.songTable.value(song.index), song.destination);
     const CopyOutcome outcome =
         song.sourceFile.isEmpty()
             ? CopyOutcome{CopyOutcome::End::Failed, systemMessage(std::errc::permission_denied), {}}
-            : copier().copy(song.sourceFile, destination);
+            : songCopier.copy(song.sourceFile, destination);
     switch (outcome.end) {
     case CopyOutcome::End::Stopped:
         m_result.end = TransferResult::End::Cancelled;
@@ -300,6 +304,8 @@ void TransferRun::placed(const Song& song)
 {
     m_placed.insert(song.index);
     m_playlist.ExportPlaylist(song.CurrentTitle, song.destination);
+    reportAll(
+        m_details->placed(song.destination, m_request.songTable.value(song.index), [this] { return overwrites(); }));
 }
 
 // A copy that fails because the iPod has gone ends the run with one message,
@@ -403,6 +409,17 @@ void TransferRun::yield()
 {
     if (m_hooks.yield)
         m_hooks.yield();
+}
+
+// True when existing files are replaced: by the unattended choice or Yes to All.
+bool TransferRun::overwrites() const
+{
+    if (m_policy == ConflictPolicy::Overwrite)
+        return true;
+    if (!m_hooks.unattendedOptions)
+        return false;
+    const UnattendedOptions options = m_hooks.unattendedOptions();
+    return options.unattended && options.choice == ConflictPolicy::Overwrite;
 }
 
 bool TransferRun::unattended() const

@@ -5,6 +5,7 @@
 #include "library/YieldFn.h"
 #include "library/clsPlayList.h"
 #include "transfer/ConflictPolicy.h"
+#include "transfer/CopyDetails.h"
 #include "transfer/DebugLog.h"
 #include "transfer/DestinationNames.h"
 #include "transfer/FileCopier.h"
@@ -18,6 +19,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class ExistingFilePrompt;
@@ -41,6 +43,8 @@ struct TransferRequest
     bool exportAllPlaylists = false;
     QList<clsPlayList> playlistTable; // written whole when exportAllPlaylists
     QString IPodDrive;
+    SongDetailsOptions details;
+    std::shared_ptr<CoverSource> covers; // null: no art
 };
 
 // What the windows (or the terminal) do for the run. Every member may be
@@ -118,6 +122,7 @@ private:
     void reportAll(const QList<TransferFailure>& failures);
     void yield();
     bool unattended() const;
+    bool overwrites() const;
 
     TransferRequest m_request;
     const UiText& m_uiText;
@@ -127,6 +132,7 @@ private:
     ConflictPolicy m_policy = ConflictPolicy::Ask;
     QString m_outputFolder;
     std::optional<DestinationNames> m_names;
+    std::optional<CopyDetails> m_details;
     QSet<qsizetype> m_placed; // songs at their destination after this run's own step
     QSet<qsizetype> m_failed; // songs whose step failed
     TransferResult m_result;

@@ -73,10 +73,11 @@ OptionsPage::OptionsPage(AppState& state, FolderChooser& folders, MessageBoxes& 
     QFont pageFont(QStringLiteral("Verdana"));
     pageFont.setPointSizeF(8.25);
     setFont(pageFont);
-    setMinimumSize(Twips::toPixels(11500, this), Twips::toPixels(5000, this));
+    setMinimumSize(Twips::toPixels(11500, this), Twips::toPixels(6120, this));
 
     buildFolderFrame();
     buildUnattendedFrame();
+    buildDetailsFrame();
 
     m_tmrTextFormat = new QTimer(this);
     m_tmrTextFormat->setObjectName(QStringLiteral("tmrTextFormat"));
@@ -142,6 +143,23 @@ void OptionsPage::buildUnattendedFrame()
     });
 }
 
+// Each choice with one line saying what it does; the two extra files below.
+void OptionsPage::buildDetailsFrame()
+{
+    m_FrameDetails = make<xpgroupbox>(this, "FrameDetails", 120, 4920, 11175, 1140);
+    m_optTagsKeep = make<QRadioButton>(m_FrameDetails, "optTagsKeep", 240, 270, 3600, 255);
+    m_lblTagsKeep = make<QLabel>(m_FrameDetails, "lblTagsKeep", 3960, 270, 7095, 255);
+    m_optTagsIPod = make<QRadioButton>(m_FrameDetails, "optTagsIPod", 240, 540, 3600, 255);
+    m_lblTagsIPod = make<QLabel>(m_FrameDetails, "lblTagsIPod", 3960, 540, 7095, 255);
+    setFontStyle(m_lblTagsKeep, false, true);
+    setFontStyle(m_lblTagsIPod, false, true);
+    m_chkLibraryCsv = make<QCheckBox>(m_FrameDetails, "chkLibraryCsv", 240, 840, 5300, 255);
+    m_chkCoverJpg = make<QCheckBox>(m_FrameDetails, "chkCoverJpg", 5640, 840, 5415, 255);
+    m_optTagsKeep->setChecked(true);
+    m_chkLibraryCsv->setChecked(true);
+    m_chkCoverJpg->setChecked(true);
+}
+
 void OptionsPage::applyLanguage(const UiText& uiText)
 {
     if (!uiText.language().isEmpty())
@@ -166,6 +184,13 @@ void OptionsPage::applyLanguage(const UiText& uiText)
     m_unOpt1->setText(uiText[Text::OverwriteOption]);
     m_unOpt2->setText(uiText[Text::SkipOption]);
     m_lblLabel1->setText(uiText[Text::UnattendedHelp]);
+    m_FrameDetails->setCaption(uiText[Text::SongDetailsInCopies]);
+    m_optTagsKeep->setText(uiText[Text::TagsKeepOption]);
+    m_lblTagsKeep->setText(uiText[Text::TagsKeepHelp]);
+    m_optTagsIPod->setText(uiText[Text::TagsIPodOption]);
+    m_lblTagsIPod->setText(uiText[Text::TagsIPodHelp]);
+    m_chkLibraryCsv->setText(uiText[Text::WriteLibraryCsv]);
+    m_chkCoverJpg->setText(uiText[Text::WriteCoverJpg]);
 }
 
 // The pattern with each token shown as its column name, in any letter case;
@@ -183,6 +208,7 @@ void OptionsPage::resizeTo(int windowWidthTwips)
 {
     m_Frame1->setWidthTwips(windowWidthTwips - kFrameMargin);
     m_Xpgroupbox1->setWidthTwips(windowWidthTwips - kFrameMargin);
+    m_FrameDetails->setWidthTwips(windowWidthTwips - kFrameMargin);
 }
 
 QString OptionsPage::outputFolderText() const
@@ -250,6 +276,27 @@ UnattendedOptions OptionsPage::unattendedOptions() const
     return {unattended(), !choice                                ? ConflictPolicy::Ask
                           : *choice == UnattendChoice::Overwrite ? ConflictPolicy::Overwrite
                                                                  : ConflictPolicy::Skip};
+}
+
+SongDetailsOptions OptionsPage::songDetails() const
+{
+    return {m_optTagsIPod->isChecked() ? SongTags::IPod : SongTags::Keep, m_chkLibraryCsv->isChecked(),
+            m_chkCoverJpg->isChecked()};
+}
+
+void OptionsPage::setTagsAsIPod(bool on)
+{
+    (on ? m_optTagsIPod : m_optTagsKeep)->setChecked(true);
+}
+
+void OptionsPage::setLibraryCsv(bool on)
+{
+    m_chkLibraryCsv->setChecked(on);
+}
+
+void OptionsPage::setCoverJpg(bool on)
+{
+    m_chkCoverJpg->setChecked(on);
 }
 
 bool OptionsPage::eventFilter(QObject* watched, QEvent* event)

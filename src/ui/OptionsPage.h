@@ -2,6 +2,7 @@
 
 #include "settings/UnattendChoice.h"
 #include "transfer/ConflictPolicy.h"
+#include "transfer/SongDetailsOptions.h"
 
 #include <QWidget>
 
@@ -21,8 +22,8 @@ class UiText;
 class xpgroupbox;
 
 // The contents of the main window's second tab: output folder, file-name
-// pattern with its live example, the playlist options and the unattended
-// options for existing files. Controls carry their system names as
+// pattern with its live example, the playlist options, the unattended
+// options for existing files and what the copies carry besides the bytes. Controls carry their system names as
 // objectName.
 class OptionsPage : public QWidget
 {
@@ -51,6 +52,10 @@ public:
     std::optional<UnattendChoice> unattendChoice() const;
     void setUnattendChoice(UnattendChoice choice);
     UnattendedOptions unattendedOptions() const;
+    SongDetailsOptions songDetails() const;
+    void setTagsAsIPod(bool on);
+    void setLibraryCsv(bool on);
+    void setCoverJpg(bool on);
 
 signals:
     // Browse has set OutputFolder (empty when cancelled) and emptied
@@ -65,6 +70,7 @@ protected:
 private:
     void buildFolderFrame();
     void buildUnattendedFrame();
+    void buildDetailsFrame();
     void cmdBrowse_Click();
     void tmrTextFormat_Timer();
 
@@ -89,5 +95,12 @@ private:
     QRadioButton* m_unOpt1;
     QRadioButton* m_unOpt2;
     QLabel* m_lblLabel1;
+    xpgroupbox* m_FrameDetails;
+    QRadioButton* m_optTagsKeep;
+    QLabel* m_lblTagsKeep;
+    QRadioButton* m_optTagsIPod;
+    QLabel* m_lblTagsIPod;
+    QCheckBox* m_chkLibraryCsv;
+    QCheckBox* m_chkCoverJpg;
     QTimer* m_tmrTextFormat;
 };

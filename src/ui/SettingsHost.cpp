@@ -48,6 +48,12 @@ void SettingsHost::LoadSettings()
         m_page.setUnattendChoice(*loaded.Unattend);
     if (loaded.exportAllPlaylists)
         m_page.setExportAllPlaylists(*loaded.exportAllPlaylists);
+    if (loaded.tagsAsIPod)
+        m_page.setTagsAsIPod(*loaded.tagsAsIPod);
+    if (loaded.libraryCsv)
+        m_page.setLibraryCsv(*loaded.libraryCsv);
+    if (loaded.coverJpg)
+        m_page.setCoverJpg(*loaded.coverJpg);
     QTreeView* list = m_window.songListPage()->LV();
     for (int column = 0; column < kStoredColumnCount; ++column) {
         if (loaded.columnWidths[column])
@@ -66,5 +72,9 @@ void SettingsHost::SaveSettings()
     current.unattended = m_page.unattended();
     current.unattend = m_page.unattendChoice();
     current.exportAllPlaylists = m_page.exportAllPlaylists();
+    const SongDetailsOptions details = m_page.songDetails();
+    current.tagsAsIPod = details.tags == SongTags::IPod;
+    current.libraryCsv = details.libraryCsv;
+    current.coverJpg = details.coverJpg;
     m_loader.SaveSettings(current);
 }

@@ -59,6 +59,7 @@ void TransferHost::startCopy()
     request.exportAllPlaylists = m_page->exportAllPlaylists();
     request.playlistTable = m_state.library.PlaylistTable;
     request.IPodDrive = m_state.IPodDrive;
+    request.details = m_page->songDetails();
     input.run.programFolder = m_services.programFolder();
     input.run.sources = m_services.sources;
     input.worker = &m_window.worker();

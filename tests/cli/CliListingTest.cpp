@@ -1,9 +1,11 @@
 #include "device/IPodPath.h"
 #include "library/AudioFileMaker.h"
 #include "library/ITunesDbWriter.h"
+#include "library/MacTime.h"
 #include "library/mdliTunesDBLoad.h"
 #include "settings/UiText.h"
 
+#include "PlayCountsFile.h"
 #include "QtPrinters.h"
 #include "SampleDatabase.h"
 
@@ -117,20 +119,31 @@ TEST_F(Cli, SongsListsEveryRecordFromARootOrAFile)
 TEST_F(Cli, AllFieldsAddsTheFieldsTheListDoesNotShow)
 {
     database.tracks[2].fields = {13, 4096, 1, 2003, 256, 215733, 2, 3};
+    database.tracks[2].fields.rating = 60;
+    database.tracks[2].fields.playCount = 7;
+    database.tracks[2].fields.skipCount = 1;
+    database.tracks[2].fields.compilation = true;
     database.tracks[2].texts.append(ITunesDbWriter::text(12, QStringLiteral(" J. S. Bach ")));
     database.tracks[2].texts.append(ITunesDbWriter::text(22, QStringLiteral("Various\u2019 Artists")));
     ASSERT_TRUE(SampleDatabase::writeFile(dbPath, ITunesDbWriter::write(database)));
-    const QString header = kSongHeader + QStringLiteral("\tAlbumArtist\tComposer\tDisc\tDiscs\tLengthMs");
+    // Played twice more on the device, last on 2021-06-01 12:00 UTC.
+    ASSERT_TRUE(PlayCountsFile::writeBeside(
+        dbPath, PlayCountsFile::bytes({{}, {}, {2, MacTime::fromUnix(1622548800), 60}}, 0x10)));
+    const QString header = kSongHeader
+                           + QStringLiteral("\tAlbumArtist\tComposer\tDisc\tDiscs\tLengthMs"
+                                            "\tRating\tPlayCount\tLastPlayed\tSkipCount\tCompilation");
     ASSERT_TRUE(mdliTunesDBLoad::LoadDatabase(dbPath, library, uiText).readable);
     const QString usual = songLine(library.SongTable[2]);
-    const QString credited = usual + QStringLiteral("\tVarious' Artists\tJ. S. Bach\t2\t3\t215733");
+    const QString credited =
+        usual + QStringLiteral("\tVarious' Artists\tJ. S. Bach\t2\t3\t215733\t3\t9\t2021-06-01T12:00:00Z\t1\t1");
 
     CliRun run = runCli({QStringLiteral("songs"), dir.path(), QStringLiteral("--all-fields")});
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     ASSERT_EQ(run.lines.size(), 5);
     EXPECT_EQ(run.lines[0], header);
     EXPECT_EQ(run.lines[3], credited);
-    EXPECT_TRUE(run.lines[2].endsWith(QStringLiteral("\t\t\t0\t0\t0"))) << run.lines[2].toStdString();
+    EXPECT_TRUE(run.lines[2].endsWith(QStringLiteral("\t\t\t0\t0\t0\t0\t0\t\t0\t0"))) << run.lines[2].toStdString();
+    EXPECT_EQ(run.errors, QString());
 
     run = runCli({QStringLiteral("playlist"), dbPath, QStringLiteral("1"), QStringLiteral("--all-fields")});
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
@@ -143,6 +156,18 @@ TEST_F(Cli, AllFieldsAddsTheFieldsTheListDoesNotShow)
     ASSERT_EQ(run.lines.size(), 5);
     EXPECT_EQ(run.lines[0], kSongHeader);
     EXPECT_EQ(run.lines[3], usual);
+}
+
+TEST_F(Cli, ADamagedPlayCountsFileIsNamedAndLeavesTheDatabaseCounts)
+{
+    database.tracks[0].fields.playCount = 4;
+    ASSERT_TRUE(SampleDatabase::writeFile(dbPath, ITunesDbWriter::write(database)));
+    ASSERT_TRUE(PlayCountsFile::writeBeside(dbPath, PlayCountsFile::bytes({{5}}).chopped(1)));
+    const CliRun run = runCli({QStringLiteral("songs"), dir.path(), QStringLiteral("--all-fields")});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_EQ(run.errors, QStringLiteral("Play Counts ignored: damaged\n"));
+    ASSERT_GE(run.lines.size(), 2);
+    EXPECT_EQ(run.lines[1].split(u'\t').value(17), QStringLiteral("4"));
 }
 
 // The database gone, the songs' files still there.
@@ -170,7 +195,7 @@ TEST(CliFromFiles, ListsTheSongsOfTheTagsAndCountsTheFilesLeftOut)
     EXPECT_EQ(run.errors, QStringLiteral("1 files left out: not readable as audio\n"));
     ASSERT_EQ(run.lines.size(), 3);
     EXPECT_EQ(run.lines[1], QStringLiteral("1\tTagged\tAnna\t\t\t%1\t\t\t128 Kbps\t"
-                                           "\\iPod_Control\\Music\\F07\\A.mp3\t\t\tBach\t2\t0\t1043")
+                                           "\\iPod_Control\\Music\\F07\\A.mp3\t\t\tBach\t2\t0\t1043\t0\t0\t\t0\t0")
                                 .arg(sizeA));
     EXPECT_TRUE(run.lines[2].startsWith(QStringLiteral("2\tB\t"))) << run.lines[2].toStdString();
 

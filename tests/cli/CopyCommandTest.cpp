@@ -163,7 +163,7 @@ TEST_F(CopyCommandTest, CopiesTheMasterPlaylistFileByFileWithPlaylistAndLog)
 
     const QString playlistFile = out() + u'/' + m_library.PlaylistTable[0].PlayListName + QStringLiteral(".m3u");
     QByteArray expectedPlaylist = "#EXTM3U\r\n";
-    QStringList expectedFiles = {playlistFile};
+    QStringList expectedFiles = {playlistFile, out() + QStringLiteral("/library.csv")};
     for (const SongRecord* song : songs) {
         const QString destination = destinationOf(*song);
         EXPECT_EQ(read(destination), sourceBytes(*song)) << destination.toStdString();
@@ -240,7 +240,7 @@ TEST_F(CopyCommandTest, PlaylistSearchOnlyAndPatternChooseWhatIsCopiedAndWhere)
     const CopyRun byPlaylist =
         copy({QStringLiteral("--out"), out(), QStringLiteral("--playlist"), QStringLiteral("2")});
     EXPECT_EQ(byPlaylist.exitCode, 0);
-    EXPECT_EQ(filesBelow(out()).size(), second.size());
+    EXPECT_EQ(filesBelow(out()).size(), second.size() + 1); // and library.csv
     for (const SongRecord* song : second)
         EXPECT_TRUE(QFileInfo::exists(destinationOf(*song))) << destinationOf(*song).toStdString();
 
@@ -250,8 +250,11 @@ TEST_F(CopyCommandTest, PlaylistSearchOnlyAndPatternChooseWhatIsCopiedAndWhere)
         copy({QStringLiteral("--out"), patterned, QStringLiteral("--pattern"), QStringLiteral("%A - %T"),
               QStringLiteral("--only"), QString::number(first.TrackId)});
     EXPECT_EQ(byPattern.exitCode, 0);
-    EXPECT_EQ(filesBelow(patterned), QStringList({patterned + u'/' + first.Artist + QStringLiteral(" - ") + first.Title
-                                                  + OutputPath::sourceExtension(first.SourcePath)}));
+    QStringList patternedFiles = filesBelow(patterned);
+    patternedFiles.sort();
+    EXPECT_EQ(patternedFiles, QStringList({patterned + u'/' + first.Artist + QStringLiteral(" - ") + first.Title
+                                               + OutputPath::sourceExtension(first.SourcePath),
+                                           patterned + QStringLiteral("/library.csv")}));
 
     const QString searched = m_dir.filePath(QStringLiteral("searched"));
     const QString text = first.Album.left(4).toUpper();
@@ -266,7 +269,7 @@ TEST_F(CopyCommandTest, PlaylistSearchOnlyAndPatternChooseWhatIsCopiedAndWhere)
     }
     const CopyRun bySearch = copy({QStringLiteral("--out"), searched, QStringLiteral("--search"), text});
     EXPECT_EQ(bySearch.exitCode, 0);
-    EXPECT_EQ(filesBelow(searched).size(), matching);
+    EXPECT_EQ(filesBelow(searched).size(), matching + 1);
     EXPECT_TRUE(QFileInfo::exists(searched + u'/' + first.Artist + u'/' + first.Album));
 }
 
@@ -352,10 +355,10 @@ TEST_F(CopyCommandTest, OnlyAReplacingCopyIsSyncedBeforeItTakesThePlace)
     if (strace.isEmpty() || !probe.waitForFinished() || probe.exitCode() != 0)
         GTEST_SKIP() << "strace cannot trace here";
     const SongRecord& song = *playlistSongs(0).first();
-    const QStringList args = {QStringLiteral("copy"),       root(),
-                              QStringLiteral("--out"),      out(),
-                              QStringLiteral("--only"),     QString::number(song.TrackId),
-                              QStringLiteral("--existing"), QStringLiteral("overwrite")};
+    const QStringList args = {QStringLiteral("copy"), root(), QStringLiteral("--out"), out(), QStringLiteral("--only"),
+                              QString::number(song.TrackId), QStringLiteral("--existing"), QStringLiteral("overwrite"),
+                              // library.csv is written as a whole file of its own.
+                              QStringLiteral("--library-csv"), QStringLiteral("no")};
     auto syncsOf = [&](const QString& name) {
         const QString trace = m_dir.filePath(name);
         QProcess process;
@@ -408,7 +411,7 @@ TEST_P(CopyCommandStop, StopsAfterTheChunkWritesThePlaylistAndReports)
     EXPECT_EQ(process.exitCode(), GetParam().exitCode);
     EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()), QStringLiteral("copied 1, skipped 0, failed 0\n"));
     const QString playlistFile = out() + u'/' + m_library.PlaylistTable[0].PlayListName + QStringLiteral(".m3u");
-    QStringList expected = {destinationOf(*songs[0]), playlistFile};
+    QStringList expected = {destinationOf(*songs[0]), playlistFile, out() + QStringLiteral("/library.csv")};
     QStringList files = filesBelow(out());
     expected.sort();
     files.sort();
@@ -487,8 +490,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, CopyCommandArguments,
                                            BadArguments{"OnlyIdNotListed", {"--out", "OUT", "--only", "999999"}},
                                            BadArguments{"UnknownOption", {"--out", "OUT", "--fast"}},
                                            BadArguments{"UnknownLanguage", {"--out", "OUT", "--lang", "klingon"}},
-                                           BadArguments{"ExtraArgument", {"--out", "OUT", "more"}}),
+                                           BadArguments{"ExtraArgument", {"--out", "OUT", "more"}},
+                                           BadArguments{"UnknownTags", {"--out", "OUT", "--tags", "all"}},
+                                           BadArguments{"LibraryCsvNotYesOrNo", {"--out", "OUT", "--library-csv", "1"}},
+                                           BadArguments{"CoverJpgNotYesOrNo", {"--out", "OUT", "--cover-jpg", "on"}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CopyCommandTest, SongDetailsOptionsChooseWhatTheCopiesCarry)
+{
+    const QList<const SongRecord*> songs = playlistSongs(0);
+    ASSERT_FALSE(songs.isEmpty());
+    CopyRun run = copy({QStringLiteral("--out"), out(), QStringLiteral("--tags"), QStringLiteral("ipod"),
+                        QStringLiteral("--library-csv"), QStringLiteral("no")});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(out() + QStringLiteral("/library.csv")));
+    EXPECT_EQ(run.out, QStringLiteral("copied %1, skipped 0, failed 0\n").arg(songs.size()));
+
+    const QString kept = m_dir.filePath(QStringLiteral("kept"));
+    run = copy({QStringLiteral("--out"), kept, QStringLiteral("--tags"), QStringLiteral("keep")});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QStringList rows = QString::fromUtf8(read(kept + QStringLiteral("/library.csv")))
+                                 .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), songs.size() + 1);
+    EXPECT_EQ(read(kept + u'/' + destinationOf(*songs[0]).mid(out().size() + 1)), sourceBytes(*songs[0]));
+    EXPECT_TRUE(rows[0].startsWith(QStringLiteral("Path,TrackId,Title,"))) << rows[0].toStdString();
+    EXPECT_TRUE(rows[0].endsWith(QStringLiteral(",Rating,PlayCount,LastPlayed,SkipCount,Compilation")));
+}
 
 TEST_F(CopyCommandTest, AllPlaylistsWritesEveryPlaylistOfTheSongsThatLandedWithRelativePaths)
 {
@@ -497,7 +524,7 @@ TEST_F(CopyCommandTest, AllPlaylistsWritesEveryPlaylistOfTheSongsThatLandedWithR
 
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     const QList<const SongRecord*> copied = playlistSongs(1);
-    QStringList expectedFiles;
+    QStringList expectedFiles{out() + QStringLiteral("/library.csv")};
     for (const SongRecord* song : copied)
         expectedFiles.append(destinationOf(*song));
     for (qsizetype playlist = 0; playlist < m_library.PlaylistCount(); ++playlist) {

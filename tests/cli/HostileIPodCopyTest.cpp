@@ -99,7 +99,8 @@ TEST_F(HostileIPodCopyTest, ReadsNothingOutsideTheIPodAndWritesNoHiddenFile)
 
     EXPECT_EQ(exitCode, 1) << "the songs leading out of the iPod fail";
     QStringList expected = {QStringLiteral("out/.bashrc"), QStringLiteral("out/Bob [All Songs].m3u"),
-                            QStringLiteral("out/Fine.mp3"), QStringLiteral("secret.txt")};
+                            QStringLiteral("out/Fine.mp3"), QStringLiteral("out/library.csv"),
+                            QStringLiteral("secret.txt")};
     if (PathPlatform::host().leadingDotHides)
         expected << QStringLiteral("out/_.mp3") << QStringLiteral("out/_.bashrc");
     else

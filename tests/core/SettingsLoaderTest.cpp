@@ -236,6 +236,36 @@ TEST_P(SettingsLoaderTest, EveryPlaylistOptionIsStoredAsZeroOrOneAndOnlyThoseAre
     EXPECT_EQ(makeLoader().LoadSettings().exportAllPlaylists, std::nullopt);
 }
 
+TEST_P(SettingsLoaderTest, SongDetailsChoicesAreRememberedAndOnlyKnownValuesLoaded)
+{
+    SettingsLoader loader = makeLoader();
+    const LoadedSettings first = loader.LoadSettings();
+    EXPECT_EQ(first.tagsAsIPod, std::optional<bool>(false));
+    EXPECT_EQ(first.libraryCsv, std::optional<bool>(true));
+    EXPECT_EQ(first.coverJpg, std::optional<bool>(true));
+
+    SettingsToSave current = panel();
+    current.tagsAsIPod = true;
+    current.libraryCsv = false;
+    current.coverJpg = false;
+    loader.SaveSettings(current);
+    EXPECT_EQ(stored(QStringLiteral("songdetails")), QStringLiteral("ipod"));
+    EXPECT_EQ(stored(QStringLiteral("librarycsv")), QStringLiteral("0"));
+    EXPECT_EQ(stored(QStringLiteral("coverjpg")), QStringLiteral("0"));
+    const LoadedSettings next = makeLoader().LoadSettings();
+    EXPECT_EQ(next.tagsAsIPod, std::optional<bool>(true));
+    EXPECT_EQ(next.libraryCsv, std::optional<bool>(false));
+    EXPECT_EQ(next.coverJpg, std::optional<bool>(false));
+
+    put(QStringLiteral("songdetails"), QStringLiteral("tags"));
+    put(QStringLiteral("librarycsv"), QStringLiteral("2"));
+    put(QStringLiteral("coverjpg"), QStringLiteral("yes"));
+    const LoadedSettings odd = makeLoader().LoadSettings();
+    EXPECT_EQ(odd.tagsAsIPod, std::nullopt);
+    EXPECT_EQ(odd.libraryCsv, std::nullopt);
+    EXPECT_EQ(odd.coverJpg, std::nullopt);
+}
+
 TEST_P(SettingsLoaderTest, UnattendSwitchOffAndNoOptionSelected)
 {
     put(QStringLiteral("Unattend"), QStringLiteral("2"));

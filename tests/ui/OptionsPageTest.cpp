@@ -188,6 +188,29 @@ TEST_F(OptionsPageTest, EveryPlaylistOptionIsItsOwnTickOffAtFirst)
     EXPECT_FALSE(all->isChecked());
 }
 
+TEST_F(OptionsPageTest, SongDetailsKeepTheBytesAndWriteBothFilesAtFirst)
+{
+    EXPECT_EQ(m_page->songDetails().tags, SongTags::Keep);
+    EXPECT_TRUE(m_page->songDetails().libraryCsv);
+    EXPECT_TRUE(m_page->songDetails().coverJpg);
+
+    auto* ipod = child<QRadioButton>(QStringLiteral("optTagsIPod"));
+    QTest::mouseClick(ipod, Qt::LeftButton, {}, QPoint(5, ipod->height() / 2));
+    EXPECT_EQ(m_page->songDetails().tags, SongTags::IPod);
+    EXPECT_FALSE(child<QRadioButton>(QStringLiteral("optTagsKeep"))->isChecked());
+    auto* csv = child<QCheckBox>(QStringLiteral("chkLibraryCsv"));
+    QTest::mouseClick(csv, Qt::LeftButton, {}, QPoint(5, csv->height() / 2));
+    EXPECT_FALSE(m_page->songDetails().libraryCsv);
+    EXPECT_TRUE(m_page->songDetails().coverJpg);
+
+    m_page->setTagsAsIPod(false);
+    m_page->setCoverJpg(false);
+    m_page->setLibraryCsv(true);
+    EXPECT_EQ(m_page->songDetails().tags, SongTags::Keep);
+    EXPECT_FALSE(m_page->songDetails().coverJpg);
+    EXPECT_TRUE(m_page->songDetails().libraryCsv);
+}
+
 TEST_F(OptionsPageTest, ApplyLanguageWritesEveryText)
 {
     for (const char* language : {"german", "spanish", "english"}) {
@@ -212,6 +235,14 @@ TEST_F(OptionsPageTest, ApplyLanguageWritesEveryText)
         EXPECT_EQ(child<QRadioButton>(QStringLiteral("unOpt1"))->text(), t[Text::OverwriteOption]) << language;
         EXPECT_EQ(child<QRadioButton>(QStringLiteral("unOpt2"))->text(), t[Text::SkipOption]) << language;
         EXPECT_EQ(child<QLabel>(QStringLiteral("lblLabel1"))->text(), t[Text::UnattendedHelp]) << language;
+        EXPECT_EQ(child<xpgroupbox>(QStringLiteral("FrameDetails"))->caption(), t[Text::SongDetailsInCopies])
+            << language;
+        EXPECT_EQ(child<QRadioButton>(QStringLiteral("optTagsKeep"))->text(), t[Text::TagsKeepOption]) << language;
+        EXPECT_EQ(child<QLabel>(QStringLiteral("lblTagsKeep"))->text(), t[Text::TagsKeepHelp]) << language;
+        EXPECT_EQ(child<QRadioButton>(QStringLiteral("optTagsIPod"))->text(), t[Text::TagsIPodOption]) << language;
+        EXPECT_EQ(child<QLabel>(QStringLiteral("lblTagsIPod"))->text(), t[Text::TagsIPodHelp]) << language;
+        EXPECT_EQ(child<QCheckBox>(QStringLiteral("chkLibraryCsv"))->text(), t[Text::WriteLibraryCsv]) << language;
+        EXPECT_EQ(child<QCheckBox>(QStringLiteral("chkCoverJpg"))->text(), t[Text::WriteCoverJpg]) << language;
         EXPECT_EQ(example(),
                   t[Text::ExampleOutputDir] + t[Text::Artist] + u'\\' + t[Text::Album] + u'\\' + t[Text::Title])
             << language;
@@ -260,6 +291,10 @@ TEST_F(OptionsPageTest, EveryControlIsInItsGroupBox)
                                                           {"optUnattended", "Xpgroupbox1"},
                                                           {"unOpt1", "Xpgroupbox1"},
                                                           {"unOpt2", "Xpgroupbox1"},
+                                                          {"optTagsKeep", "FrameDetails"},
+                                                          {"lblTagsIPod", "FrameDetails"},
+                                                          {"chkLibraryCsv", "FrameDetails"},
+                                                          {"chkCoverJpg", "FrameDetails"},
                                                           {"lblLabel1", "Xpgroupbox1"}};
     for (const auto& [control, box] : placed) {
         QWidget* widget = child<QWidget>(QLatin1String(control));

@@ -2,6 +2,7 @@
 
 #include "CliArgs.h"
 #include "device/IPodPath.h"
+#include "library/PlayCounts.h"
 #include "library/TagSongSource.h"
 #include "library/mdliTunesDBLoad.h"
 
@@ -38,7 +39,8 @@ bool CliRoot::resolve(const QString& argument, QString* error)
 bool CliRoot::load(const UiText& uiText, Library& library, QString* error, QString* damage,
                    mdliTunesDBLoad::Tables tables) const
 {
-    const DatabaseReport report = mdliTunesDBLoad::LoadDatabase(m_databasePath, library, uiText, nullptr, {}, {}, tables);
+    const DatabaseReport report =
+        mdliTunesDBLoad::LoadDatabase(m_databasePath, library, uiText, nullptr, {}, {}, tables);
     const QString path = QDir::toNativeSeparators(m_databasePath);
     if (!report.readable) {
         *error = QStringLiteral("cannot read %1").arg(path);
@@ -48,8 +50,12 @@ bool CliRoot::load(const UiText& uiText, Library& library, QString* error, QStri
         *error = QStringLiteral("not an iPod database: %1").arg(path);
         return false;
     }
+    QStringList notes;
     if (report.damaged())
-        *damage = QStringLiteral("database damaged at byte %1: the songs after it are missing").arg(report.damagedAt);
+        notes << QStringLiteral("database damaged at byte %1: the songs after it are missing").arg(report.damagedAt);
+    if (const QString playCounts = PlayCounts::ignoredLine(report.playCounts); !playCounts.isEmpty())
+        notes << playCounts;
+    *damage = notes.join(u'\n');
     return true;
 }
 

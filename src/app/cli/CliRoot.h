@@ -28,7 +28,8 @@ public:
 
     // Reads the database into `library`; false, with a reason, when the file
     // cannot be read or is not a database. A database damaged part-way loads
-    // what comes before the damage and says so in `damage`.
+    // what comes before the damage and says so in `damage`, which also names
+    // a Play Counts file that was ignored.
     bool load(const UiText& uiText, Library& library, QString* error, QString* damage,
               mdliTunesDBLoad::Tables tables = mdliTunesDBLoad::Tables::SongsAndPlaylists) const;
 

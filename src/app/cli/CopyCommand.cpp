@@ -54,7 +54,36 @@ struct CopyOptions
     QString existing;
     bool m3u = false;
     bool allPlaylists = false;
+    SongDetailsOptions details{SongTags::Keep, true, true};
 };
+
+// A yes|no option; false with a reason for another value.
+bool readSwitch(const CliArgs& args, const QString& name, bool* value, QString* error)
+{
+    if (!args.isSet(name))
+        return true;
+    const QString text = args.value(name);
+    if (text != u"yes" && text != u"no") {
+        *error = QStringLiteral("--%1 is yes or no, not %2").arg(name, text);
+        return false;
+    }
+    *value = text == u"yes";
+    return true;
+}
+
+bool readDetails(const CliArgs& args, SongDetailsOptions& details, QString* error)
+{
+    if (args.isSet(QStringLiteral("tags"))) {
+        const QString tags = args.value(QStringLiteral("tags"));
+        if (tags != u"keep" && tags != u"ipod") {
+            *error = QStringLiteral("--tags is keep or ipod, not %1").arg(tags);
+            return false;
+        }
+        details.tags = tags == u"ipod" ? SongTags::IPod : SongTags::Keep;
+    }
+    return readSwitch(args, QStringLiteral("library-csv"), &details.libraryCsv, error)
+           && readSwitch(args, QStringLiteral("cover-jpg"), &details.coverJpg, error);
+}
 
 // Reads this command's options from the parsed arguments; false with a
 // reason for a bad value.
@@ -99,6 +128,8 @@ bool readOptions(const CliArgs& args, CopyOptions& options, QString* error)
             return false;
         }
     }
+    if (!readDetails(args, options.details, error))
+        return false;
     if (!args.isSet(QStringLiteral("out")) || trimBlanks(options.out).isEmpty()) {
         *error = QStringLiteral("--out needs the output folder");
         return false;
@@ -165,6 +196,17 @@ QList<QCommandLineOption> CopyCommand::options() const
         {QStringLiteral("all-playlists"),
          QStringLiteral("Also writes every playlist of the iPod as an .m3u8 file of the songs in the output "
                         "folder.")},
+        {QStringLiteral("tags"),
+         QStringLiteral("Song details in the copies: keep (the files exactly as on the iPod, the default) or ipod "
+                        "(the iPod's titles, numbers, rating, play count and cover written into the copies)."),
+         QStringLiteral("keep|ipod")},
+        {QStringLiteral("library-csv"),
+         QStringLiteral("Writes library.csv with every copied song's path and details into the output folder "
+                        "(default yes)."),
+         QStringLiteral("yes|no")},
+        {QStringLiteral("cover-jpg"),
+         QStringLiteral("Writes the iPod's cover as cover.jpg into each album folder (default yes)."),
+         QStringLiteral("yes|no")},
         CliRoot::fromFilesOption(),
     };
 }
@@ -208,6 +250,10 @@ int CopyCommand::run(const CliArgs& parsed, QTextStream& out, QTextStream& err)
     request.exportAllPlaylists = options.allPlaylists;
     request.playlistTable = library.PlaylistTable;
     request.IPodDrive = root.iPodRoot();
+    request.details = options.details;
+    // Songs read from their own tags have no other details to write.
+    if (parsed.isSet(QStringLiteral("from-files")))
+        request.details.tags = SongTags::Keep;
 
     QTextStream input(stdin);
     const bool interactive = CliTerminal::isTerminal(stdin);

@@ -1,6 +1,7 @@
 #include "TabbedLines.h"
 
 #include "CliArgs.h"
+#include "library/SongFieldTexts.h"
 #include "transfer/PrintableText.h"
 
 namespace TabbedLines {
@@ -22,7 +23,8 @@ QString line(const QStringList& values)
 QCommandLineOption allFieldsOption()
 {
     return {QStringLiteral("all-fields"),
-            QStringLiteral("Adds the columns AlbumArtist, Composer, Disc, Discs and LengthMs to every song.")};
+            QStringLiteral("Adds the columns AlbumArtist, Composer, Disc, Discs, LengthMs, Rating (stars 0-5), "
+                           "PlayCount, LastPlayed (ISO 8601, UTC), SkipCount and Compilation (0/1) to every song.")};
 }
 
 SongFields songFields(const CliArgs& args)
@@ -32,32 +34,17 @@ SongFields songFields(const CliArgs& args)
 
 QString songHeader(SongFields fields)
 {
-    QStringList names{QStringLiteral("TrackId"),    QStringLiteral("Title"),      QStringLiteral("Artist"),
-                      QStringLiteral("Album"),      QStringLiteral("Genre"),      QStringLiteral("FileSize"),
-                      QStringLiteral("Year"),       QStringLiteral("Track"),      QStringLiteral("BitRate"),
-                      QStringLiteral("SourcePath"), QStringLiteral("Description")};
+    QStringList names = SongFieldTexts::usualNames();
     if (fields == SongFields::All)
-        names << QStringLiteral("AlbumArtist") << QStringLiteral("Composer") << QStringLiteral("Disc")
-              << QStringLiteral("Discs") << QStringLiteral("LengthMs");
+        names << SongFieldTexts::extraNames();
     return line(names);
 }
 
 QString songLine(const SongRecord& song, SongFields fields)
 {
-    QStringList values{QString::number(song.TrackId),
-                       song.Title,
-                       song.Artist,
-                       song.Album,
-                       song.Genre,
-                       QString::number(song.FileSize),
-                       song.Year,
-                       song.Track,
-                       song.BitRate,
-                       song.SourcePath,
-                       song.Description};
+    QStringList values = SongFieldTexts::usualValues(song);
     if (fields == SongFields::All)
-        values << song.AlbumArtist << song.Composer << QString::number(song.Disc) << QString::number(song.Discs)
-               << QString::number(song.LengthMs);
+        values << SongFieldTexts::extraValues(song);
     return line(values);
 }
 

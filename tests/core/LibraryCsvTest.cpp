@@ -1,0 +1,166 @@
+#include "transfer/LibraryCsv.h"
+#include "library/MacTime.h"
+#include "settings/UiText.h"
+#include "transfer/TransferRun.h"
+
+#include "FakeCoverSource.h"
+#include "QtPrinters.h"
+#include "RecordingTransferMessages.h"
+#include "TransferSandbox.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QString kMusic = QStringLiteral("\\iPod_Control\\Music\\F00\\");
+
+struct RowCase
+{
+    QStringList cells;
+    QByteArray row;
+};
+
+class CsvRows : public ::testing::TestWithParam<RowCase>
+{};
+
+TEST_P(CsvRows, AreQuotedOnlyWhereTheyMustBe)
+{
+    EXPECT_EQ(LibraryCsv::row(GetParam().cells), GetParam().row);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CsvRows,
+                         ::testing::Values(RowCase{{QStringLiteral("plain")}, "plain\r\n"},
+                                           RowCase{{QStringLiteral("a"), QString(), QStringLiteral("b")}, "a,,b\r\n"},
+                                           RowCase{{QStringLiteral("Hello, World")}, "\"Hello, World\"\r\n"},
+                                           RowCase{{QStringLiteral("say \"hi\"")}, "\"say \"\"hi\"\"\"\r\n"},
+                                           RowCase{{QStringLiteral("two\nlines"), QStringLiteral("cr\rhere")},
+                                                   "\"two\nlines\",\"cr\rhere\"\r\n"},
+                                           RowCase{{QStringLiteral("Caf\u00e9 \u266a")},
+                                                   "Caf\xc3\xa9 \xe2\x99\xaa\r\n"}));
+
+// A run over songs of two albums, one song of each album carrying counts.
+class RunDetails : public ::testing::Test
+{
+protected:
+    RunDetails()
+    {
+        m_uiText.SetLanguage(QStringLiteral("english"));
+        m_request.outputFolderText = m_box.outputFolder();
+        m_request.pattern = QStringLiteral("%a\\%b\\%t");
+        m_request.IPodDrive = m_box.ipodRoot();
+        m_request.details = {SongTags::Keep, true, true};
+        m_request.covers = m_covers;
+        m_hooks.messages = &m_messages;
+        m_covers->byAlbum.insert(QStringLiteral("Blue"), "blue picture");
+        m_covers->byAlbum.insert(QStringLiteral("Red"), "red picture");
+    }
+
+    SongRecord& add(const QString& file, const QString& title, const QString& album)
+    {
+        SongRow row = m_box.addSong(kMusic + file, title, QStringLiteral("Ann"), album, file.toUtf8());
+        row.songIndex = m_request.songTable.size();
+        m_request.songTable.append(TransferSandbox::recordOf(row));
+        m_request.rows.append(row);
+        return m_request.songTable.last();
+    }
+
+    TransferResult run()
+    {
+        TransferRun transfer(m_request, m_uiText, DebugLog(m_box.programFolder()), m_hooks);
+        return transfer.run();
+    }
+
+    TransferSandbox m_box;
+    UiText m_uiText;
+    TransferRequest m_request;
+    TransferHooks m_hooks;
+    RecordingTransferMessages m_messages;
+    std::shared_ptr<FakeCoverSource> m_covers = std::make_shared<FakeCoverSource>();
+};
+
+TEST_F(RunDetails, LibraryCsvHasARowForEverySongInPlace)
+{
+    SongRecord& first = add(QStringLiteral("A.mp3"), QStringLiteral("One, Two"), QStringLiteral("Blue"));
+    first.TrackId = 7;
+    first.Rating = 80;
+    first.PlayCount = 12;
+    first.LastPlayed = 1622548800;
+    first.SkipCount = 1;
+    first.Compilation = true;
+    first.Composer = QStringLiteral("Say \"Yes\"");
+    add(QStringLiteral("B.m4a"), QStringLiteral("Three"), QStringLiteral("Red")).TrackId = 8;
+    // Its file is missing on the iPod: no copy, no row.
+    add(QStringLiteral("C.mp3"), QStringLiteral("Gone"), QStringLiteral("Red"));
+    QFile::remove(m_box.ipodRoot() + QStringLiteral("/iPod_Control/Music/F00/C.mp3"));
+
+    const TransferResult result = run();
+    EXPECT_EQ(result.copied, 2);
+    EXPECT_EQ(result.failed, 1);
+    const QByteArray expected =
+        "Path,TrackId,Title,Artist,Album,Genre,FileSize,Year,Track,BitRate,SourcePath,Description,AlbumArtist,"
+        "Composer,Disc,Discs,LengthMs,Rating,PlayCount,LastPlayed,SkipCount,Compilation\r\n"
+        "\"Ann/Blue/One, Two.mp3\",7,\"One, Two\",Ann,Blue,,5,,,,\\iPod_Control\\Music\\F00\\A.mp3,,,\"Say "
+        "\"\"Yes\"\"\",0,0,0,4,12,2021-06-01T12:00:00Z,1,1\r\n"
+        "Ann/Red/Three.m4a,8,Three,Ann,Red,,5,,,,\\iPod_Control\\Music\\F00\\B.m4a,,,,0,0,0,0,0,,0,0\r\n";
+    EXPECT_EQ(m_box.readOutput(QStringLiteral("library.csv")).toStdString(), expected.toStdString());
+}
+
+TEST_F(RunDetails, NothingBesideTheSongsWhenBothAreOff)
+{
+    add(QStringLiteral("A.mp3"), QStringLiteral("One"), QStringLiteral("Blue"));
+    m_request.details = {SongTags::Keep, false, false};
+    EXPECT_EQ(run().copied, 1);
+    EXPECT_EQ(m_box.outputFiles(), QStringList{QStringLiteral("Ann/Blue/One.mp3")});
+    EXPECT_TRUE(m_covers->asked.isEmpty());
+}
+
+TEST_F(RunDetails, ACoverJpgGoesIntoEachAlbumFolderOnce)
+{
+    add(QStringLiteral("A.mp3"), QStringLiteral("One"), QStringLiteral("Blue"));
+    add(QStringLiteral("B.mp3"), QStringLiteral("Two"), QStringLiteral("Blue"));
+    add(QStringLiteral("C.mp3"), QStringLiteral("Three"), QStringLiteral("Red"));
+    add(QStringLiteral("D.mp3"), QStringLiteral("Four"), QStringLiteral("Bare"));
+    m_request.details.libraryCsv = false;
+    EXPECT_EQ(run().copied, 4);
+    EXPECT_EQ(m_box.readOutput(QStringLiteral("Ann/Blue/cover.jpg")), QByteArray("blue picture"));
+    EXPECT_EQ(m_box.readOutput(QStringLiteral("Ann/Red/cover.jpg")), QByteArray("red picture"));
+    EXPECT_FALSE(m_box.outputFiles().contains(QStringLiteral("Ann/Bare/cover.jpg")));
+    EXPECT_EQ(m_covers->asked, (QStringList{QStringLiteral("One"), QStringLiteral("Three"), QStringLiteral("Four")}));
+}
+
+TEST_F(RunDetails, AnExistingCoverJpgIsReplacedOnlyWhenExistingFilesAreOverwritten)
+{
+    add(QStringLiteral("A.mp3"), QStringLiteral("One"), QStringLiteral("Blue"));
+    m_box.writeOutput(QStringLiteral("Ann/Blue/cover.jpg"), "the user's own");
+    EXPECT_EQ(run().copied, 1);
+    EXPECT_EQ(m_box.readOutput(QStringLiteral("Ann/Blue/cover.jpg")), QByteArray("the user's own"));
+
+    m_hooks.unattendedOptions = [] { return UnattendedOptions{true, ConflictPolicy::Overwrite}; };
+    EXPECT_EQ(run().copied, 1);
+    EXPECT_EQ(m_box.readOutput(QStringLiteral("Ann/Blue/cover.jpg")), QByteArray("blue picture"));
+}
+
+TEST_F(RunDetails, SongsInTheOutputFolderItselfGetNoCover)
+{
+    add(QStringLiteral("A.mp3"), QStringLiteral("One"), QStringLiteral("Blue"));
+    m_request.pattern = QStringLiteral("%t");
+    EXPECT_EQ(run().copied, 1);
+    EXPECT_EQ(m_box.outputFiles(), (QStringList{QStringLiteral("One.mp3"), QStringLiteral("library.csv")}));
+}
+
+TEST_F(RunDetails, ALibraryCsvThatCannotBeWrittenIsReported)
+{
+    add(QStringLiteral("A.mp3"), QStringLiteral("One"), QStringLiteral("Blue"));
+    // A folder where the file would go.
+    ASSERT_TRUE(QDir().mkpath(m_box.outputFolder() + QStringLiteral("/library.csv")));
+    EXPECT_EQ(run().copied, 1);
+    ASSERT_EQ(m_messages.failures.size(), 1);
+    EXPECT_TRUE(m_messages.failures[0].endsWith(QStringLiteral("at line 420"))) << m_messages.failures[0].toStdString();
+}
+
+} // namespace
