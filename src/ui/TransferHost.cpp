@@ -2,7 +2,10 @@
 
 #include "device/SizeText.h"
 #include "settings/AppState.h"
+#include "settings/TextId.h"
+#include "transfer/OutputFolderCheck.h"
 #include "ui/MainWindowHooks.h"
+#include "ui/MessageBoxes.h"
 #include "ui/ModalRunner.h"
 #include "ui/OptionsPage.h"
 #include "ui/SongListModel.h"
@@ -40,7 +43,7 @@ void TransferHost::fillHooks(MainWindowHooks& hooks)
 
 void TransferHost::startCopy()
 {
-    if (m_transfer)
+    if (m_transfer || !optionsAllowCopy())
         return;
     SongListPage* list = m_window.songListPage();
     CopyWindowInput input;
@@ -61,6 +64,23 @@ void TransferHost::startCopy()
         m_state.OutputFolder = transfer.OutputFolder();
     list->LV()->viewport()->update();
     m_window.update();
+}
+
+// An output folder on the iPod or an empty pattern is refused before the
+// transfer window opens, with the options page shown.
+bool TransferHost::optionsAllowCopy()
+{
+    const QString folder = m_page->outputFolderText().trimmed();
+    const int refusal = !folder.isEmpty() && OutputFolderCheck::isInsideIPod(folder, m_state.IPodDrive)
+                            ? Text::OutputInsideIPod
+                        : m_page->pattern().trimmed().isEmpty() ? Text::PatternEmpty
+                                                                : -1;
+    if (refusal < 0)
+        return true;
+    m_window.Tab1()->setCurrentIndex(1);
+    m_services.messages.showMessage(&m_window, MessageBoxes::Icon::Critical, QStringLiteral("Zopra"),
+                                    m_state.uiText[refusal]);
+    return false;
 }
 
 bool TransferHost::eventFilter(QObject* watched, QEvent* event)

@@ -50,6 +50,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool optionsAllowCopy();
     void folderBrowsed();
 
     frmStart& m_window;
