@@ -68,6 +68,11 @@ bool ColumnWidthsFile::write(const ColumnWidths& widths) const
     QSaveFile file(m_filePath);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(formatLine(widths).toLatin1() + "\r\n");
+    // A failed write or flush leaves the earlier file in place.
+    const QByteArray line = formatLine(widths).toLatin1() + "\r\n";
+    if (file.write(line) != line.size()) {
+        file.cancelWriting();
+        return false;
+    }
     return file.commit();
 }

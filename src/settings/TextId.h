@@ -126,5 +126,7 @@ enum : int {
     TryingAgain = 144,
     KeepDamagedOption = 145,
     CopiedWithUnreadable = 146,
+    OutputInsideIPod = 147,
+    PatternEmpty = 148,
 };
 } // namespace Text

@@ -73,6 +73,7 @@ struct TransferResult
     int copied = 0;
     int skipped = 0;               // existing files left, rows without an extension
     int failed = 0;                // songs whose copy failed or was refused
+    int filesNotWritten = 0;       // playlists (and the log) whose writing failed; the old file stays
     QStringList collectedFailures; // unattended failures, shown at the end
 };
 
@@ -107,7 +108,7 @@ private:
     void copySong(const Song& song, const TransferCopyStep& step);
     void placed(const Song& song);
     void copyFailed(const TransferFailure& failure);
-    bool iPodPresent() const;
+    bool iPodFilesReachable() const;
     void writeAllPlaylists();
     void finish(const QString& startTime);
 
@@ -116,6 +117,7 @@ private:
     void logSteps(const Song& song, const TransferCopyStep& step);
     void report(const TransferFailure& failure);
     void reportAll(const QList<TransferFailure>& failures);
+    void reportNotWritten(const QList<TransferFailure>& failures);
     void yield();
     bool unattended() const;
 
@@ -132,4 +134,5 @@ private:
     TransferResult m_result;
     TransferBytes m_bytes;
     qint64 m_songBytes = 0; // the song in hand
+    bool m_logFailed = false;
 };
