@@ -24,6 +24,10 @@ struct SongRecord
     qint32 Discs = 0;
     QString Composer;
     QString AlbumArtist;
+    // The song's file itself when the songs were read from their files (its
+    // name may hold a "\"); empty for the database's songs, whose file is
+    // found from SourcePath.
+    QString SourceFile;
 };
 
 // Strings and numbers only: the song table may move its records by copying
