@@ -12,4 +12,8 @@ void watch();
 // termination), or 0 while none came.
 int exitCode();
 
+// The run has stopped and cleaned up: a console that is closing may now end
+// the process.
+void runEnded();
+
 } // namespace StopSignals
