@@ -90,7 +90,9 @@ QList<TransferFailure> AllPlaylistsExport::write(const QList<clsPlayList>& playl
             failures += FolderMaker::makeFolderPath(path);
         QSaveFile file(OutputPath::toFileSystemPath(path));
         const QString where = PrintableText::of(file.fileName()) + QStringLiteral(": ");
-        if (!file.open(QIODevice::WriteOnly)) {
+        // Unbuffered: a write that fails (a full disk) fails here; a buffered one
+        // could fail unseen when the file is committed.
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
             failures.append({where + file.errorString(), TransferRoutine::ExportPlaylist, kCreateStatement});
             continue;
         }

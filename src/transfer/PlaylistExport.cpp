@@ -57,7 +57,9 @@ QList<TransferFailure> PlaylistExport::write() const
     QList<TransferFailure> failures = FolderMaker::makeFolderPath(m_path);
     QSaveFile file(OutputPath::toFileSystemPath(m_path));
     const QString where = PrintableText::of(file.fileName()) + QStringLiteral(": ");
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered: a write that fails (a full disk) fails here; a buffered one
+    // could fail unseen when the file is committed.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         failures.append({where + file.errorString(), TransferRoutine::Activate, kCreateStatement});
         return failures;
     }

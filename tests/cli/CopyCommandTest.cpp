@@ -307,9 +307,10 @@ TEST_F(CopyCommandTest, AFailureNamesItsSongInTheSummary)
     const CopyRun run = copy({QStringLiteral("--out"), out()});
 
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.errors.contains(songs[1]->Artist + QStringLiteral(" - ") + songs[1]->Title + QStringLiteral(" [")
-                                    + root() + songs[1]->SourcePath
-                                    + QStringLiteral("] No such file or directory in Zopra.frmCopy.Form_Activate")))
+    EXPECT_TRUE(
+        run.errors.contains(songs[1]->Artist + QStringLiteral(" - ") + songs[1]->Title + QStringLiteral(" [")
+                            + QDir::toNativeSeparators(root() + QString(songs[1]->SourcePath).replace(u'\\', u'/'))
+                            + QStringLiteral("] No such file or directory in Zopra.frmCopy.Form_Activate")))
         << run.errors.toStdString();
 }
 

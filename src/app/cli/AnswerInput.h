@@ -6,7 +6,7 @@
 // request (Ctrl+C, SIGTERM, the console closing) that comes while the
 // question waits ends the read: the answer then reads as missing, so the
 // file is left as it is and the run stops before the next song. (Reading
-// through stdin's FILE would retry the interrupted read and keep waiting.)
+// through stdin's FILE retries an interrupted read and keeps waiting.)
 class AnswerInput : public QIODevice
 {
 public:
