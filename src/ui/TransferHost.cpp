@@ -77,6 +77,7 @@ bool TransferHost::optionsAllowCopy()
                                                                 : -1;
     if (refusal < 0)
         return true;
+    m_window.tmrDiskSize()->start(); // Start Copy stopped it for the transfer window
     m_window.Tab1()->setCurrentIndex(1);
     m_services.messages.showMessage(&m_window, MessageBoxes::Icon::Critical, QStringLiteral("Zopra"),
                                     m_state.uiText[refusal]);

@@ -44,6 +44,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
@@ -453,6 +454,7 @@ TEST_F(AssembledWindow, StartCopyRefusesAnOutputFolderOnTheIPodAndAnEmptyPattern
             ASSERT_EQ(m_messages.shown.size(), 1) << language << " " << refusal.folder.toStdString();
             EXPECT_EQ(m_messages.shown[0].text, m_state->uiText[refusal.text]);
             EXPECT_EQ(m_window->Tab1()->currentIndex(), 1);
+            EXPECT_TRUE(m_window->tmrDiskSize()->isActive());
         }
     }
     EXPECT_NE(m_state->uiText[Text::OutputInsideIPod], QString());
