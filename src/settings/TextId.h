@@ -126,7 +126,11 @@ enum : int {
     TryingAgain = 144,
     KeepDamagedOption = 145,
     CopiedWithUnreadable = 146,
-    OutputInsideIPod = 147,
-    PatternEmpty = 148,
+    NotDuringCopy = 147,
+    RunSummary = 148,
+    OpenFolder = 149,
+    StatusCopyFailures = 150,
+    OutputInsideIPod = 151,
+    PatternEmpty = 152,
 };
 } // namespace Text

@@ -62,7 +62,7 @@ const std::array<const char16_t*, UiText::kEntryCount> kEnglish = {
     u"Transfer completed successfully",                                                         // 53
     u"Transfer Started: ",                                                                      // 54
     u"Transfer stopped by user",                                                                // 55
-    u"Transfering Songs",                                                                       // 56
+    u"Transferring Songs",                                                                      // 56
     u"Unattended Transfer",                                                                     // 57
     u"Unattended Transfer Options",                                                             // 58
     u"View Log",                                                                                // 59
@@ -153,9 +153,13 @@ const std::array<const char16_t*, UiText::kEntryCount> kEnglish = {
     u"Trying again: song %1 of %2",                                                             // 144
     u"Keep songs with unreadable parts",                                                        // 145
     u"copied with %1 KB unreadable at %2",                                                      // 146
+    u"Not while songs are being copied",                                                        // 147
+    u"Copied: %1, skipped: %2, failed: %3",                                                     // 148
+    u"Open Folder",                                                                             // 149
+    u"Status: %1 songs failed in the last copy",                                                // 150
     u"The output folder lies inside the iPod. Zopra never writes onto the iPod: please choose a folder on your "
-    u"computer.",                                                                  // 147
-    u"The file output format is empty. Please enter one, for example %a\\%b\\%t.", // 148
+    u"computer.", // 151
+    u"The file output format is empty. Please enter one, for example %a\\%b\\%t.", // 152
 };
 
 const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
@@ -307,164 +311,171 @@ const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
     u"Neuer Versuch: Lied %1 von %2",                                                                     // 144
     u"Lieder mit unlesbaren Stellen behalten",                                                            // 145
     u"kopiert, %1 KB unlesbar bei %2",                                                                    // 146
-    u"Der Ausgabeordner liegt auf dem iPod. Zopra schreibt nie auf den iPod: Bitte wählen Sie einen Ordner auf Ihrem "
-    u"Computer.",                                                                            // 147
-    u"Das Dateiausgabeformat ist leer. Bitte geben Sie eines ein, zum Beispiel %a\\%b\\%t.", // 148
+    u"Nicht, während Lieder kopiert werden",                                                              // 147
+    u"Kopiert: %1, übersprungen: %2, fehlgeschlagen: %3",                                                 // 148
+    u"Ordner öffnen",                                                                                     // 149
+    u"Status: %1 Lieder beim letzten Kopieren fehlgeschlagen",                                            // 150
+    u"Der Ausgabeordner liegt auf dem iPod. Zopra schreibt nie auf den iPod: Bitte wählen Sie einen Ordner auf "
+    u"Ihrem Computer.", // 151
+    u"Das Dateiausgabeformat ist leer. Bitte geben Sie eines ein, zum Beispiel %a\\%b\\%t.", // 152
 };
 
-const std::array<const char16_t*, UiText::kEntryCount> kSpanish =
-    {
-        u"spanish",                                                                                 // 0
-        u"Crear Lista de Reproducción con las Canciones Seleccionadas formato .m3u",                // 1
-        u"Debe tener un título (%t) en su formato de salida",                                       // 2
-        u"Falta el título de la canción",                                                           // 3
-        u"***",                                                                                     // 4
-        u"***",                                                                                     // 5
-        u"***",                                                                                     // 6
-        u"Examinar",                                                                                // 7
-        u"Construyendo la lista de Transferencia de Canciones",                                     // 8
-        u"Cancelar",                                                                                // 9
-        u"Completado",                                                                              // 10
-        u"Ocurrieron error(es) durante la extracción ...",                                          // 11
-        u"error, ¡Ver el log!",                                                                     // 12
-        u"Error: El fichero existe",                                                                // 13
-        u"Formato de salida del Fichero",                                                           // 14
-        u"Finalizar",                                                                               // 15
-        u"Preferencias de Carpeta/Pista",                                                           // 16
-        u"Ocultar",                                                                                 // 17
-        u"Ocultar el log",                                                                          // 18
-        u"Zopra - su iPod está cargando canciones…",                                                // 19
-        u"Zopra está ya ejecutandose",                                                              // 20
-        u"Zopra Verificador de actualización",                                                      // 21
-        u"Si el fichero existe, sobrescríbelo y continúa",                                          // 22
-        u"Si el fichero existe, ignóralo y avanza a la siguiente canción",                          // 23
-        u"¡Estoy en ello!",                                                                         // 24
-        u"Espacio libre insuficiente",                                                              // 25
-        u"Espacio libre insuficiente en el destino",                                                // 26
-        u"No se encuentra el iPod",                                                                 // 27
-        u"No",                                                                                      // 28
-        u"No se encuentra el iPod, Por favor ¡conecte su iPod y vuélvalo a intentar!",              // 29
-        u"No a todo",                                                                               // 30
-        u"***",                                                                                     // 31
-        u"Carpeta de destino",                                                                      // 32
-        u"Preferencias del destino",                                                                // 33
-        u"Listas de reproducción",                                                                  // 34
-        u"Salir",                                                                                   // 35
-        u"Volver a Intentar",                                                                       // 36
-        u"Buscar",                                                                                  // 37
-        u"Seleccione una Carpeta",                                                                  // 38
-        u"Seleccionada:",                                                                           // 39
-        u"Tamaño:",                                                                                 // 40
-        u"Ignoradas:",                                                                              // 41
-        u"Canciones:",                                                                              // 42
-        u"Empezar la copia",                                                                        // 43
-        u"Estatus: iPod desenchufado",                                                              // 44
-        u"Estatus: Ok",                                                                             // 45
-        u"Estatus: Buscando un iPod",                                                               // 46
-        u"Detenido por el Usuario",                                                                 // 47
-        u"El fichero ya existe en el disco de destino, ¿Desea sobreescribirlo?",                    // 48
-        u"Existe una nueva versión, ¿Desea descargar esa nueva versión?",                           // 49
-        u"¡No hay suficiente espacio  libre en el disco de destino para transferir sus canciones!", // 50
-        u"Esta opción le permite transferir sus canciones sin que salten alertas si ocurre algún error, como que la "
-        u"canción ya exista en el disco de destino.",                                         // 51
-        u"Transferencia completada con",                                                      // 52
-        u"Transferencia completada correctamente",                                            // 53
-        u"Transferencia iniciada:",                                                           // 54
-        u"Transferencia detenida por el usuario",                                             // 55
-        u"Transfiriendo canciones",                                                           // 56
-        u"Transferencia desatendida",                                                         // 57
-        u"Preferencias de la Transferencia desatendida",                                      // 58
-        u"Ver Log",                                                                           // 59
-        u"¿Quiere que se compruebe si existen actualizaciones cada vez que Zopra arranca?",   // 60
-        u"Sí",                                                                                // 61
-        u"Sí a todo",                                                                         // 62
-        u"¡¡Debe especificar una carpeta!!",                                                  // 63
-        u"Estatus:Cargando canciones...",                                                     // 64
-        u"Todas las Canciones",                                                               // 65
-        u"Desconocido",                                                                       // 66
-        u"Copiado",                                                                           // 67
-        u"Libre",                                                                             // 68
-        u"Título",                                                                            // 69
-        u"marcar",                                                                            // 70
-        u"desmarcar",                                                                         // 71
-        u"marcar Todas",                                                                      // 72
-        u"desmarcar Todas",                                                                   // 73
-        u"",                                                                                  // 74
-        u"",                                                                                  // 75
-        u"",                                                                                  // 76
-        u"Archivo",                                                                           // 77
-        u"Ayuda",                                                                             // 78
-        u"Salir",                                                                             // 79
-        u"Acerca de",                                                                         // 80
-        u"Idioma",                                                                            // 81
-        u"Herramientas",                                                                      // 82
-        u"Comprobar si existen actualizaciones",                                              // 83
-        u"Copiar Zopra > iPod",                                                               // 84
-        u"año",                                                                               // 85
-        u"refrescar",                                                                         // 86
-        u"Estatus: Construyendo la lista...",                                                 // 87
-        u"artista",                                                                           // 88
-        u"álbum",                                                                             // 89
-        u"Género",                                                                            // 90
-        u"tamaño",                                                                            // 91
-        u"pista",                                                                             // 92
-        u"Bit Rate",                                                                          // 93
-        u"Localización del fichero",                                                          // 94
-        u"Zopra en la web",                                                                   // 95
-        u"volver al original",                                                                // 96
-        u"nro de pista",                                                                      // 97
-        u"ejemplo:<dir de salida>\\",                                                         // 98
-        u"Reproducir",                                                                        // 99
-        u"El iPod se desconectó. Canciones copiadas hasta entonces: %1",                      // 100
-        u"",                                                                                  // 101 (unused)
-        u"",                                                                                  // 102 (unused)
-        u"",                                                                                  // 103 (unused)
-        u"",                                                                                  // 104 (unused)
-        u"Base de datos dañada en el byte %1: faltan las canciones siguientes.",              // 105
-        u"",                                                                                  // 106 (unused)
-        u"",                                                                                  // 107 (unused)
-        u"",                                                                                  // 108 (unused)
-        u"",                                                                                  // 109 (unused)
-        u"Artista del álbum",                                                                 // 110
-        u"Compositor",                                                                        // 111
-        u"Disco",                                                                             // 112
-        u"Escribir todas las listas del iPod (.m3u8)",                                        // 113
-        u"Leer canciones de los archivos",                                                    // 114
-        u"Leyendo archivos %1 de %2",                                                         // 115
-        u"Este iPod no tiene base de datos de canciones.",                                    // 116
-        u"La base de datos de canciones de este iPod está dañada o no es una base de datos.", // 117
-        u"¿Desea leer las canciones desde sus propios archivos?",                             // 118
-        u"",                                                                                  // 119 (unused)
-        u"",                                                                                  // 120 (unused)
-        u"",                                                                                  // 121 (unused)
-        u"",                                                                                  // 122 (unused)
-        u"",                                                                                  // 123 (unused)
-        u"",                                                                                  // 124 (unused)
-        u"",                                                                                  // 125 (unused)
-        u"",                                                                                  // 126 (unused)
-        u"",                                                                                  // 127 (unused)
-        u"",                                                                                  // 128 (unused)
-        u"",                                                                                  // 129 (unused)
-        u"Copiando %1 de %2",                                                                 // 130
-        u" Lista de reproducción ",                                                           // 131
-        u"Visitar la web de Zopra",                                                           // 132
-        u"Listo",                                                                             // 133
-        u"Copia las canciones de un iPod de vuelta al ordenador.",                            // 134
-        u"Ayuda en línea",                                                                    // 135
-        u"Enlaces web",                                                                       // 136
-        u"Hacer un donativo",                                                                 // 137
-        u"Compruebe que su iPod está configurado en modo manual. Pulse Ayuda para ver cómo configurarlo.", // 138
-        u"quedan unos %1",                                                                                 // 139
-        u"%1 de %2",                                                                                       // 140
-        u"Esperando al iPod: %1 s en %2",                                                                  // 141
-        u"Saltar esta canción",                                                                            // 142
-        u"saltada porque el iPod no respondía",                                                            // 143
-        u"Nuevo intento: canción %1 de %2",                                                                // 144
-        u"Conservar canciones con partes ilegibles",                                                       // 145
-        u"copiada con %1 KB ilegibles en %2",                                                              // 146
-        u"La carpeta de salida está dentro del iPod. Zopra nunca escribe en el iPod: elija una carpeta de su "
-        u"ordenador.",                                                                        // 147
-        u"El formato de salida de archivos está vacío. Escriba uno, por ejemplo %a\\%b\\%t.", // 148
+const std::array<const char16_t*, UiText::kEntryCount> kSpanish = {
+    u"spanish",                                                                                 // 0
+    u"Crear Lista de Reproducción con las Canciones Seleccionadas formato .m3u",                // 1
+    u"Debe tener un título (%t) en su formato de salida",                                       // 2
+    u"Falta el título de la canción",                                                           // 3
+    u"***",                                                                                     // 4
+    u"***",                                                                                     // 5
+    u"***",                                                                                     // 6
+    u"Examinar",                                                                                // 7
+    u"Construyendo la lista de Transferencia de Canciones",                                     // 8
+    u"Cancelar",                                                                                // 9
+    u"Completado",                                                                              // 10
+    u"Ocurrieron error(es) durante la extracción ...",                                          // 11
+    u"error, ¡Ver el log!",                                                                     // 12
+    u"Error: El fichero existe",                                                                // 13
+    u"Formato de salida del Fichero",                                                           // 14
+    u"Finalizar",                                                                               // 15
+    u"Preferencias de Carpeta/Pista",                                                           // 16
+    u"Ocultar",                                                                                 // 17
+    u"Ocultar el log",                                                                          // 18
+    u"Zopra - su iPod está cargando canciones…",                                                // 19
+    u"Zopra está ya ejecutandose",                                                              // 20
+    u"Zopra Verificador de actualización",                                                      // 21
+    u"Si el fichero existe, sobrescríbelo y continúa",                                          // 22
+    u"Si el fichero existe, ignóralo y avanza a la siguiente canción",                          // 23
+    u"¡Estoy en ello!",                                                                         // 24
+    u"Espacio libre insuficiente",                                                              // 25
+    u"Espacio libre insuficiente en el destino",                                                // 26
+    u"No se encuentra el iPod",                                                                 // 27
+    u"No",                                                                                      // 28
+    u"No se encuentra el iPod, Por favor ¡conecte su iPod y vuélvalo a intentar!",              // 29
+    u"No a todo",                                                                               // 30
+    u"***",                                                                                     // 31
+    u"Carpeta de destino",                                                                      // 32
+    u"Preferencias del destino",                                                                // 33
+    u"Listas de reproducción",                                                                  // 34
+    u"Salir",                                                                                   // 35
+    u"Volver a Intentar",                                                                       // 36
+    u"Buscar",                                                                                  // 37
+    u"Seleccione una Carpeta",                                                                  // 38
+    u"Seleccionada:",                                                                           // 39
+    u"Tamaño:",                                                                                 // 40
+    u"Ignoradas:",                                                                              // 41
+    u"Canciones:",                                                                              // 42
+    u"Empezar la copia",                                                                        // 43
+    u"Estatus: iPod desenchufado",                                                              // 44
+    u"Estatus: Ok",                                                                             // 45
+    u"Estatus: Buscando un iPod",                                                               // 46
+    u"Detenido por el Usuario",                                                                 // 47
+    u"El fichero ya existe en el disco de destino, ¿Desea sobreescribirlo?",                    // 48
+    u"Existe una nueva versión, ¿Desea descargar esa nueva versión?",                           // 49
+    u"¡No hay suficiente espacio  libre en el disco de destino para transferir sus canciones!", // 50
+    u"Esta opción le permite transferir sus canciones sin que salten alertas si ocurre algún error, como que la "
+    u"canción ya exista en el disco de destino.",                                                      // 51
+    u"Transferencia completada con",                                                                   // 52
+    u"Transferencia completada correctamente",                                                         // 53
+    u"Transferencia iniciada:",                                                                        // 54
+    u"Transferencia detenida por el usuario",                                                          // 55
+    u"Transfiriendo canciones",                                                                        // 56
+    u"Transferencia desatendida",                                                                      // 57
+    u"Preferencias de la Transferencia desatendida",                                                   // 58
+    u"Ver Log",                                                                                        // 59
+    u"¿Quiere que se compruebe si existen actualizaciones cada vez que Zopra arranca?",                // 60
+    u"Sí",                                                                                             // 61
+    u"Sí a todo",                                                                                      // 62
+    u"¡¡Debe especificar una carpeta!!",                                                               // 63
+    u"Estatus:Cargando canciones...",                                                                  // 64
+    u"Todas las Canciones",                                                                            // 65
+    u"Desconocido",                                                                                    // 66
+    u"Copiado",                                                                                        // 67
+    u"Libre",                                                                                          // 68
+    u"Título",                                                                                         // 69
+    u"marcar",                                                                                         // 70
+    u"desmarcar",                                                                                      // 71
+    u"marcar Todas",                                                                                   // 72
+    u"desmarcar Todas",                                                                                // 73
+    u"",                                                                                               // 74
+    u"",                                                                                               // 75
+    u"",                                                                                               // 76
+    u"Archivo",                                                                                        // 77
+    u"Ayuda",                                                                                          // 78
+    u"Salir",                                                                                          // 79
+    u"Acerca de",                                                                                      // 80
+    u"Idioma",                                                                                         // 81
+    u"Herramientas",                                                                                   // 82
+    u"Comprobar si existen actualizaciones",                                                           // 83
+    u"Copiar Zopra > iPod",                                                                            // 84
+    u"año",                                                                                            // 85
+    u"refrescar",                                                                                      // 86
+    u"Estatus: Construyendo la lista...",                                                              // 87
+    u"artista",                                                                                        // 88
+    u"álbum",                                                                                          // 89
+    u"Género",                                                                                         // 90
+    u"tamaño",                                                                                         // 91
+    u"pista",                                                                                          // 92
+    u"Bit Rate",                                                                                       // 93
+    u"Localización del fichero",                                                                       // 94
+    u"Zopra en la web",                                                                                // 95
+    u"volver al original",                                                                             // 96
+    u"nro de pista",                                                                                   // 97
+    u"ejemplo:<dir de salida>\\",                                                                      // 98
+    u"Reproducir",                                                                                     // 99
+    u"El iPod se desconectó. Canciones copiadas hasta entonces: %1",                                   // 100
+    u"",                                                                                               // 101 (unused)
+    u"",                                                                                               // 102 (unused)
+    u"",                                                                                               // 103 (unused)
+    u"",                                                                                               // 104 (unused)
+    u"Base de datos dañada en el byte %1: faltan las canciones siguientes.",                           // 105
+    u"",                                                                                               // 106 (unused)
+    u"",                                                                                               // 107 (unused)
+    u"",                                                                                               // 108 (unused)
+    u"",                                                                                               // 109 (unused)
+    u"Artista del álbum",                                                                              // 110
+    u"Compositor",                                                                                     // 111
+    u"Disco",                                                                                          // 112
+    u"Escribir todas las listas del iPod (.m3u8)",                                                     // 113
+    u"Leer canciones de los archivos",                                                                 // 114
+    u"Leyendo archivos %1 de %2",                                                                      // 115
+    u"Este iPod no tiene base de datos de canciones.",                                                 // 116
+    u"La base de datos de canciones de este iPod está dañada o no es una base de datos.",              // 117
+    u"¿Desea leer las canciones desde sus propios archivos?",                                          // 118
+    u"",                                                                                               // 119 (unused)
+    u"",                                                                                               // 120 (unused)
+    u"",                                                                                               // 121 (unused)
+    u"",                                                                                               // 122 (unused)
+    u"",                                                                                               // 123 (unused)
+    u"",                                                                                               // 124 (unused)
+    u"",                                                                                               // 125 (unused)
+    u"",                                                                                               // 126 (unused)
+    u"",                                                                                               // 127 (unused)
+    u"",                                                                                               // 128 (unused)
+    u"",                                                                                               // 129 (unused)
+    u"Copiando %1 de %2",                                                                              // 130
+    u" Lista de reproducción ",                                                                        // 131
+    u"Visitar la web de Zopra",                                                                        // 132
+    u"Listo",                                                                                          // 133
+    u"Copia las canciones de un iPod de vuelta al ordenador.",                                         // 134
+    u"Ayuda en línea",                                                                                 // 135
+    u"Enlaces web",                                                                                    // 136
+    u"Hacer un donativo",                                                                              // 137
+    u"Compruebe que su iPod está configurado en modo manual. Pulse Ayuda para ver cómo configurarlo.", // 138
+    u"quedan unos %1",                                                                                 // 139
+    u"%1 de %2",                                                                                       // 140
+    u"Esperando al iPod: %1 s en %2",                                                                  // 141
+    u"Saltar esta canción",                                                                            // 142
+    u"saltada porque el iPod no respondía",                                                            // 143
+    u"Nuevo intento: canción %1 de %2",                                                                // 144
+    u"Conservar canciones con partes ilegibles",                                                       // 145
+    u"copiada con %1 KB ilegibles en %2",                                                              // 146
+    u"No mientras se copian canciones",                                                                // 147
+    u"Copiadas: %1, omitidas: %2, fallidas: %3",                                                       // 148
+    u"Abrir carpeta",                                                                                  // 149
+    u"Estado: %1 canciones fallaron en la última copia",                                               // 150
+    u"La carpeta de salida está dentro del iPod. Zopra nunca escribe en el iPod: elija una carpeta de su "
+    u"ordenador.", // 151
+    u"El formato de salida de archivos está vacío. Escriba uno, por ejemplo %a\\%b\\%t.", // 152
 };
 
 const std::array<const char16_t*, UiText::kEntryCount>* tableFor(const QString& key)
