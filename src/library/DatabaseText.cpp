@@ -1,5 +1,7 @@
 #include "library/DatabaseText.h"
 
+#include "library/ValidText.h"
+
 #include <QtEndian>
 
 namespace DatabaseText {
@@ -14,6 +16,7 @@ QString decode(const uchar* bytes, qint64 length, Encoding encoding)
         const qint64 units = length / 2;
         text.resize(units);
         qFromLittleEndian<char16_t>(bytes, units, text.data());
+        ValidText::mendSurrogates(text);
     }
     if (text.contains(QChar(0)))
         text.remove(QChar(0));

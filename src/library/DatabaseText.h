@@ -8,7 +8,8 @@ namespace DatabaseText {
 
 enum Encoding { Utf16, Utf8 };
 
-// UTF-16LE (surrogate pairs included) or UTF-8, with every U+0000 removed.
+// UTF-16LE (surrogate pairs included) or UTF-8, with every U+0000 removed
+// and every unit or sequence that is no character made U+FFFD.
 QString decode(const uchar* bytes, qint64 length, Encoding encoding);
 
 // As decode, and the right single quotation mark becomes "'": song texts

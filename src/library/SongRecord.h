@@ -37,6 +37,10 @@ struct SongRecord
     // (0 when the record has no link) or by the song's 64-bit database id.
     quint32 ArtworkLink = 0;
     quint64 DbId = 0;
+    // The song's file itself when the songs were read from their files (its
+    // name may hold a "\"); empty for the database's songs, whose file is
+    // found from SourcePath.
+    QString SourceFile;
 };
 
 // Strings and numbers only: the song table may move its records by copying

@@ -15,6 +15,7 @@ SongRow SongRow::fromRecord(const SongRecord& song, QChar decimalSign)
     row.Track = song.Track;
     row.BitRate = song.BitRate;
     row.SourcePath = song.SourcePath;
+    row.SourceFile = song.SourceFile;
     row.Bytes = QString::number(song.FileSize);
     row.AlbumArtist = song.AlbumArtist;
     row.Composer = song.Composer;

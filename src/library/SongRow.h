@@ -19,6 +19,7 @@ struct SongRow
     QString Track;
     QString BitRate;
     QString SourcePath;       // below the iPod's root, "\" separated
+    QString SourceFile;       // the file itself, for songs read from their files
     QString Bytes;            // the exact byte count in decimal digits
     QString Description;      // the row's tooltip; not a column
     qsizetype songIndex = -1; // the song's entry in the song table; names its destination

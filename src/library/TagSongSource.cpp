@@ -3,9 +3,12 @@
 #include "device/IPodPath.h"
 #include "library/MasterPlaylistName.h"
 #include "library/ProgressSink.h"
+#include "library/RegularFile.h"
 #include "library/SongNumberText.h"
 #include "library/TagFileRef.h"
 #include "library/TrimBlanks.h"
+#include "library/UndecodableNames.h"
+#include "library/ValidText.h"
 #include "settings/UiText.h"
 
 #include <QDir>
@@ -16,6 +19,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -23,23 +27,39 @@ namespace {
 
 const QString kMusicFolder = QStringLiteral("\\iPod_Control\\Music");
 
+// The start of a file, read before TagLib opens it, so that a disk that fails
+// there is said as a read error; the tags of most files lie in it.
+constexpr qint64 kHeadBytes = 4096;
+
 // A file below the root: its path relative to the root with "/" separators,
-// as UTF-8 (the order of the songs), and its full path.
+// as UTF-8 (the order of the songs), and its full path. A name that is not
+// valid UTF-8 is shown with U+FFFD and cannot be opened by it.
 struct FoundFile
 {
     QByteArray relative;
     QString path;
+    bool nameNotUtf8 = false;
 };
 
 std::vector<FoundFile> musicFiles(const QString& root, const QString& musicFolder)
 {
     std::vector<FoundFile> files;
     const QDir rootDir(root);
+    auto addUndecodable = [&](const QString& folder) {
+        for (const QString& path : UndecodableNames::in(folder))
+            files.push_back({rootDir.relativeFilePath(path).toUtf8(), path, true});
+    };
+    addUndecodable(musicFolder);
     // Links are not followed: nothing outside the root is read as a song.
-    QDirIterator it(musicFolder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks,
+    QDirIterator it(musicFolder,
+                    QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System | QDir::NoSymLinks,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         QString path = it.next();
+        if (it.fileInfo().isDir()) {
+            addUndecodable(path);
+            continue;
+        }
         files.push_back({rootDir.relativeFilePath(path).toUtf8(), std::move(path)});
     }
     std::sort(files.begin(), files.end(),
@@ -47,11 +67,14 @@ std::vector<FoundFile> musicFiles(const QString& root, const QString& musicFolde
     return files;
 }
 
-// Tag texts get what the reader gives database texts: the right single
-// quotation mark as an apostrophe, blanks trimmed.
+// Tag texts get what the reader gives database texts: a surrogate without
+// its pair as U+FFFD, the right single quotation mark as an apostrophe,
+// blanks trimmed.
 QString songText(const TagLib::String& text)
 {
-    return trimBlanks(QString::fromStdWString(text.toWString()).replace(QChar(0x2019), u'\''));
+    QString song = QString::fromStdWString(text.toWString());
+    ValidText::mendSurrogates(song);
+    return trimBlanks(song.replace(QChar(0x2019), u'\''));
 }
 
 QString songText(const TagLib::PropertyMap& properties, const char* key)
@@ -71,6 +94,28 @@ void setDiscs(SongRecord& song, const QString& discNumber)
     const QStringList parts = discNumber.split(u'/');
     song.Disc = parts.value(0).trimmed().toInt();
     song.Discs = parts.value(1).trimmed().toInt();
+}
+
+// What stands in the way of reading a file's tags: a file that is not a
+// regular one (never opened for its tags), one whose name did not come
+// through from the file system, or one whose first bytes cannot be read.
+std::optional<TagSongSource::LeftOutFile> unreadable(const FoundFile& file)
+{
+    using Reason = TagSongSource::LeftOutReason;
+    const QString shown = QDir::toNativeSeparators(file.path);
+    const QFileInfo info(file.path);
+    if (file.nameNotUtf8)
+        return TagSongSource::LeftOutFile{shown, Reason::NameNotUtf8, {}};
+    if (!info.isFile())
+        return TagSongSource::LeftOutFile{shown, Reason::NotRegularFile, {}};
+    // The check is repeated on the opened file, which nothing can swap.
+    QFile opened;
+    if (!RegularFile::openForReading(opened, file.path))
+        return TagSongSource::LeftOutFile{shown, Reason::ReadError, QStringLiteral("cannot be opened")};
+    char head[kHeadBytes];
+    if (opened.read(head, sizeof head) < 0)
+        return TagSongSource::LeftOutFile{shown, Reason::ReadError, opened.errorString()};
+    return std::nullopt;
 }
 
 // The song of one file; false when TagLib does not open it as audio.
@@ -99,19 +144,38 @@ bool readSong(const FoundFile& file, SongRecord& song)
     song.BitRate = SongNumberText::bitRate(audio->bitrate());
     song.LengthMs = clamped(audio->lengthInMilliseconds());
     song.FileSize = clamped(QFileInfo(file.path).size());
+    // Only for showing: a "\" in a file's own name reads as a folder here,
+    // so the copy takes the file from SourceFile.
     song.SourcePath = u'\\' + QString::fromUtf8(file.relative).replace(u'/', u'\\');
+    song.SourceFile = file.path;
     return true;
 }
 
 } // namespace
+
+QString TagSongSource::reasonText(LeftOutReason reason)
+{
+    switch (reason) {
+    case LeftOutReason::NotAudio:
+        return QStringLiteral("not readable as audio");
+    case LeftOutReason::NotRegularFile:
+        return QStringLiteral("not a regular file");
+    case LeftOutReason::ReadError:
+        return QStringLiteral("read error");
+    case LeftOutReason::NameNotUtf8:
+        return QStringLiteral("name not valid UTF-8");
+    }
+    return {};
+}
 
 bool TagSongSource::hasMusicFolder(const QString& iPodRoot)
 {
     return !IPodPath::musicFolder(iPodRoot).isEmpty();
 }
 
-qsizetype TagSongSource::load(const QString& iPodRoot, Library& library, const UiText& uiText, ProgressSink* progress,
-                              const YieldFn& yield, const StopFn& stopRequested)
+QList<TagSongSource::LeftOutFile> TagSongSource::load(const QString& iPodRoot, Library& library, const UiText& uiText,
+                                                      ProgressSink* progress, const YieldFn& yield,
+                                                      const StopFn& stopRequested)
 {
     library = Library{};
     const QString root = QDir(iPodRoot).absolutePath();
@@ -126,19 +190,21 @@ qsizetype TagSongSource::load(const QString& iPodRoot, Library& library, const U
     clsPlayList master;
     library.IPodName = QFileInfo(root).fileName();
     master.PlayListName = masterPlaylistName(library.IPodName, uiText);
-    qsizetype leftOut = 0;
+    QList<LeftOutFile> leftOut;
     for (qsizetype i = 0; i < qsizetype(files.size()); ++i) {
         if (yield)
             yield();
         if (stopRequested && stopRequested())
             break;
         SongRecord song;
-        if (readSong(files[i], song)) {
+        if (const auto refused = unreadable(files[i])) {
+            leftOut.append(*refused);
+        } else if (readSong(files[i], song)) {
             song.TrackId = static_cast<qint32>(library.SongTable.size() + 1);
             master.Songs.AddNumber(song.TrackId);
             library.SongTable.append(std::move(song));
         } else {
-            ++leftOut;
+            leftOut.append({QDir::toNativeSeparators(files[i].path), LeftOutReason::NotAudio, {}});
         }
         if (progress)
             progress->setValue(i + 1);

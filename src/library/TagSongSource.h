@@ -3,6 +3,7 @@
 #include "library/Library.h"
 #include "library/YieldFn.h"
 
+#include <QList>
 #include <QString>
 
 class ProgressSink;
@@ -15,13 +16,30 @@ class UiText;
 class TagSongSource
 {
 public:
+    // Why a file found under the music folder is no song.
+    enum class LeftOutReason { NotAudio, NotRegularFile, ReadError, NameNotUtf8 };
+
+    struct LeftOutFile
+    {
+        QString path; // in the platform's form, for messages and the log
+        LeftOutReason reason;
+        QString detail; // the system's words for a read error
+    };
+
     // Fills `library` from the files below `iPodRoot`, replacing what it
     // held. The progress counts files; the hand-over runs once per file, and
     // when `stopRequested` turns true the songs read until then are kept.
-    // Returns how many files were left out as not readable as audio.
-    static qsizetype load(const QString& iPodRoot, Library& library, const UiText& uiText,
-                          ProgressSink* progress = nullptr, const YieldFn& yield = {},
-                          const StopFn& stopRequested = {});
+    // Every file found is either a song or one of the files returned, in
+    // path order. Only regular files are opened: a pipe or a device there
+    // would block the read. Each song keeps its file's own path (SourceFile);
+    // SourcePath is the "\" form below the root, for the list and the log.
+    static QList<LeftOutFile> load(const QString& iPodRoot, Library& library, const UiText& uiText,
+                                   ProgressSink* progress = nullptr, const YieldFn& yield = {},
+                                   const StopFn& stopRequested = {});
+
+    // "not readable as audio", "not a regular file", "read error",
+    // "name not valid UTF-8": the reason as the command line and the log say it.
+    static QString reasonText(LeftOutReason reason);
 
     // True when the root has a music folder to read songs from.
     static bool hasMusicFolder(const QString& iPodRoot);

@@ -66,8 +66,15 @@ StoredColumnWidths ColumnWidthsFile::read() const
 bool ColumnWidthsFile::write(const ColumnWidths& widths) const
 {
     QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: a write that fails (a full disk) fails here; a buffered one
+    // could fail unseen when the file is committed.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
-    file.write(formatLine(widths).toLatin1() + "\r\n");
+    // A failed write or flush leaves the earlier file in place.
+    const QByteArray line = formatLine(widths).toLatin1() + "\r\n";
+    if (file.write(line) != line.size()) {
+        file.cancelWriting();
+        return false;
+    }
     return file.commit();
 }

@@ -137,5 +137,7 @@ enum : int {
     TagsIPodHelp = 155,
     WriteLibraryCsv = 156,
     WriteCoverJpg = 157,
+    OutputInsideIPod = 158,
+    PatternEmpty = 159,
 };
 } // namespace Text

@@ -164,6 +164,9 @@ const std::array<const char16_t*, UiText::kEntryCount> kEnglish = {
     u"The iPod's titles, numbers, rating, play count and cover written into the copies.",       // 155
     u"Write library.csv with every song's details",                                             // 156
     u"Write cover.jpg into each album folder",                                                  // 157
+    u"The output folder lies inside the iPod. Zopra never writes onto the iPod: please choose a folder on your "
+    u"computer.", // 158
+    u"The file output format is empty. Please enter one, for example %a\\%b\\%t.", // 159
 };
 
 const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
@@ -326,6 +329,9 @@ const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
     u"Titel, Nummern, Bewertung, Wiedergaben und Cover des iPods in den Kopien.",                         // 155
     u"library.csv mit den Details jedes Songs schreiben",                                                 // 156
     u"cover.jpg in jeden Albumordner schreiben",                                                          // 157
+    u"Der Ausgabeordner liegt auf dem iPod. Zopra schreibt nie auf den iPod: Bitte wählen Sie einen Ordner auf "
+    u"Ihrem Computer.", // 158
+    u"Das Dateiausgabeformat ist leer. Bitte geben Sie eines ein, zum Beispiel %a\\%b\\%t.", // 159
 };
 
 const std::array<const char16_t*, UiText::kEntryCount> kSpanish = {
@@ -488,6 +494,9 @@ const std::array<const char16_t*, UiText::kEntryCount> kSpanish = {
     u"Títulos, números, valoración, reproducciones y carátula del iPod en las copias.",                // 155
     u"Escribir library.csv con los datos de cada canción",                                             // 156
     u"Escribir cover.jpg en cada carpeta de álbum",                                                    // 157
+    u"La carpeta de salida está dentro del iPod. Zopra nunca escribe en el iPod: elija una carpeta de su "
+    u"ordenador.", // 158
+    u"El formato de salida de archivos está vacío. Escriba uno, por ejemplo %a\\%b\\%t.", // 159
 };
 
 const std::array<const char16_t*, UiText::kEntryCount>* tableFor(const QString& key)

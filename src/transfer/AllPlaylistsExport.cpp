@@ -24,20 +24,15 @@ QString cleanedName(const QString& playlistName)
     return OutputPath::visibleName(name, kExtension, PathPlatform::host());
 }
 
-// The name cut so that the suffix and the extension still fit the file
-// system's limit.
-QString withSuffix(const QString& name, const QString& suffix)
-{
-    return OutputPath::fitName(name,
-                               OutputPath::kMaxComponentBytes - int(kExtension.size()) - int(suffix.toUtf8().size()))
-           + suffix + kExtension;
-}
-
 // "/" separated, without the empty folder names that an empty token leaves
 // (a leading separator would make the path absolute).
+// A line that starts with "#" would be read as a comment: "./" keeps it a
+// path.
 QString relativePath(const QString& belowOutputFolder)
 {
-    return belowOutputFolder.split(QRegularExpression(QStringLiteral("[\\\\/]")), Qt::SkipEmptyParts).join(u'/');
+    const QString path =
+        belowOutputFolder.split(QRegularExpression(QStringLiteral("[\\\\/]")), Qt::SkipEmptyParts).join(u'/');
+    return path.startsWith(u'#') ? QStringLiteral("./") + path : path;
 }
 
 // "-1" stands for a length the database does not know.
@@ -48,7 +43,7 @@ QString secondsOf(const SongRecord& song)
 
 } // namespace
 
-AllPlaylistsExport::AllPlaylistsExport(const QList<SongRecord>& songTable, const DestinationNames& names,
+AllPlaylistsExport::AllPlaylistsExport(const QList<SongRecord>& songTable, DestinationNames& names,
                                        QString outputFolder, QSet<qsizetype> failed)
     : m_songTable(songTable)
     , m_names(names)
@@ -57,17 +52,14 @@ AllPlaylistsExport::AllPlaylistsExport(const QList<SongRecord>& songTable, const
     , m_failed(std::move(failed))
 {}
 
-QStringList AllPlaylistsExport::fileNames(const QList<clsPlayList>& playlists)
+QStringList AllPlaylistsExport::fileNames(const QList<clsPlayList>& playlists, NameReservations& reserved)
 {
     QStringList names;
-    QSet<QString> taken; // lower case
+    names.reserve(playlists.size());
     for (const clsPlayList& playlist : playlists) {
-        const QString name = cleanedName(playlist.PlayListName);
-        QString fileName = withSuffix(name, {});
-        for (int n = 2; taken.contains(fileName.toLower()); ++n)
-            fileName = withSuffix(name, QStringLiteral(" (%1)").arg(n));
-        taken.insert(fileName.toLower());
-        names.append(fileName);
+        const QString name = OutputPath::fitName(cleanedName(playlist.PlayListName),
+                                                 OutputPath::kMaxComponentBytes - int(kExtension.size()));
+        names.append(reserved.claimFree(name, kExtension) + kExtension);
     }
     return names;
 }
@@ -90,23 +82,27 @@ QByteArray AllPlaylistsExport::content(const clsPlayList& playlist) const
 
 QList<TransferFailure> AllPlaylistsExport::write(const QList<clsPlayList>& playlists) const
 {
-    const QStringList names = fileNames(playlists);
+    const QStringList names = fileNames(playlists, m_names.reservations());
     QList<TransferFailure> failures;
     for (qsizetype i = 0; i < playlists.size(); ++i) {
         const QString path = m_outputFolder + names.at(i);
         if (i == 0)
             failures += FolderMaker::makeFolderPath(path);
         QSaveFile file(OutputPath::toFileSystemPath(path));
-        const QString where = PrintableText::of(path) + QStringLiteral(": ");
-        if (!file.open(QIODevice::WriteOnly)) {
+        const QString where = PrintableText::of(file.fileName()) + QStringLiteral(": ");
+        // Unbuffered: a write that fails (a full disk) fails here; a buffered one
+        // could fail unseen when the file is committed.
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
             failures.append({where + file.errorString(), TransferRoutine::ExportPlaylist, kCreateStatement});
             continue;
         }
         const QByteArray bytes = content(playlists.at(i));
-        if (file.write(bytes) != bytes.size())
+        if (file.write(bytes) != bytes.size()) {
             failures.append({where + file.errorString(), TransferRoutine::ExportPlaylist, kWriteStatement});
-        else if (!file.commit())
+            file.cancelWriting();
+        } else if (!file.commit()) {
             failures.append({where + file.errorString(), TransferRoutine::ExportPlaylist, kCloseStatement});
+        }
     }
     return failures;
 }

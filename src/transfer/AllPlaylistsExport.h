@@ -16,7 +16,8 @@
 // folder, "<playlist name>.m3u8", written when a run ends. Each lists, in
 // entry order, the songs whose files are at their destinations by then,
 // with paths relative to the output folder and "/" separators, so that the
-// folder still plays when it is moved. UTF-8 without BOM, LF line ends; each
+// folder still plays when it is moved (a path that starts with "#" is
+// written "./#...", as players take such a line for a comment). UTF-8 without BOM, LF line ends; each
 // file is written to a temporary name and renamed into place.
 class AllPlaylistsExport
 {
@@ -25,13 +26,15 @@ public:
     // `names` gives every song's destination under it; `failed` holds the
     // songs whose copy failed in this run: a file left at their destination
     // from before is not listed, as the run's own playlist does not list it.
-    AllPlaylistsExport(const QList<SongRecord>& songTable, const DestinationNames& names, QString outputFolder,
+    // The playlists' names are reserved beside the songs' in `names`.
+    AllPlaylistsExport(const QList<SongRecord>& songTable, DestinationNames& names, QString outputFolder,
                        QSet<qsizetype> failed = {});
 
     // The file names (extension included) of the playlists, in table order:
-    // each name cleaned as a destination name is, and names that come out
-    // the same without regard to letter case told apart by " (2)", " (3)".
-    static QStringList fileNames(const QList<clsPlayList>& playlists);
+    // each name cleaned as a destination name is, and a name that another
+    // file of the run holds (a song, an earlier playlist, compared without
+    // regard to letter case) told apart by " (2)", " (3)".
+    static QStringList fileNames(const QList<clsPlayList>& playlists, NameReservations& reserved);
 
     // The contents of one playlist file.
     QByteArray content(const clsPlayList& playlist) const;
@@ -44,7 +47,7 @@ private:
     bool isPlaced(qsizetype index) const;
 
     const QList<SongRecord>& m_songTable;
-    const DestinationNames& m_names;
+    DestinationNames& m_names;
     SongIndex m_index;
     QString m_outputFolder;
     QSet<qsizetype> m_failed;

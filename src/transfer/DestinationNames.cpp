@@ -3,28 +3,6 @@
 #include "library/SongRow.h"
 #include "transfer/OutputPath.h"
 
-#include <QFile>
-#include <QHash>
-
-namespace {
-
-QString keyOf(const QString& relative, const QString& extension)
-{
-    return (relative + extension).toCaseFolded();
-}
-
-// The numbered form of a path whose file name must still fit the limit with
-// its suffix and extension.
-QString numbered(const QString& relative, const QString& extension, int number)
-{
-    const QString suffix = QStringLiteral(" (%1)").arg(number);
-    const qsizetype nameStart = std::max(relative.lastIndexOf(u'\\'), relative.lastIndexOf(u'/')) + 1;
-    const int room = OutputPath::kMaxComponentBytes - int(QFile::encodeName(suffix + extension).size());
-    return relative.left(nameStart) + OutputPath::fitName(relative.mid(nameStart), room) + suffix;
-}
-
-} // namespace
-
 DestinationNames::DestinationNames(const QList<SongRecord>& songTable, const QString& pattern,
                                    const QString& outputFolder, const QString& unknownText)
     : m_outputFolder(outputFolder)
@@ -33,41 +11,27 @@ DestinationNames::DestinationNames(const QList<SongRecord>& songTable, const QSt
     // owns it), so a later song's number never lands on a name that another
     // song keeps.
     m_names.reserve(songTable.size());
-    QList<QString> keys;
-    keys.reserve(songTable.size());
-    QHash<QString, qsizetype> owners;
-    owners.reserve(songTable.size());
+    QList<bool> owner;
+    owner.reserve(songTable.size());
     for (const SongRecord& song : songTable) {
         Name name;
         name.extension = OutputPath::sourceExtension(song.SourcePath);
-        QString key;
-        if (!name.extension.isEmpty()) {
+        if (!name.extension.isEmpty())
             name.relative =
                 OutputPath::buildRelativePath(SongRow::fromRecord(song), pattern, unknownText, name.extension);
-            key = keyOf(name.relative, name.extension);
-            if (!owners.contains(key))
-                owners.insert(key, m_names.size());
-        }
+        owner.append(!name.extension.isEmpty() && m_reservations.claim(name.relative, name.extension));
         m_names.append(name);
-        keys.append(key);
     }
-
-    QHash<QString, int> lastNumber; // per clashing path, so a crowded name is not counted up from 2 each time
     for (qsizetype i = 0; i < m_names.size(); ++i) {
         Name& name = m_names[i];
-        if (name.extension.isEmpty() || owners.value(keys[i]) == i)
-            continue;
-        int& number = lastNumber[keys[i]];
-        number = std::max(number, 1);
-        QString candidate;
-        QString candidateKey;
-        do {
-            candidate = numbered(name.relative, name.extension, ++number);
-            candidateKey = keyOf(candidate, name.extension);
-        } while (owners.contains(candidateKey));
-        owners.insert(candidateKey, i);
-        name.relative = candidate;
+        if (!name.extension.isEmpty() && !owner[i])
+            name.relative = m_reservations.claimNumbered(name.relative, name.extension);
     }
+}
+
+QString DestinationNames::reserveFile(const QString& name, const QString& extension)
+{
+    return m_outputFolder + m_reservations.claimFree(name, extension) + extension;
 }
 
 QString DestinationNames::destination(qsizetype index) const

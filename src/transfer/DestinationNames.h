@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/SongRecord.h"
+#include "transfer/NameReservations.h"
 
 #include <QList>
 #include <QString>
@@ -29,6 +30,13 @@ public:
     // The same without the extension: the file path the log shows.
     QString filePath(qsizetype index) const;
 
+    // A file of the run that is no song (a playlist) directly in the output
+    // folder: `name` + `extension`, or its first numbered form that no song
+    // and no file reserved before takes; the full path.
+    QString reserveFile(const QString& name, const QString& extension);
+
+    NameReservations& reservations() { return m_reservations; }
+
 private:
     struct Name
     {
@@ -38,4 +46,5 @@ private:
 
     QString m_outputFolder;
     QList<Name> m_names;
+    NameReservations m_reservations;
 };

@@ -1,12 +1,12 @@
 #include "transfer/OutputPath.h"
 
 #include "library/TrimBlanks.h"
+#include "transfer/PatternTokens.h"
+#include "transfer/PrintableText.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTextBoundaryFinder>
-
-#include <initializer_list>
 
 namespace OutputPath {
 
@@ -15,21 +15,6 @@ namespace {
 bool isSeparator(QChar c)
 {
     return c == u'\\' || c == u'/';
-}
-
-// Each token in turn, so a column value holding a later token has it
-// replaced too.
-struct TokenValue
-{
-    const char* token;
-    QString value;
-};
-
-QString replaceInOrder(QString text, std::initializer_list<TokenValue> steps)
-{
-    for (const TokenValue& step : steps)
-        text.replace(QLatin1String(step.token), step.value);
-    return text;
 }
 
 // Blanks beside a folder separator go, and runs of blanks become one.
@@ -63,12 +48,11 @@ QString fitComponents(const QString& relative, const QString& extension, const P
     return parts.join(u'\\');
 }
 
+// The rule of the playlist lines and the log, so that a name is written the
+// same in the file system and in every line that points to it.
 void replaceControlCharacters(QString& text)
 {
-    for (QChar& c : text) {
-        if (c.unicode() < 32)
-            c = u'_';
-    }
+    text = PrintableText::of(text);
 }
 
 } // namespace
@@ -115,23 +99,32 @@ QString sourceExtension(const QString& sourcePath)
 
 namespace {
 
-// The row's texts for each token, trimmed.
-struct TokenTexts
+// The row's text for a token, trimmed.
+QString valueOf(const SongRow& row, PatternTokens::Field field)
 {
-    QString artist, album, title, genre, track, year, albumArtist, composer, disc;
-
-    explicit TokenTexts(const SongRow& row)
-        : artist(trimBlanks(row.Artist))
-        , album(trimBlanks(row.Album))
-        , title(trimBlanks(row.Title))
-        , genre(trimBlanks(row.Genre))
-        , track(trimBlanks(row.Track))
-        , year(trimBlanks(row.Year))
-        , albumArtist(row.AlbumArtist.isEmpty() ? artist : trimBlanks(row.AlbumArtist))
-        , composer(trimBlanks(row.Composer))
-        , disc(trimBlanks(row.Disc))
-    {}
-};
+    using PatternTokens::Field;
+    switch (field) {
+    case Field::Artist:
+        return trimBlanks(row.Artist);
+    case Field::Album:
+        return trimBlanks(row.Album);
+    case Field::Title:
+        return trimBlanks(row.Title);
+    case Field::Genre:
+        return trimBlanks(row.Genre);
+    case Field::Track:
+        return trimBlanks(row.Track);
+    case Field::Year:
+        return trimBlanks(row.Year);
+    case Field::AlbumArtist:
+        return trimBlanks(row.AlbumArtist.isEmpty() ? row.Artist : row.AlbumArtist);
+    case Field::Composer:
+        return trimBlanks(row.Composer);
+    case Field::Disc:
+        return trimBlanks(row.Disc);
+    }
+    return {};
+}
 
 bool hasNoArtistOrAlbum(const SongRow& row)
 {
@@ -147,16 +140,10 @@ QString buildRelativePath(const SongRow& row, const QString& pattern, const QStr
     if (hasNoArtistOrAlbum(row)) {
         relative = unknownText + u'\\' + row.Title;
     } else {
-        const TokenTexts t(row);
-        relative = replaceInOrder(pattern, {{"%a", t.artist},
-                                            {"%b", t.album},
-                                            {"%t", t.title},
-                                            {"%g", t.genre},
-                                            {"%n", t.track},
-                                            {"%y", t.year},
-                                            {"%r", t.albumArtist},
-                                            {"%c", t.composer},
-                                            {"%d", t.disc}});
+        // The pattern's own "/" separate folders; a "/" left is a value's, and
+        // the cleaning below removes it.
+        relative = PatternTokens::expand(
+            pattern, [&row](const PatternTokens::Token& token) { return valueOf(row, token.field); });
         squeezeBlanks(relative);
     }
     ensureValidFileString(relative, false);
@@ -168,16 +155,9 @@ BuiltPath buildFilePath(const SongRow& row, const QString& pattern, const QStrin
 {
     QString folderForLog;
     if (!hasNoArtistOrAlbum(row)) {
-        const TokenTexts t(row);
-        folderForLog = replaceInOrder(pattern, {{"%a", t.artist},
-                                                {"%t", QString()},
-                                                {"%b", t.album},
-                                                {"%g", t.genre},
-                                                {"%n", t.track},
-                                                {"%y", t.year},
-                                                {"%r", t.albumArtist},
-                                                {"%c", t.composer},
-                                                {"%d", t.disc}});
+        folderForLog = PatternTokens::expand(pattern, [&row](const PatternTokens::Token& token) {
+            return token.field == PatternTokens::Field::Title ? QString() : valueOf(row, token.field);
+        });
     }
     return {outputFolder + buildRelativePath(row, pattern, unknownText, extension, platform),
             outputFolder + folderForLog};
@@ -202,7 +182,8 @@ QString fitName(const QString& name, int maxBytes)
             break;
         fits = at;
     }
-    return name.left(fits);
+    // A first grapheme longer than the limit leaves nothing to keep.
+    return fits > 0 ? name.left(fits) : QStringLiteral("_");
 }
 
 QString toFileSystemPath(const QString& path)

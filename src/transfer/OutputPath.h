@@ -21,8 +21,9 @@ struct BuiltPath
 
 // Removes what a file name cannot hold: "?", "*", "<", ">", "|", double
 // quotes, and "/" in a name (a path keeps it: it is this platform's separator);
-// a name also loses "." and ":". Control characters become "_"; every other
-// character stays.
+// a name also loses "." and ":". Control characters (U+0000-U+001F and
+// U+007F-U+009F) become "_", as in the playlist lines and the log; every
+// other character stays.
 void ensureValidFileString(QString& filename, bool isPath);
 
 // The output folder of a run from the folder box's text: blanks trimmed and
@@ -55,7 +56,8 @@ BuiltPath buildFilePath(const SongRow& row, const QString& pattern, const QStrin
 QString visibleName(const QString& name, const QString& extension, const PathPlatform& platform);
 
 // Cuts a name at a character boundary so that it takes at most `maxBytes`
-// bytes on the file system.
+// bytes on the file system; a name whose first character is already too
+// long becomes "_", never an empty name.
 QString fitName(const QString& name, int maxBytes);
 
 // "\" and "/" become the platform's separator.

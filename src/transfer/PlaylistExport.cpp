@@ -1,5 +1,6 @@
 #include "transfer/PlaylistExport.h"
 
+#include "transfer/DestinationNames.h"
 #include "transfer/FolderMaker.h"
 #include "transfer/OutputPath.h"
 #include "transfer/PrintableText.h"
@@ -34,6 +35,12 @@ QString PlaylistExport::playlistPath(const QString& outputFolder, const QString&
     return outputFolder + name + kExtension;
 }
 
+void PlaylistExport::reserveIn(DestinationNames& names)
+{
+    if (enabled())
+        m_path = names.reserveFile(OutputPath::fileNameOf(m_path).chopped(kExtension.size()), kExtension);
+}
+
 void PlaylistExport::ExportPlaylist(const QString& currentTitle, const QString& destinationPath)
 {
     if (!enabled())
@@ -49,14 +56,20 @@ QList<TransferFailure> PlaylistExport::write() const
         return {};
     QList<TransferFailure> failures = FolderMaker::makeFolderPath(m_path);
     QSaveFile file(OutputPath::toFileSystemPath(m_path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        failures.append({file.errorString(), TransferRoutine::Activate, kCreateStatement});
+    const QString where = PrintableText::of(file.fileName()) + QStringLiteral(": ");
+    // Unbuffered: a write that fails (a full disk) fails here; a buffered one
+    // could fail unseen when the file is committed.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        failures.append({where + file.errorString(), TransferRoutine::Activate, kCreateStatement});
         return failures;
     }
+    // A failed write or flush leaves the earlier playlist in place.
     const QByteArray content = "#EXTM3U\r\n" + m_entries;
-    if (file.write(content) != content.size())
-        failures.append({file.errorString(), TransferRoutine::Activate, kHeaderStatement});
-    else if (!file.commit())
-        failures.append({file.errorString(), TransferRoutine::Activate, kCloseStatement});
+    if (file.write(content) != content.size()) {
+        failures.append({where + file.errorString(), TransferRoutine::Activate, kHeaderStatement});
+        file.cancelWriting();
+    } else if (!file.commit()) {
+        failures.append({where + file.errorString(), TransferRoutine::Activate, kCloseStatement});
+    }
     return failures;
 }

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+class DestinationNames;
+
 // The extended M3U playlist of a run: "#EXTM3U", then two lines for every
 // song that is at its destination when the run ends (copied, or already
 // there and kept), in list order. UTF-8, CR LF line ends. The entries are
@@ -25,6 +27,9 @@ public:
     static QString playlistPath(const QString& outputFolder, const QString& playlistBoxText);
 
     bool enabled() const { return !m_path.isEmpty(); }
+    // Reserves the playlist's name beside the songs' names of the run: a song
+    // that holds it keeps it and the playlist is numbered.
+    void reserveIn(DestinationNames& names);
     QString path() const { return m_path; }
 
     // Adds "#EXTINF:0,<title>" and the destination path (native separators,

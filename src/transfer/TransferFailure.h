@@ -10,7 +10,8 @@ struct TransferFailure
     QString description;
     QString routine; // one of the literals below
     int statement = 0;
-    QString song; // "Artist - Title [source path]"; empty for a failure of the run itself
+    QString
+        song; // "Artist - Title [source path]", the path in the platform's form; empty for a failure of the run itself
 
     QString message() const
     {

@@ -81,6 +81,7 @@ TransferRun::TransferRun(TransferRequest request, const UiText& uiText, DebugLog
 TransferResult TransferRun::run()
 {
     m_result = {};
+    m_logFailed = false;
     m_policy = ConflictPolicy::Ask;
     log(QStringLiteral("** Starting Copy Routine ***"));
     startPlaylist();
@@ -100,6 +101,7 @@ TransferResult TransferRun::run()
     log(QStringLiteral("Output folder (processed): ") + m_outputFolder);
     m_names.emplace(m_request.songTable, m_request.pattern, m_outputFolder, m_uiText[Text::Unknown]);
     m_details.emplace(m_request.details, m_request.covers, m_outputFolder, [this](const QString& line) { log(line); });
+    m_playlist.reserveIn(*m_names);
     m_placed.clear();
     m_failed.clear();
 
@@ -117,7 +119,7 @@ TransferResult TransferRun::run()
     log(QStringLiteral("============================="));
 
     walkRows();
-    reportAll(m_playlist.write());
+    reportNotWritten(m_playlist.write());
     reportAll(m_details->finish());
     writeAllPlaylists();
     if (m_result.end == TransferResult::End::Done)
@@ -182,8 +184,11 @@ bool TransferRun::handleRow(const SongRow& row, int n)
                             .FolderForLog;
     song.destination = destination;
     song.sourceText = m_request.IPodDrive + row.SourcePath;
-    song.sourceFile = IPodPath::resolve(m_request.IPodDrive, row.SourcePath);
-    song.label = row.Artist + QStringLiteral(" - ") + row.Title + QStringLiteral(" [") + song.sourceText + u']';
+    song.sourceFile =
+        row.SourceFile.isEmpty() ? IPodPath::resolve(m_request.IPodDrive, row.SourcePath) : row.SourceFile;
+    // The log quotes the database's form; a message shows the platform's.
+    song.label = row.Artist + QStringLiteral(" - ") + row.Title + QStringLiteral(" [")
+                 + OutputPath::toFileSystemPath(song.sourceText) + u']';
     log(QStringLiteral("FilePath(output1): ") + filePath);
 
     const bool inside = OutputPath::isInsideFolder(song.destination, m_outputFolder);
@@ -313,7 +318,7 @@ void TransferRun::placed(const Song& song)
 void TransferRun::copyFailed(const TransferFailure& failure)
 {
     ++m_result.failed;
-    if (iPodPresent()) {
+    if (iPodFilesReachable()) {
         report(failure);
         return;
     }
@@ -324,9 +329,12 @@ void TransferRun::copyFailed(const TransferFailure& failure)
         m_hooks.messages->showNotice(m_uiText[Text::IPodDisconnected].arg(m_result.copied));
 }
 
-bool TransferRun::iPodPresent() const
+// The iPod is still there while its database or its music folder is: songs
+// read from their files have no database to look for.
+bool TransferRun::iPodFilesReachable() const
 {
-    return !IPodPath::databaseFile(m_request.IPodDrive).isEmpty();
+    return !IPodPath::databaseFile(m_request.IPodDrive).isEmpty()
+           || !IPodPath::musicFolder(m_request.IPodDrive).isEmpty();
 }
 
 void TransferRun::writeAllPlaylists()
@@ -334,8 +342,8 @@ void TransferRun::writeAllPlaylists()
     if (!m_request.exportAllPlaylists)
         return;
     log(QStringLiteral("Write every playlist"));
-    reportAll(AllPlaylistsExport(m_request.songTable, *m_names, m_outputFolder, m_failed - m_placed)
-                  .write(m_request.playlistTable));
+    reportNotWritten(AllPlaylistsExport(m_request.songTable, *m_names, m_outputFolder, m_failed - m_placed)
+                         .write(m_request.playlistTable));
 }
 
 void TransferRun::finish(const QString& startTime)
@@ -345,8 +353,9 @@ void TransferRun::finish(const QString& startTime)
     m_hooks.progress->showCurrentFile(m_uiText[Text::TransferStarted] + u' ' + startTime + QStringLiteral(" - ")
                                       + m_uiText[Text::Completed] + QStringLiteral(": ") + nowText());
     m_hooks.progress->showBar(10, 10);
-    m_hooks.progress->showStage(m_result.failed > 0 ? m_uiText[Text::ErrorsOccurred]
-                                                    : m_uiText[Text::TransferSucceeded]);
+    m_hooks.progress->showStage(m_result.failed > 0 || m_result.filesNotWritten > 0
+                                    ? m_uiText[Text::ErrorsOccurred]
+                                    : m_uiText[Text::TransferSucceeded]);
 }
 
 // A copier that shows the song's bytes growing chunk by chunk.
@@ -367,8 +376,11 @@ FileCopier TransferRun::copier() const
 
 void TransferRun::log(const QString& text)
 {
-    if (const auto failure = m_log.write(text))
+    if (const auto failure = m_log.write(text)) {
         report(*failure);
+        m_result.filesNotWritten += m_logFailed ? 0 : 1;
+        m_logFailed = true;
+    }
 }
 
 // The source test only chooses the line: the copy is tried either way.
@@ -403,6 +415,13 @@ void TransferRun::reportAll(const QList<TransferFailure>& failures)
 {
     for (const TransferFailure& failure : failures)
         report(failure);
+}
+
+// A file of the run that is not a song (a playlist) failed to be written.
+void TransferRun::reportNotWritten(const QList<TransferFailure>& failures)
+{
+    m_result.filesNotWritten += int(failures.size());
+    reportAll(failures);
 }
 
 void TransferRun::yield()

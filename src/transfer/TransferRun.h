@@ -77,6 +77,7 @@ struct TransferResult
     int copied = 0;
     int skipped = 0;               // existing files left, rows without an extension
     int failed = 0;                // songs whose copy failed or was refused
+    int filesNotWritten = 0;       // playlists (and the log) whose writing failed; the old file stays
     QStringList collectedFailures; // unattended failures, shown at the end
 };
 
@@ -111,7 +112,7 @@ private:
     void copySong(const Song& song, const TransferCopyStep& step);
     void placed(const Song& song);
     void copyFailed(const TransferFailure& failure);
-    bool iPodPresent() const;
+    bool iPodFilesReachable() const;
     void writeAllPlaylists();
     void finish(const QString& startTime);
 
@@ -120,6 +121,7 @@ private:
     void logSteps(const Song& song, const TransferCopyStep& step);
     void report(const TransferFailure& failure);
     void reportAll(const QList<TransferFailure>& failures);
+    void reportNotWritten(const QList<TransferFailure>& failures);
     void yield();
     bool unattended() const;
     bool overwrites() const;
@@ -138,4 +140,5 @@ private:
     TransferResult m_result;
     TransferBytes m_bytes;
     qint64 m_songBytes = 0; // the song in hand
+    bool m_logFailed = false;
 };

@@ -5,6 +5,8 @@
 #include "device/ExistingFolder.h"
 #include "settings/AppState.h"
 #include "settings/TextId.h"
+#include "transfer/OutputPath.h"
+#include "transfer/PatternTokens.h"
 #include "ui/DialogLook.h"
 #include "ui/FolderChooser.h"
 #include "ui/MessageBoxes.h"
@@ -26,11 +28,9 @@ namespace {
 
 // Twips of the main window's width that the full-width group boxes leave free.
 constexpr int kFrameMargin = 830;
-// The token labels' rows and the UI text entry of each token's column name.
+// The token labels' rows, three to a column.
 constexpr std::array<int, 3> kTokenRows = {1800, 2040, 2280};
-constexpr std::array<const char*, 9> kTokens = {"%a", "%b", "%t", "%g", "%n", "%y", "%r", "%c", "%d"};
-constexpr std::array<int, 9> kTokenNames = {Text::Artist, Text::Album,       Text::Title,    Text::Genre, Text::TrackNr,
-                                            Text::Year,   Text::AlbumArtist, Text::Composer, Text::Disc};
+using PatternTokens::kTokens;
 // Each column of the legend: its left edge (the token, then its name) and
 // the width of the names; the last column reaches to the playlist group.
 constexpr std::array<int, 3> kTokenColumns = {120, 1920, 3720};
@@ -103,13 +103,15 @@ void OptionsPage::buildFolderFrame()
     m_XPBDefault = make<QPushButton>(m_Frame1, "XPBDefault", 5640, 1170, 975, 300);
     m_lblOutputPreView = make<QLabel>(m_Frame1, "lblOutputPreView", 120, 1500, 10815, 210);
     setFontStyle(m_lblOutputPreView, false, true);
+    // The legend's places hold every token of the table, three to a column.
+    static_assert(std::tuple_size_v<decltype(kTokens)> == std::tuple_size_v<decltype(m_txtFormat)>);
     for (int i = 0; i < int(kTokens.size()); ++i) {
         const int left = kTokenColumns[i / 3];
         const int top = kTokenRows[i % 3];
         const QByteArray tokenName = "lblOPformat(" + QByteArray::number(i) + ')';
         const QByteArray textName = "txtFormat(" + QByteArray::number(i) + ')';
         auto* token = make<QLabel>(m_Frame1, tokenName.constData(), left, top, 360, 240);
-        token->setText(QLatin1String(kTokens[i]));
+        token->setText(u'%' + QChar(kTokens[i].letter));
         m_txtFormat[i] = make<QLabel>(m_Frame1, textName.constData(), left + 360, top, kTokenNameWidths[i / 3], 240);
     }
     m_FramePlaylist = make<xpgroupbox>(m_Frame1, "FramePlaylist", 5940, 1800, 5055, 1035);
@@ -178,7 +180,7 @@ void OptionsPage::applyLanguage(const UiText& uiText)
     m_chkExportPlaylists->setText(uiText[Text::CreatePlaylistOption]);
     m_chkExportAllPlaylists->setText(uiText[Text::WriteEveryPlaylist]);
     for (int i = 0; i < int(kTokens.size()); ++i)
-        m_txtFormat[i]->setText(QStringLiteral("- ") + uiText[kTokenNames[i]]);
+        m_txtFormat[i]->setText(QStringLiteral("- ") + uiText[kTokens[i].legendText]);
     m_Xpgroupbox1->setCaption(uiText[Text::UnattendedOptions]);
     m_optUnattended->setText(uiText[Text::UnattendedTransfer]);
     m_unOpt1->setText(uiText[Text::OverwriteOption]);
@@ -193,15 +195,16 @@ void OptionsPage::applyLanguage(const UiText& uiText)
     m_chkCoverJpg->setText(uiText[Text::WriteCoverJpg]);
 }
 
-// The pattern with each token shown as its column name, in any letter case;
-// no cleaning and no extension.
+// The pattern with each token shown as its column name, in any letter case,
+// and the folders separated as this platform writes them; no cleaning and no
+// extension.
 void OptionsPage::UpdateOutputPreview()
 {
     const UiText& uiText = m_state.uiText;
-    QString example = m_txtOutPutFormat->text();
-    for (int i = 0; i < int(kTokens.size()); ++i)
-        example.replace(QLatin1String(kTokens[i]), uiText[kTokenNames[i]], Qt::CaseInsensitive);
-    m_lblOutputPreView->setText(uiText[Text::ExampleOutputDir] + example);
+    const QString example = PatternTokens::expand(
+        m_txtOutPutFormat->text(), [&uiText](const PatternTokens::Token& token) { return uiText[token.legendText]; },
+        Qt::CaseInsensitive);
+    m_lblOutputPreView->setText(OutputPath::toFileSystemPath(uiText[Text::ExampleOutputDir] + example));
 }
 
 void OptionsPage::resizeTo(int windowWidthTwips)

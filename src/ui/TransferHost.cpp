@@ -3,7 +3,9 @@
 #include "device/SizeText.h"
 #include "settings/AppState.h"
 #include "settings/TextId.h"
+#include "transfer/OutputFolderCheck.h"
 #include "ui/MainWindowHooks.h"
+#include "ui/MessageBoxes.h"
 #include "ui/ModalRunner.h"
 #include "ui/OptionsPage.h"
 #include "ui/SongListModel.h"
@@ -42,7 +44,7 @@ void TransferHost::fillHooks(MainWindowHooks& hooks)
 
 void TransferHost::startCopy()
 {
-    if (m_transfer || m_window.isUnloaded())
+    if (m_transfer || m_window.isUnloaded() || !optionsAllowCopy())
         return;
     SongListPage* list = m_window.songListPage();
     // The tokens are matched in lower case; the box shows what will be used.
@@ -94,6 +96,24 @@ void TransferHost::transferClosed()
         return;
     m_window.songListPage()->LV()->viewport()->update();
     m_window.update();
+}
+
+// An output folder on the iPod or an empty pattern is refused before the
+// transfer window opens, with the options page shown.
+bool TransferHost::optionsAllowCopy()
+{
+    const QString folder = m_page->outputFolderText().trimmed();
+    const int refusal = !folder.isEmpty() && OutputFolderCheck::isInsideIPod(folder, m_state.IPodDrive)
+                            ? Text::OutputInsideIPod
+                        : m_page->pattern().trimmed().isEmpty() ? Text::PatternEmpty
+                                                                : -1;
+    if (refusal < 0)
+        return true;
+    m_window.tmrDiskSize()->start(); // Start Copy stopped it for the transfer window
+    m_window.Tab1()->setCurrentIndex(1);
+    m_services.messages.showMessage(&m_window, MessageBoxes::Icon::Critical, QStringLiteral("Zopra"),
+                                    m_state.uiText[refusal]);
+    return false;
 }
 
 bool TransferHost::eventFilter(QObject* watched, QEvent* event)

@@ -59,6 +59,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool optionsAllowCopy();
     void folderBrowsed();
     void transferEnded();
     void transferClosed();

@@ -310,9 +310,10 @@ TEST_F(CopyCommandTest, AFailureNamesItsSongInTheSummary)
     const CopyRun run = copy({QStringLiteral("--out"), out()});
 
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.errors.contains(songs[1]->Artist + QStringLiteral(" - ") + songs[1]->Title + QStringLiteral(" [")
-                                    + root() + songs[1]->SourcePath
-                                    + QStringLiteral("] No such file or directory in Zopra.frmCopy.Form_Activate")))
+    EXPECT_TRUE(
+        run.errors.contains(songs[1]->Artist + QStringLiteral(" - ") + songs[1]->Title + QStringLiteral(" [")
+                            + QDir::toNativeSeparators(root() + QString(songs[1]->SourcePath).replace(u'\\', u'/'))
+                            + QStringLiteral("] No such file or directory in Zopra.frmCopy.Form_Activate")))
         << run.errors.toStdString();
 }
 
@@ -338,11 +339,55 @@ TEST_F(CopyCommandTest, AFullDiskSaysSo)
 
     EXPECT_EQ(process.exitCode(), 1);
     const SongRecord& last = *playlistSongs(0).last();
-    EXPECT_TRUE(errors.contains(last.Artist + QStringLiteral(" - ") + last.Title + QStringLiteral(" [") + root()
-                                + last.SourcePath
+    EXPECT_TRUE(errors.contains(last.Artist + QStringLiteral(" - ") + last.Title + QStringLiteral(" [")
+                                + QDir::toNativeSeparators(root() + QString(last.SourcePath).replace(u'\\', u'/'))
                                 + QStringLiteral("] No space left on device in Zopra.frmCopy.Form_Activate")))
         << errors.toStdString();
     EXPECT_FALSE(errors.contains(QStringLiteral("Unknown error")));
+}
+
+// A full disk while the playlists are written again keeps the earlier run's
+// playlists whole, names the failure and gives exit code 1.
+TEST_F(CopyCommandTest, AFullDiskKeepsTheEarlierPlaylistsAndSaysSo)
+{
+    const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+    QDir().mkpath(out());
+    QProcess probe;
+    probe.start(unshare, {QStringLiteral("-Urm"), QStringLiteral("mount"), QStringLiteral("-t"),
+                          QStringLiteral("tmpfs"), QStringLiteral("none"), out()});
+    if (unshare.isEmpty() || !probe.waitForFinished() || probe.exitCode() != 0)
+        GTEST_SKIP() << "no private mount of a small file system here (unshare -Urm)";
+    const QString kept = m_dir.filePath(QStringLiteral("kept"));
+    ASSERT_TRUE(QDir().mkpath(kept + QStringLiteral("/before")) && QDir().mkpath(kept + QStringLiteral("/after")));
+
+    // The first run fills the folder, the filler takes the space left, the
+    // second run skips every song and writes the playlists again.
+    QProcess process;
+    process.start(unshare, {QStringLiteral("-Urm"), QStringLiteral("sh"), QStringLiteral("-c"),
+                            QStringLiteral("mount -t tmpfs -o size=4m none \"$1\" || exit 99\n"
+                                           "\"$2\" copy \"$3\" --out \"$1\" --m3u --all-playlists >/dev/null 2>&1\n"
+                                           "echo first=$?\n"
+                                           "cp \"$1\"/*.m3u* \"$4/before\"\n"
+                                           "dd if=/dev/zero of=\"$1/filler\" bs=4k >/dev/null 2>&1\n"
+                                           "\"$2\" copy \"$3\" --out \"$1\" --m3u --all-playlists --existing skip\n"
+                                           "echo second=$?\n"
+                                           "cp \"$1\"/*.m3u* \"$4/after\"\n"),
+                            QStringLiteral("sh"), out(), m_cli, root(), kept});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    const QString output = QString::fromUtf8(process.readAllStandardOutput());
+    const QString errors = QString::fromUtf8(process.readAllStandardError());
+
+    EXPECT_TRUE(output.contains(QStringLiteral("first=0\n"))) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("second=1\n"))) << output.toStdString() << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral("No space left on device"))) << errors.toStdString();
+    const QStringList before = QDir(kept + QStringLiteral("/before")).entryList(QDir::Files);
+    ASSERT_GE(before.size(), 2);
+    EXPECT_EQ(QDir(kept + QStringLiteral("/after")).entryList(QDir::Files), before);
+    for (const QString& name : before) {
+        EXPECT_EQ(read(kept + QStringLiteral("/after/") + name), read(kept + QStringLiteral("/before/") + name))
+            << name.toStdString();
+        EXPECT_TRUE(errors.contains(name)) << name.toStdString() << errors.toStdString();
+    }
 }
 
 // Files are replaced only once the new data is on disk; new files are not
@@ -423,6 +468,42 @@ INSTANTIATE_TEST_SUITE_P(Cases, CopyCommandStop,
                          ::testing::Values(StopCase{"Interrupt", SIGINT, 130}, StopCase{"Terminate", SIGTERM, 143}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A stop while the existing-file question waits ends the run at once: the
+// file asked about stays as it was, and no later answer is read.
+TEST_P(CopyCommandStop, AtTheExistingFileQuestionEndsTheRunWithTheFileUnchanged)
+{
+    const SongRecord& song = *playlistSongs(0).first();
+    const QStringList only = {QStringLiteral("--out"), out(), QStringLiteral("--only"), QString::number(song.TrackId)};
+    ASSERT_EQ(copy(only).exitCode, 0);
+    {
+        QFile file(destinationOf(song));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("old");
+    }
+    QProcess process;
+    process.start(
+        m_cli, QStringList{QStringLiteral("copy"), root(), QStringLiteral("--existing"), QStringLiteral("ask")} + only);
+    ASSERT_TRUE(process.waitForStarted());
+    process.setReadChannel(QProcess::StandardError);
+    // Standard input stays open: the question waits for an answer.
+    QString asked;
+    while (!asked.contains(QStringLiteral("[N] No to All")) && process.waitForReadyRead(60000))
+        asked += QString::fromUtf8(process.readAllStandardError());
+    ASSERT_TRUE(asked.contains(QStringLiteral("[N] No to All"))) << asked.toStdString();
+
+    ::kill(pid_t(process.processId()), GetParam().signal);
+    const bool ended = process.waitForFinished(60000);
+    process.write("y\n");
+    process.closeWriteChannel();
+    ASSERT_TRUE(ended || process.waitForFinished(60000));
+
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), GetParam().exitCode);
+    EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()).left(9), QStringLiteral("copied 0,"));
+    EXPECT_EQ(read(destinationOf(song)), QByteArray("old"));
+}
+
 TEST_F(CopyCommandTest, AKilledCopyLeavesNoFileBehind)
 {
     const QList<const SongRecord*> songs = playlistSongs(0);
@@ -493,7 +574,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, CopyCommandArguments,
                                            BadArguments{"ExtraArgument", {"--out", "OUT", "more"}},
                                            BadArguments{"UnknownTags", {"--out", "OUT", "--tags", "all"}},
                                            BadArguments{"LibraryCsvNotYesOrNo", {"--out", "OUT", "--library-csv", "1"}},
-                                           BadArguments{"CoverJpgNotYesOrNo", {"--out", "OUT", "--cover-jpg", "on"}}),
+                                           BadArguments{"CoverJpgNotYesOrNo", {"--out", "OUT", "--cover-jpg", "on"}},
+                                           BadArguments{"EmptyPattern", {"--out", "OUT", "--pattern", ""}},
+                                           BadArguments{"BlankPattern", {"--out", "OUT", "--pattern", "  "}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CopyCommandTest, SongDetailsOptionsChooseWhatTheCopiesCarry)
@@ -515,6 +598,25 @@ TEST_F(CopyCommandTest, SongDetailsOptionsChooseWhatTheCopiesCarry)
     EXPECT_EQ(read(kept + u'/' + destinationOf(*songs[0]).mid(out().size() + 1)), sourceBytes(*songs[0]));
     EXPECT_TRUE(rows[0].startsWith(QStringLiteral("Path,TrackId,Title,"))) << rows[0].toStdString();
     EXPECT_TRUE(rows[0].endsWith(QStringLiteral(",Rating,PlayCount,LastPlayed,SkipCount,Compilation")));
+}
+
+TEST_F(CopyCommandTest, AnOutputFolderOnTheIPodIsRefusedAndNothingIsWrittenThere)
+{
+    const QStringList musicBefore = QDir(root() + QStringLiteral("/iPod_Control/Music/F00")).entryList(QDir::Files);
+    for (const QString below : {QString(), QStringLiteral("/"), QStringLiteral("/Backup"),
+                                QStringLiteral("/iPod_Control/Music/F00"), QStringLiteral("/x/../iPod_Control")}) {
+        const CopyRun run =
+            copy({QStringLiteral("--out"), root() + below, QStringLiteral("--existing"), QStringLiteral("overwrite"),
+                  QStringLiteral("--m3u"), QStringLiteral("--all-playlists")});
+        EXPECT_EQ(run.exitCode, 2) << below.toStdString();
+        EXPECT_TRUE(run.errors.startsWith(QStringLiteral("zopra-cli copy: the output folder ")))
+            << run.errors.toStdString();
+        EXPECT_TRUE(run.errors.contains(QStringLiteral("inside the iPod"))) << run.errors.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+    EXPECT_FALSE(QFileInfo::exists(root() + QStringLiteral("/Backup")));
+    EXPECT_EQ(QDir(root()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
+    EXPECT_EQ(QDir(root() + QStringLiteral("/iPod_Control/Music/F00")).entryList(QDir::Files), musicBefore);
 }
 
 TEST_F(CopyCommandTest, AllPlaylistsWritesEveryPlaylistOfTheSongsThatLandedWithRelativePaths)

@@ -2,6 +2,7 @@
 #include "library/ITunesDbWriter.h"
 #include "library/mdliTunesDBLoad.h"
 #include "settings/UiText.h"
+#include "transfer/DestinationNames.h"
 
 #include "QtPrinters.h"
 #include "RecordingProgress.h"
@@ -143,6 +144,15 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"Description", 14, u" Live at the Hall ", TextEncoding::Utf16, u"Live at the Hall"},
         TextCase{"LocationColons", 2, u":iPod_Control:Music:F07:AB\u2019C.mp3 ", TextEncoding::Utf16,
                  u"\\iPod_Control\\Music\\F07\\AB'C.mp3 "},
+        TextCase{"LoneHighSurrogate", 1,
+                 u"A\xD800"
+                 u"B",
+                 TextEncoding::Utf16, u"A\uFFFDB"},
+        TextCase{"LoneLowSurrogateAlone", 4, u"\xDC00", TextEncoding::Utf16, u"\uFFFD"},
+        TextCase{"PairReversed", 3, u"\xDE00\xD83C", TextEncoding::Utf16, u"\uFFFD\uFFFD"},
+        TextCase{"HighBeforePairAtEnd", 12, u"Z\xD83C\xD83C\xDFB5\xD800", TextEncoding::Utf16,
+                 u"Z\uFFFD\U0001F3B5\uFFFD"},
+        TextCase{"LoneInLocation", 2, u":Music:\xDBFF.mp3", TextEncoding::Utf16, u"\\Music\\\uFFFD.mp3"},
         TextCase{"UnknownTypeIgnored", 6, u"MPEG audio file", TextEncoding::Utf16, u""}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -379,6 +389,26 @@ TEST_F(Reader, StringsAndItemsWithNothingToBelongToAreIgnored)
     EXPECT_EQ(library.PlaylistTable[0].PlayListName, QStringLiteral("Late name [All Songs]"));
     EXPECT_EQ(library.IPodName, QStringLiteral("Late name"));
     ASSERT_EQ(library.PlaylistTable[0].Songs.ListCount(), 1);
+}
+
+// Two titles that differ only in a unit that is no character are one title
+// once read, so their songs clash and are told apart like any other clash.
+TEST_F(Reader, TitlesThatDifferOnlyInALoneSurrogateGetNumberedNames)
+{
+    ITunesDbWriter::Database db;
+    for (const QString& title : {QStringLiteral("Tide") + QChar(0xD800), QStringLiteral("Tide") + QChar(0xDC01)}) {
+        db.tracks.append(ITunesDbWriter::Track{
+            {qint32(db.tracks.size() + 1), 300, 1, 2000, 128},
+            {ITunesDbWriter::text(1, title), ITunesDbWriter::text(4, QStringLiteral("Band")),
+             ITunesDbWriter::text(2, QStringLiteral(":iPod_Control:Music:F00:A%1.mp3").arg(db.tracks.size()))},
+            {}});
+    }
+    load(db);
+    ASSERT_EQ(library.SongTable.size(), 2);
+    const DestinationNames names(library.SongTable, QStringLiteral("%a\\%t"), QStringLiteral("/out/"),
+                                 QStringLiteral("Unknown"));
+    EXPECT_EQ(names.destination(0), QStringLiteral("/out/Band\\Tide\uFFFD.mp3"));
+    EXPECT_EQ(names.destination(1), QStringLiteral("/out/Band\\Tide\uFFFD (2).mp3"));
 }
 
 } // namespace

@@ -34,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 false, u"tab_here_end_"},
                       CleanCase{u"Bj\u00f6rk \u2013 J\u00f3ga \u65e5\u672c \U0001F3B5", false,
                                 u"Bj\u00f6rk \u2013 J\u00f3ga \u65e5\u672c \U0001F3B5"},
-                      CleanCase{u"space\u00a0and\u007f", false, u"space\u00a0and\u007f"},
+                      CleanCase{u"space\u00a0and\u007f", false, u"space\u00a0and_"},
+                      CleanCase{u"c1\u0080\u0085\u009f\u00a0", false, u"c1___\u00a0"},
                       CleanCase{u"D:\\My.Music\\", true, u"D:\\My.Music\\"},
                       CleanCase{u"D:\\So*ngs\\", true, u"D:\\Songs\\"},
                       CleanCase{u"/home/u/Mu?sic.d\\", true, u"/home/u/Music.d\\"}, CleanCase{u"", false, u""}));
@@ -122,6 +123,21 @@ SongRow row(const char16_t* title, const char16_t* artist, const char16_t* album
     return r;
 }
 
+SongRow withComposer(SongRow r, const char16_t* composer)
+{
+    r.Composer = QString::fromUtf16(composer);
+    return r;
+}
+
+// A title of one letter with so many marks that it takes more bytes than a
+// name may: cutting it leaves nothing.
+SongRow oneOverlongGrapheme()
+{
+    SongRow r = row(u"", u"A", u"B");
+    r.Title = u'e' + QString(200, QChar(0x0301));
+    return r;
+}
+
 class BuildFilePathTest : public ::testing::TestWithParam<BuildCase>
 {};
 
@@ -137,51 +153,56 @@ TEST_P(BuildFilePathTest, ExpandsSqueezesAndCleans)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BuildFilePathTest,
-    ::testing::Values(BuildCase{"TrimmedColumns", row(u"Song One", u" The Band ", u"First Album"), u"%a\\%b\\%t",
-                                u"D:\\Music\\The Band\\First Album\\Song One", u"D:\\Music\\The Band\\First Album\\"},
-                      BuildCase{"NoArtistNoAlbum", row(u" Song ", u"", u""), u"%a\\%b\\%t",
-                                u"D:\\Music\\Unknown\\ Song ", u"D:\\Music\\"},
-                      BuildCase{"NoArtistNoAlbumIgnoresPattern", row(u"Intro", u"", u""), u"%n - %t",
-                                u"D:\\Music\\Unknown\\Intro", u"D:\\Music\\"},
-                      BuildCase{"BlankArtistIsNotEmpty", row(u"Song", u"   ", u""), u"%a\\%b\\%t",
-                                u"D:\\Music\\\\\\Song", u"D:\\Music\\\\\\"},
-                      BuildCase{"OnlyAlbumEmpty", row(u"Song", u"Artist", u""), u"%a\\%b\\%t",
-                                u"D:\\Music\\Artist\\\\Song", u"D:\\Music\\Artist\\\\"},
-                      BuildCase{"DotsColonsQuestion", row(u"Vol. 2: Live?", u"A", u"B"), u"%t",
-                                u"D:\\Music\\Vol 2 Live", u"D:\\Music\\"},
-                      BuildCase{"TrackAndDotInPattern", row(u"Intro", u"A", u"B", u"03"), u"%n. %t",
-                                u"D:\\Music\\03 Intro", u"D:\\Music\\03. "},
-                      BuildCase{"SlashInTagMakesNoFolder", row(u"T", u"Up/Down", u"B"), u"%a\\%t",
-                                u"D:\\Music\\UpDown\\T", u"D:\\Music\\Up/Down\\"},
-                      BuildCase{"BackslashInTagMakesAFolder", row(u"T", u"AC\\DC", u"B"), u"%a\\%t",
-                                u"D:\\Music\\AC\\DC\\T", u"D:\\Music\\AC\\DC\\"},
-                      BuildCase{"BlanksBesideSeparatorsGo", row(u"Title", u"Artist", u"B"), u"%a  \\  %t",
-                                u"D:\\Music\\Artist\\Title", u"D:\\Music\\Artist  \\  "},
-                      BuildCase{"InnerBlanksStay", row(u"Title", u"Artist", u"B"), u"%a - %t",
-                                u"D:\\Music\\Artist - Title", u"D:\\Music\\Artist - "},
-                      BuildCase{"DoubleBlanksSqueezed", row(u"Two  Spaces", u"A", u"B"), u"%t",
-                                u"D:\\Music\\Two Spaces", u"D:\\Music\\"},
-                      BuildCase{"ControlCharacter",
-                                row(u"a\x07"
-                                    u"b",
-                                    u"A", u"B"),
-                                u"%t", u"D:\\Music\\a_b", u"D:\\Music\\"},
-                      BuildCase{"LaterTokenInsideValue", row(u"Best of %y", u"A", u"B", u"", u"1999"), u"%t",
-                                u"D:\\Music\\Best of 1999", u"D:\\Music\\"},
-                      BuildCase{"EarlierTokenInsideValueStays", row(u"T", u"A", u"Plus %a"), u"%b",
-                                u"D:\\Music\\Plus %a", u"D:\\Music\\Plus %a"},
-                      BuildCase{"UpperCaseTokensAreLiteral", row(u"T", u"A", u"B"), u"%A\\%t", u"D:\\Music\\%A\\T",
-                                u"D:\\Music\\%A\\"},
-                      BuildCase{"AllTokens", row(u"T", u"A", u"B", u"07", u"2001", u"Rock"), u"%g\\%y\\%a\\%b\\%n %t",
-                                u"D:\\Music\\Rock\\2001\\A\\B\\07 T", u"D:\\Music\\Rock\\2001\\A\\B\\07 "},
-                      BuildCase{
-                          "UnicodeTitles",
-                          row(u"J\u00f3ga \u2013 \u65e5\u672c\u8a9e \U0001F3B5", u"Bj\u00f6rk", u"Homog\u00e9nic"),
-                          u"%a\\%b\\%t",
-                          u"D:\\Music\\Bj\u00f6rk\\Homog\u00e9nic\\J\u00f3ga \u2013 \u65e5\u672c\u8a9e \U0001F3B5",
-                          u"D:\\Music\\Bj\u00f6rk\\Homog\u00e9nic\\"},
-                      BuildCase{"DotsCannotClimb", row(u"..\\..\\etc", u"..", u".."), u"%a\\%b\\%t",
-                                u"D:\\Music\\\\\\\\\\etc", u"D:\\Music\\..\\..\\"}),
+    ::testing::Values(
+        BuildCase{"TrimmedColumns", row(u"Song One", u" The Band ", u"First Album"), u"%a\\%b\\%t",
+                  u"D:\\Music\\The Band\\First Album\\Song One", u"D:\\Music\\The Band\\First Album\\"},
+        BuildCase{"NoArtistNoAlbum", row(u" Song ", u"", u""), u"%a\\%b\\%t", u"D:\\Music\\Unknown\\ Song ",
+                  u"D:\\Music\\"},
+        BuildCase{"NoArtistNoAlbumIgnoresPattern", row(u"Intro", u"", u""), u"%n - %t", u"D:\\Music\\Unknown\\Intro",
+                  u"D:\\Music\\"},
+        BuildCase{"BlankArtistIsNotEmpty", row(u"Song", u"   ", u""), u"%a\\%b\\%t", u"D:\\Music\\\\\\Song",
+                  u"D:\\Music\\\\\\"},
+        BuildCase{"OnlyAlbumEmpty", row(u"Song", u"Artist", u""), u"%a\\%b\\%t", u"D:\\Music\\Artist\\\\Song",
+                  u"D:\\Music\\Artist\\\\"},
+        BuildCase{"DotsColonsQuestion", row(u"Vol. 2: Live?", u"A", u"B"), u"%t", u"D:\\Music\\Vol 2 Live",
+                  u"D:\\Music\\"},
+        BuildCase{"TrackAndDotInPattern", row(u"Intro", u"A", u"B", u"03"), u"%n. %t", u"D:\\Music\\03 Intro",
+                  u"D:\\Music\\03. "},
+        BuildCase{"SlashInTagMakesNoFolder", row(u"T", u"Up/Down", u"B"), u"%a\\%t", u"D:\\Music\\UpDown\\T",
+                  u"D:\\Music\\Up/Down\\"},
+        BuildCase{"BackslashInTagMakesAFolder", row(u"T", u"AC\\DC", u"B"), u"%a\\%t", u"D:\\Music\\AC\\DC\\T",
+                  u"D:\\Music\\AC\\DC\\"},
+        BuildCase{"BlanksBesideSeparatorsGo", row(u"Title", u"Artist", u"B"), u"%a  \\  %t",
+                  u"D:\\Music\\Artist\\Title", u"D:\\Music\\Artist  \\  "},
+        BuildCase{"InnerBlanksStay", row(u"Title", u"Artist", u"B"), u"%a - %t", u"D:\\Music\\Artist - Title",
+                  u"D:\\Music\\Artist - "},
+        BuildCase{"DoubleBlanksSqueezed", row(u"Two  Spaces", u"A", u"B"), u"%t", u"D:\\Music\\Two Spaces",
+                  u"D:\\Music\\"},
+        BuildCase{"ControlCharacter",
+                  row(u"a\x07"
+                      u"b",
+                      u"A", u"B"),
+                  u"%t", u"D:\\Music\\a_b", u"D:\\Music\\"},
+        BuildCase{"LaterTokenInsideValueStays", row(u"Best of %y", u"A", u"B", u"", u"1999"), u"%t",
+                  u"D:\\Music\\Best of %y", u"D:\\Music\\"},
+        BuildCase{"PercentBeforeATokenLetterInAValue", withComposer(row(u"100%cotton", u"A", u"B"), u"Bach"),
+                  u"%t - %c", u"D:\\Music\\100%cotton - Bach", u"D:\\Music\\ - Bach"},
+        BuildCase{"SlashInPatternSeparatesFolders", row(u"T", u"A", u"B"), u"%a/%b/%t", u"D:\\Music\\A\\B\\T",
+                  u"D:\\Music\\A\\B\\"},
+        BuildCase{"SlashInTagStaysNoFolderBesideSlashInPattern", row(u"T", u"AC/DC", u"B"), u"%a/%t",
+                  u"D:\\Music\\ACDC\\T", u"D:\\Music\\AC/DC\\"},
+        BuildCase{"EarlierTokenInsideValueStays", row(u"T", u"A", u"Plus %a"), u"%b", u"D:\\Music\\Plus %a",
+                  u"D:\\Music\\Plus %a"},
+        BuildCase{"UpperCaseTokensAreLiteral", row(u"T", u"A", u"B"), u"%A\\%t", u"D:\\Music\\%A\\T",
+                  u"D:\\Music\\%A\\"},
+        BuildCase{"AllTokens", row(u"T", u"A", u"B", u"07", u"2001", u"Rock"), u"%g\\%y\\%a\\%b\\%n %t",
+                  u"D:\\Music\\Rock\\2001\\A\\B\\07 T", u"D:\\Music\\Rock\\2001\\A\\B\\07 "},
+        BuildCase{
+            "UnicodeTitles", row(u"J\u00f3ga \u2013 \u65e5\u672c\u8a9e \U0001F3B5", u"Bj\u00f6rk", u"Homog\u00e9nic"),
+            u"%a\\%b\\%t", u"D:\\Music\\Bj\u00f6rk\\Homog\u00e9nic\\J\u00f3ga \u2013 \u65e5\u672c\u8a9e \U0001F3B5",
+            u"D:\\Music\\Bj\u00f6rk\\Homog\u00e9nic\\"},
+        BuildCase{"DotsCannotClimb", row(u"..\\..\\etc", u"..", u".."), u"%a\\%b\\%t", u"D:\\Music\\\\\\\\\\etc",
+                  u"D:\\Music\\..\\..\\"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct HiddenCase
@@ -222,6 +243,8 @@ INSTANTIATE_TEST_SUITE_P(
         HiddenCase{"PatternEndingInASeparator", row(u"T", u"A", u"B"), u"%a\\", u"D:\\Music\\A\\_", u"D:\\Music\\A\\"},
         HiddenCase{"TitleStartingWithADotLosesTheDot", row(u".hidden", u"A", u"B"), u"%t", u"D:\\Music\\hidden",
                    u"D:\\Music\\hidden"},
+        HiddenCase{"TitleOfOneGraphemeOverTheLimit", oneOverlongGrapheme(), u"%a\\%t", u"D:\\Music\\A\\_",
+                   u"D:\\Music\\A\\_"},
         HiddenCase{"EmptyFolderLevelMakesNoFolderAndStays", row(u"Song", u"Artist", u""), u"%a\\%b\\%t",
                    u"D:\\Music\\Artist\\\\Song", u"D:\\Music\\Artist\\\\Song"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -262,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
         BuildCase{"Disc", creditedRow(u"", u"", u"2"), u"%d-%n %t", u"D:\\Music\\2-03 Title", u"D:\\Music\\2-03 "},
         BuildCase{"NoDiscLeavesItsPlaceEmpty", creditedRow(u"", u"", u""), u"%a\\%d\\%t", u"D:\\Music\\Artist\\\\Title",
                   u"D:\\Music\\Artist\\\\"},
-        BuildCase{"AfterTheColumnTokens", row(u"Side %d", u"A", u"B"), u"%t", u"D:\\Music\\Side ", u"D:\\Music\\"},
+        BuildCase{"ATokenInAValueStays", row(u"Side %d", u"A", u"B"), u"%t", u"D:\\Music\\Side %d", u"D:\\Music\\"},
         BuildCase{"EveryToken", creditedRow(u"VA", u"Bach", u"1"), u"%r\\%c\\%d\\%a\\%b\\%g\\%y\\%n %t",
                   u"D:\\Music\\VA\\Bach\\1\\Artist\\Album\\Rock\\2001\\03 Title",
                   u"D:\\Music\\VA\\Bach\\1\\Artist\\Album\\Rock\\2001\\03 "}),
@@ -330,9 +353,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, FitNameTest,
                                            FitCase{"OneOver", QString(256, u'x'), 255, 255},
                                            FitCase{"CombiningMarkStaysWithItsLetter",
                                                    QStringLiteral("e\u0301").repeated(100), 255, 170},
-                                           FitCase{"ThreeByteCharacters", QString(100, QChar(0x65e5)), 255, 85},
-                                           FitCase{"NothingFits", QStringLiteral("\u65e5"), 2, 0}),
+                                           FitCase{"ThreeByteCharacters", QString(100, QChar(0x65e5)), 255, 85}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A name is never cut to nothing: it would be written as a hidden file
+// made only of its extension.
+TEST(FitName, ANameWhoseFirstCharacterIsTooLongBecomesAnUnderscore)
+{
+    const QString overlong = u'e' + QString(200, QChar(0x0301));
+    for (const auto& [text, maxBytes] :
+         {std::pair{QStringLiteral("\u65e5"), 2}, std::pair{QStringLiteral("\U0001F3B5 x"), 3},
+          std::pair{overlong, 255}, std::pair{overlong + QStringLiteral("tail"), 255}})
+        EXPECT_EQ(OutputPath::fitName(text, maxBytes), QStringLiteral("_")) << maxBytes;
+}
 
 struct InsideCase
 {

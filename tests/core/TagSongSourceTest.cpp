@@ -8,9 +8,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+
+#include <cstdio>
+#endif
 
 namespace {
 
@@ -97,7 +104,11 @@ TEST_F(TagSource, EveryAudioFileBecomesASongInPathOrder)
 {
     RecordingProgress progress;
     // Left out: the damaged tag, the junk named .mp3 and the text file.
-    EXPECT_EQ(TagSongSource::load(root, library, uiText, &progress), 3);
+    const QList<TagSongSource::LeftOutFile> leftOut = TagSongSource::load(root, library, uiText, &progress);
+    ASSERT_EQ(leftOut.size(), 3);
+    for (const TagSongSource::LeftOutFile& file : leftOut)
+        EXPECT_EQ(file.reason, TagSongSource::LeftOutReason::NotAudio) << file.path.toStdString();
+    EXPECT_EQ(leftOut[0].path, QDir::toNativeSeparators(music + QStringLiteral("/F02/Damaged.mp3")));
     ASSERT_EQ(library.SongCount, 4);
     ASSERT_EQ(library.SongTable.size(), 4);
 
@@ -169,11 +180,74 @@ TEST_F(TagSource, ASecondLoadReplacesAndAFolderWithoutMusicListsNothing)
     const QString empty = dir.filePath(QStringLiteral("empty"));
     ASSERT_TRUE(QDir().mkpath(empty));
     EXPECT_FALSE(TagSongSource::hasMusicFolder(empty));
-    EXPECT_EQ(TagSongSource::load(empty, library, uiText), 0);
+    EXPECT_TRUE(TagSongSource::load(empty, library, uiText).isEmpty());
     EXPECT_EQ(library.SongCount, 0);
     EXPECT_TRUE(library.SongTable.isEmpty());
     ASSERT_EQ(library.PlaylistCount(), 1);
     EXPECT_EQ(library.PlaylistTable[0].Songs.ListCount(), 0);
+}
+
+#ifndef Q_OS_WIN
+// Every file under the music folder is a song or left out with its reason:
+// a pipe is never opened (it would block the read), a name that does not
+// come through as UTF-8 is named, and a file whose name holds a backslash is
+// read from its own path.
+TEST_F(TagSource, EveryFileIsASongOrLeftOutWithItsReason)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(music + QStringLiteral("/F03/pipe.mp3")).constData(), 0600), 0);
+    const QByteArray badName = QFile::encodeName(music + QStringLiteral("/F03/")) + "bad\xff\xfe.mp3";
+    ASSERT_TRUE(AudioFileMaker::writeMpeg(music + QStringLiteral("/F03/tmp.mp3"), 10));
+    ASSERT_EQ(::rename(QFile::encodeName(music + QStringLiteral("/F03/tmp.mp3")).constData(), badName.constData()), 0);
+    AudioFileMaker::Tags slashed;
+    slashed.title = QStringLiteral("Back\\Slash");
+    makeMpeg(QStringLiteral("F03/a\\b.mp3"), 10, &slashed);
+
+    const QList<TagSongSource::LeftOutFile> leftOut = TagSongSource::load(root, library, uiText);
+
+    QMap<TagSongSource::LeftOutReason, QStringList> byReason;
+    for (const TagSongSource::LeftOutFile& file : leftOut)
+        byReason[file.reason].append(QFileInfo(file.path).fileName());
+    EXPECT_EQ(byReason.value(TagSongSource::LeftOutReason::NotRegularFile), QStringList({QStringLiteral("pipe.mp3")}));
+    EXPECT_EQ(byReason.value(TagSongSource::LeftOutReason::NameNotUtf8).size(), 1);
+    EXPECT_EQ(byReason.value(TagSongSource::LeftOutReason::NotAudio).size(), 3);
+    EXPECT_EQ(leftOut.size(), 5);
+
+    const auto slashedSong = std::find_if(library.SongTable.cbegin(), library.SongTable.cend(),
+                                          [](const SongRecord& song) { return song.Title == u"Back\\Slash"; });
+    ASSERT_NE(slashedSong, library.SongTable.cend());
+    EXPECT_EQ(slashedSong->SourcePath, QStringLiteral("\\IPOD_CONTROL\\music\\F03\\a\\b.mp3"));
+    EXPECT_EQ(slashedSong->SourceFile, music + QStringLiteral("/F03/a\\b.mp3"));
+    EXPECT_TRUE(QFileInfo(slashedSong->SourceFile).isFile());
+}
+#endif
+
+// A tag in UTF-16 whose title holds a surrogate without its pair: the title
+// reads with U+FFFD in its place, the pair beside it stays whole.
+TEST_F(TagSource, AnUnpairedSurrogateInATagBecomesTheReplacementCharacter)
+{
+    const QString path = music + QStringLiteral("/F00/ABCD.mp3");
+    ASSERT_TRUE(AudioFileMaker::writeMpeg(path, 10));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const QByteArray audio = file.readAll();
+    // "A", a lone high surrogate, "B", then a whole pair (U+1F3B5), UTF-16LE after a BOM.
+    const QByteArray text = QByteArray("\x01\xff\xfe"
+                                       "A\x00"
+                                       "\x00\xd8"
+                                       "B\x00"
+                                       "\x3c\xd8\xb5\xdf",
+                                       13);
+    QByteArray frame = "TIT2" + QByteArray(4, '\0') + QByteArray(2, '\0') + text;
+    frame[7] = char(text.size());
+    QByteArray tag = QByteArray("ID3\x03\x00\x00\x00\x00\x00", 9) + char(frame.size()) + frame;
+    file.seek(0);
+    ASSERT_EQ(file.write(tag + audio), tag.size() + audio.size());
+    file.close();
+
+    TagSongSource::load(root, library, uiText);
+
+    ASSERT_FALSE(library.SongTable.isEmpty());
+    EXPECT_EQ(library.SongTable[0].Title, QStringLiteral("A\uFFFDB\U0001F3B5"));
 }
 
 } // namespace

@@ -58,6 +58,8 @@ protected:
 
     QString out(const QString& rest) const { return m_box.outputFolder() + QStringLiteral("\\") + rest; }
     QString ipod(const QString& file) const { return m_box.ipodRoot() + kMusic + file; }
+    // The song's file as a message names it: in the platform's form.
+    QString shown(const QString& file) const { return QDir::toNativeSeparators(ipod(file).replace(u'\\', u'/')); }
 
     TransferSandbox m_box;
     UiText m_uiText;
@@ -206,9 +208,9 @@ TEST_F(TransferRunTest, MissingSourceFailsWithoutPlaylistEntryAndKeepsTheOldFile
     EXPECT_EQ(
         m_messages.failures,
         QStringList(
-            {QStringLiteral("Artist - Gone [") + ipod(QStringLiteral("GONE.mp3"))
+            {QStringLiteral("Artist - Gone [") + shown(QStringLiteral("GONE.mp3"))
                  + QStringLiteral("]\r\nNo such file or directory\r\nin Zopra.frmCopy.Form_Activate at line 328"),
-             QStringLiteral("Artist - Lost [") + ipod(QStringLiteral("FREE.mp3"))
+             QStringLiteral("Artist - Lost [") + shown(QStringLiteral("FREE.mp3"))
                  + QStringLiteral("]\r\nNo such file or directory\r\nin Zopra.frmCopy.Form_Activate at line 394")}));
     EXPECT_EQ(m_box.readOutput(QStringLiteral("Artist/Album/Gone.mp3")), QByteArray("old"));
     EXPECT_EQ(m_box.outputFiles(),
@@ -275,7 +277,7 @@ TEST_F(TransferRunTest, ReadOnlyExistingFileIsRefusedWithThePlatformMessage)
 
     EXPECT_EQ(result.failed, 1);
     EXPECT_EQ(m_messages.failures,
-              QStringList({QStringLiteral("Artist - Locked [") + ipod(QStringLiteral("AAAA.mp3"))
+              QStringList({QStringLiteral("Artist - Locked [") + shown(QStringLiteral("AAAA.mp3"))
                            + QStringLiteral("]\r\nPermission denied\r\nin Zopra.frmCopy.Form_Activate at line 306")}));
     EXPECT_EQ(m_box.readOutput(QStringLiteral("Artist/Album/Locked.mp3")), QByteArray("old"));
     EXPECT_EQ(m_box.readOutput(QStringLiteral("ExportPlaylist.m3u")), QByteArray("#EXTM3U\r\n"));
@@ -313,9 +315,11 @@ TEST_P(HostileSourceTest, IsRefusedWithTheFailureMessageAndTheRunGoesOn)
 
     EXPECT_EQ(result.failed, 1);
     EXPECT_EQ(result.copied, 1);
-    EXPECT_EQ(m_messages.failures,
-              QStringList({QStringLiteral("Artist - Sneaky [") + m_box.ipodRoot() + sneaky.SourcePath
-                           + QStringLiteral("]\r\nPermission denied\r\nin Zopra.frmCopy.Form_Activate at line 394")}));
+    EXPECT_EQ(
+        m_messages.failures,
+        QStringList({QStringLiteral("Artist - Sneaky [")
+                     + QDir::toNativeSeparators(QString(m_box.ipodRoot() + sneaky.SourcePath).replace(u'\\', u'/'))
+                     + QStringLiteral("]\r\nPermission denied\r\nin Zopra.frmCopy.Form_Activate at line 394")}));
     EXPECT_EQ(m_box.outputFiles(), QStringList{QStringLiteral("Artist/Album/Fine.mp3")});
 }
 
@@ -342,7 +346,7 @@ TEST_F(TransferRunTest, ASourceThatIsNotARegularFileIsRefusedAtOnce)
 
     EXPECT_EQ(result.failed, 1);
     EXPECT_EQ(result.copied, 1);
-    EXPECT_EQ(m_messages.failures, QStringList({QStringLiteral("Artist - Pipe [") + ipod(QStringLiteral("PIPE.mp3"))
+    EXPECT_EQ(m_messages.failures, QStringList({QStringLiteral("Artist - Pipe [") + shown(QStringLiteral("PIPE.mp3"))
                                                 + QStringLiteral("]\r\nOperation not supported\r\nin "
                                                                  "Zopra.frmCopy.Form_Activate at line 394")}));
     EXPECT_EQ(m_box.outputFiles(), QStringList{QStringLiteral("Artist/Album/Fine.mp3")});
@@ -399,7 +403,7 @@ TEST_F(TransferRunTest, UnattendedRunCollectsFailuresInsteadOfShowingThem)
     EXPECT_TRUE(m_messages.failures.isEmpty());
     EXPECT_EQ(result.collectedFailures,
               QStringList(
-                  {QStringLiteral("Artist - Gone [") + ipod(QStringLiteral("GONE.mp3"))
+                  {QStringLiteral("Artist - Gone [") + shown(QStringLiteral("GONE.mp3"))
                    + QStringLiteral("]\r\nNo such file or directory\r\nin Zopra.frmCopy.Form_Activate at line 394")}));
     EXPECT_EQ(result.copied, 1);
     EXPECT_EQ(m_progress.stages.back(), m_uiText[Text::ErrorsOccurred]);

@@ -32,6 +32,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,6 +44,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
@@ -415,6 +417,49 @@ TEST_F(AssembledWindow, AcceptedNewerBuildAtStartOpensTheDownloadPageAndEnds)
     EXPECT_EQ(m_shell.targets, QStringList{m_links.downloadPage()});
     EXPECT_FALSE(m_window->isActivated());
     m_window.reset();
+}
+
+// Start Copy never opens the transfer for an output folder on the iPod (the
+// root, a folder below it, one reached through a link) or an empty pattern:
+// the message says why, in the window's language, and the options page is shown.
+TEST_F(AssembledWindow, StartCopyRefusesAnOutputFolderOnTheIPodAndAnEmptyPattern)
+{
+    start();
+    trigger("mnuSelectall");
+    const QString link = m_dir.path() + QStringLiteral("/to-ipod");
+    ASSERT_TRUE(QFile::link(m_root + QStringLiteral("/iPod_Control"), link));
+    struct Refusal
+    {
+        QString folder;
+        QString pattern;
+        int text;
+    };
+    const QList<Refusal> refusals = {
+        {m_root, QStringLiteral("%a\\%t"), Text::OutputInsideIPod},
+        {m_root + QStringLiteral("/Backup"), QStringLiteral("%a\\%t"), Text::OutputInsideIPod},
+        {link + QStringLiteral("/Music"), QStringLiteral("%a\\%t"), Text::OutputInsideIPod},
+        {m_dir.path() + QStringLiteral("/Music"), QStringLiteral("  "), Text::PatternEmpty},
+    };
+    for (const char* language : {"mnuEnglish", "mnuGerman", "mnuSpanish"}) {
+        trigger(language);
+        for (const Refusal& refusal : refusals) {
+            m_window->Tab1()->setCurrentIndex(0);
+            options()->setOutputFolderText(refusal.folder);
+            options()->setPattern(refusal.pattern);
+            m_messages.shown.clear();
+            trigger("mnuSelectall");
+            trigger("mnuStartCopy");
+
+            EXPECT_EQ(m_dialogs.count, 0) << language << " " << refusal.folder.toStdString();
+            ASSERT_EQ(m_messages.shown.size(), 1) << language << " " << refusal.folder.toStdString();
+            EXPECT_EQ(m_messages.shown[0].text, m_state->uiText[refusal.text]);
+            EXPECT_EQ(m_window->Tab1()->currentIndex(), 1);
+            EXPECT_TRUE(m_window->tmrDiskSize()->isActive());
+        }
+    }
+    EXPECT_NE(m_state->uiText[Text::OutputInsideIPod], QString());
+    EXPECT_FALSE(QFileInfo::exists(m_root + QStringLiteral("/Backup")));
+    EXPECT_EQ(QDir(m_root).entryList(QDir::Files), QStringList());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "PinnedLocale.h"
 
 #include "settings/TextId.h"
 #include "ui/Twips.h"
@@ -93,6 +94,25 @@ TEST_F(MainWindowListTest, TheMasterPlaylistIsListedWithTheColumnsOfEachSong)
     EXPECT_EQ(first.Year, QStringLiteral("1999"));
     EXPECT_EQ(first.SourcePath, QStringLiteral("\\iPod_Control\\Music\\F00\\A.mp3"));
     EXPECT_EQ(ticks(), QList<bool>(5, false));
+}
+
+// The tests run under a pinned English locale; this one runs the window
+// under German on purpose.
+class MainWindowGermanLocaleTest : public MainWindowListTest
+{
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        MainWindowListTest::SetUp();
+    }
+    void TearDown() override { pinTestLocale(); }
+};
+
+TEST_F(MainWindowGermanLocaleTest, SizesAreWrittenWithTheLocalesDecimalSign)
+{
+    EXPECT_EQ(model()->row(0).FileSize, QStringLiteral("2,93 KB"));
+    EXPECT_EQ(model()->row(3).FileSize, QStringLiteral("1,95 KB"));
 }
 
 // Load's widths: the first four share the design list width less 3169

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -152,11 +153,22 @@ TEST(NoIPodDialogLook, ContinuesAsRetryOnceALookFindsAnIPod)
         return attached;
     });
     dialog.open();
+    // The look runs on the dialog's timer; the test gives its ticks instead
+    // of waiting for them.
+    auto* timer = dialog.findChild<QTimer*>(QStringLiteral("tmrLook"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), frmNoiPod::kLookInterval);
+    timer->stop();
+    const auto tick = [timer] { ASSERT_TRUE(QMetaObject::invokeMethod(timer, "timeout")); };
 
-    QTRY_VERIFY_WITH_TIMEOUT(looks >= 1, 3 * frmNoiPod::kLookInterval);
+    tick();
+    EXPECT_EQ(looks, 1);
     EXPECT_TRUE(dialog.isVisible());
     attached = true;
-    QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 3 * frmNoiPod::kLookInterval);
+    tick();
+    EXPECT_EQ(looks, 2);
+    EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_FALSE(dialog.NoIPodQuit());
 }

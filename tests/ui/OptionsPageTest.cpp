@@ -64,17 +64,19 @@ TEST_P(OptionsPagePreview, ShowsEachTokenAsItsColumnNameInAnyCase)
 {
     patternBox()->clear();
     QTest::keyClicks(patternBox(), QString::fromUtf8(GetParam().typed));
-    EXPECT_EQ(example(), QString::fromUtf8(GetParam().example));
+    // The example separates the folders as this platform does.
+    EXPECT_EQ(example(), QDir::toNativeSeparators(QString::fromUtf8(GetParam().example)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OptionsPagePreview,
-                         ::testing::Values(PreviewCase{"%a\\%b\\%t", "Example:<OutputDir>\\Artist\\Album\\Title"},
-                                           PreviewCase{"%A\\%B\\%T", "Example:<OutputDir>\\Artist\\Album\\Title"},
-                                           PreviewCase{"%T - %A", "Example:<OutputDir>\\Title - Artist"},
-                                           PreviewCase{"%n. %y %g", "Example:<OutputDir>\\Track Nr. Year Genre"},
-                                           PreviewCase{"no tokens: ?*.", "Example:<OutputDir>\\no tokens: ?*."},
+                         ::testing::Values(PreviewCase{"%a\\%b\\%t", "Example:<OutputDir>/Artist/Album/Title"},
+                                           PreviewCase{"%A\\%B\\%T", "Example:<OutputDir>/Artist/Album/Title"},
+                                           PreviewCase{"%a/%b/%t", "Example:<OutputDir>/Artist/Album/Title"},
+                                           PreviewCase{"%T - %A", "Example:<OutputDir>/Title - Artist"},
+                                           PreviewCase{"%n. %y %g", "Example:<OutputDir>/Track Nr. Year Genre"},
+                                           PreviewCase{"no tokens: ?*.", "Example:<OutputDir>/no tokens: ?*."},
                                            PreviewCase{"%R\\%c\\%d-%n %t",
-                                                       "Example:<OutputDir>\\Album Artist\\Composer\\Disc-Track Nr "
+                                                       "Example:<OutputDir>/Album Artist/Composer/Disc-Track Nr "
                                                        "Title"}));
 
 TEST_F(OptionsPageTest, DefaultRestoresThePatternAndItsExample)
@@ -82,7 +84,7 @@ TEST_F(OptionsPageTest, DefaultRestoresThePatternAndItsExample)
     patternBox()->setText(QStringLiteral("%t only"));
     QTest::mouseClick(child<QPushButton>(QStringLiteral("XPBDefault")), Qt::LeftButton);
     EXPECT_EQ(patternBox()->text(), QStringLiteral("%a\\%b\\%t"));
-    EXPECT_EQ(example(), QStringLiteral("Example:<OutputDir>\\Artist\\Album\\Title"));
+    EXPECT_EQ(example(), QDir::toNativeSeparators(QStringLiteral("Example:<OutputDir>/Artist/Album/Title")));
 }
 
 TEST_F(OptionsPageTest, BrowseSetsTheFolderAndACancelKeepsTheBox)
@@ -244,7 +246,8 @@ TEST_F(OptionsPageTest, ApplyLanguageWritesEveryText)
         EXPECT_EQ(child<QCheckBox>(QStringLiteral("chkLibraryCsv"))->text(), t[Text::WriteLibraryCsv]) << language;
         EXPECT_EQ(child<QCheckBox>(QStringLiteral("chkCoverJpg"))->text(), t[Text::WriteCoverJpg]) << language;
         EXPECT_EQ(example(),
-                  t[Text::ExampleOutputDir] + t[Text::Artist] + u'\\' + t[Text::Album] + u'\\' + t[Text::Title])
+                  QDir::toNativeSeparators(QString(t[Text::ExampleOutputDir]).replace(u'\\', u'/') + t[Text::Artist]
+                                           + u'/' + t[Text::Album] + u'/' + t[Text::Title]))
             << language;
         EXPECT_EQ(child<xpgroupbox>(QStringLiteral("FramePlaylist"))->caption(), t[Text::PlaylistOptions]) << language;
         for (const char* box : {"Frame1", "FramePlaylist", "Xpgroupbox1"}) {

@@ -15,6 +15,7 @@
 #include "ui/worker/IPodWorker.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -81,6 +82,12 @@ protected:
     QByteArray source(const QString& name) const
     {
         return read(m_root + QStringLiteral("/iPod_Control/Music/") + name);
+    }
+
+    // The song's file as a message names it: with the platform's separators.
+    QString shownBlue() const
+    {
+        return QDir::toNativeSeparators(m_root + QStringLiteral("/iPod_Control/Music/F01/B.m4a"));
     }
     static QByteArray read(const QString& path)
     {

@@ -61,8 +61,8 @@ TEST_F(TransferWindowTest, UnattendedFailuresAreListedInsteadOfShownInMessageBox
 
     EXPECT_TRUE(m_prompts.isEmpty());
     EXPECT_TRUE(m_messages.shown.isEmpty());
-    EXPECT_EQ(seen.failures, QStringList({QStringLiteral("Bo - Blue [") + m_root
-                                          + QStringLiteral("\\iPod_Control\\Music\\F01\\B.m4a] No such file or "
+    EXPECT_EQ(seen.failures, QStringList({QStringLiteral("Bo - Blue [") + shownBlue()
+                                          + QStringLiteral("] No such file or "
                                                            "directory in Zopra.frmCopy.Form_Activate at line 394")}));
     EXPECT_EQ(seen.copying, QStringLiteral("Error(s) occurred while extracting..."));
     EXPECT_EQ(read(m_out + QStringLiteral("/Ann/One/Rockaway.mp3")), QByteArray("old"));
@@ -77,10 +77,9 @@ TEST_F(TransferWindowTest, FailuresOfAnAttendedRunAreShownAsTheyHappen)
 
     ASSERT_EQ(m_messages.shown.size(), 1);
     EXPECT_EQ(m_messages.shown[0].title, QStringLiteral("Zopra"));
-    EXPECT_EQ(m_messages.shown[0].text,
-              QStringLiteral("Bo - Blue [") + m_root
-                  + QStringLiteral("\\iPod_Control\\Music\\F01\\B.m4a]\r\nNo such file or directory\r\nin "
-                                   "Zopra.frmCopy.Form_Activate at line 394"));
+    EXPECT_EQ(m_messages.shown[0].text, QStringLiteral("Bo - Blue [") + shownBlue()
+                                            + QStringLiteral("]\r\nNo such file or directory\r\nin "
+                                                             "Zopra.frmCopy.Form_Activate at line 394"));
     EXPECT_TRUE(seen.failures.isEmpty());
     EXPECT_EQ(seen.copying, QStringLiteral("Error(s) occurred while extracting..."));
 }

@@ -5,9 +5,12 @@
 #include "library/PlayCounts.h"
 #include "library/TagSongSource.h"
 #include "library/mdliTunesDBLoad.h"
+#include "transfer/PrintableText.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
 
 bool CliRoot::resolve(const QString& argument, QString* error)
 {
@@ -81,9 +84,36 @@ bool CliRoot::open(const CliArgs& args, Library& library, QTextStream& err, QStr
     }
     if (!resolveMusicRoot(argument, error))
         return false;
-    const qsizetype leftOut = TagSongSource::load(m_iPodRoot, library, args.uiText());
-    err << leftOut << " files left out: not readable as audio\n";
+    reportLeftOut(TagSongSource::load(m_iPodRoot, library, args.uiText()), args.isSet(QStringLiteral("verbose")), err);
     return true;
+}
+
+// One line per reason (the count of files that were not audio always), and
+// with --verbose each file first.
+void CliRoot::reportLeftOut(const QList<TagSongSource::LeftOutFile>& leftOut, bool verbose, QTextStream& err)
+{
+    using Reason = TagSongSource::LeftOutReason;
+    if (verbose) {
+        for (const TagSongSource::LeftOutFile& file : leftOut) {
+            err << "left out: " << PrintableText::of(file.path) << " (" << TagSongSource::reasonText(file.reason);
+            if (!file.detail.isEmpty())
+                err << ": " << file.detail;
+            err << ")\n";
+        }
+    }
+    for (Reason reason : {Reason::NotAudio, Reason::NotRegularFile, Reason::ReadError, Reason::NameNotUtf8}) {
+        const auto count =
+            std::count_if(leftOut.cbegin(), leftOut.cend(),
+                          [reason](const TagSongSource::LeftOutFile& file) { return file.reason == reason; });
+        if (count > 0 || reason == Reason::NotAudio)
+            err << count << " files left out: " << TagSongSource::reasonText(reason) << '\n';
+    }
+}
+
+QCommandLineOption CliRoot::verboseOption()
+{
+    return {QStringLiteral("verbose"),
+            QStringLiteral("With --from-files, names every file that is left out and says why.")};
 }
 
 bool CliRoot::resolveMusicRoot(const QString& argument, QString* error)

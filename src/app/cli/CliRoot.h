@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/Library.h"
+#include "library/TagSongSource.h"
 #include "library/mdliTunesDBLoad.h"
 
 #include <QCommandLineOption>
@@ -35,14 +36,17 @@ public:
 
     // "--from-files", for the commands that read a root.
     static QCommandLineOption fromFilesOption();
+    // "--verbose": with --from-files, every file left out is named.
+    static QCommandLineOption verboseOption();
     // Resolves the first argument and reads it as `args` ask. With
-    // --from-files the count of files left out goes to `err` on one line;
+    // --from-files the count of files left out goes to `err`, a line per reason;
     // `tables` is for the database, whose songs a command may not need.
     bool open(const CliArgs& args, Library& library, QTextStream& err, QString* error,
               mdliTunesDBLoad::Tables tables = mdliTunesDBLoad::Tables::SongsAndPlaylists);
 
 private:
     bool resolveMusicRoot(const QString& argument, QString* error);
+    static void reportLeftOut(const QList<TagSongSource::LeftOutFile>& leftOut, bool verbose, QTextStream& err);
 
     QString m_databasePath;
     QString m_iPodRoot;

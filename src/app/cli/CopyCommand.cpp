@@ -1,5 +1,6 @@
 #include "CopyCommand.h"
 
+#include "AnswerInput.h"
 #include "CliArgs.h"
 #include "CliRoot.h"
 #include "CliTerminal.h"
@@ -8,9 +9,12 @@
 #include "library/SongIndex.h"
 #include "library/TrimBlanks.h"
 #include "settings/ProgramFolder.h"
+#include "transfer/OutputFolderCheck.h"
 #include "transfer/OutputPath.h"
+#include "transfer/PatternTokens.h"
 #include "transfer/TransferRun.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QSet>
@@ -134,6 +138,10 @@ bool readOptions(const CliArgs& args, CopyOptions& options, QString* error)
         *error = QStringLiteral("--out needs the output folder");
         return false;
     }
+    if (trimBlanks(options.pattern).isEmpty()) {
+        *error = QStringLiteral("--pattern is empty: give a file-name pattern, for example %a\\%b\\%t");
+        return false;
+    }
     if (options.playlist && options.search) {
         *error = QStringLiteral("--playlist and --search cannot be combined");
         return false;
@@ -175,10 +183,8 @@ QList<QCommandLineOption> CopyCommand::options() const
     return {
         {QStringLiteral("out"), QStringLiteral("The output folder (required)."), QStringLiteral("DIR")},
         {QStringLiteral("pattern"),
-         QStringLiteral(
-             "The file-name pattern: %a artist, %b album, %t title, %g genre, %n track number, %y year, %r album "
-             "artist (the artist when empty), %c composer, %d disc number, "
-             "\\ for a sub-folder (default %a\\%b\\%t)."),
+         QStringLiteral("The file-name pattern: ") + PatternTokens::helpList()
+             + QStringLiteral(", \\ or / for a sub-folder (default %a\\%b\\%t)."),
          QStringLiteral("P"), QStringLiteral("%a\\%b\\%t")},
         {QStringLiteral("playlist"),
          QStringLiteral("Copies the songs of playlist N (numbered as playlists lists them) instead of the master "
@@ -208,6 +214,7 @@ QList<QCommandLineOption> CopyCommand::options() const
          QStringLiteral("Writes the iPod's cover as cover.jpg into each album folder (default yes)."),
          QStringLiteral("yes|no")},
         CliRoot::fromFilesOption(),
+        CliRoot::verboseOption(),
     };
 }
 
@@ -226,6 +233,14 @@ int CopyCommand::run(const CliArgs& parsed, QTextStream& out, QTextStream& err)
             << library.PlaylistCount() << ")\n";
         return kFailure;
     }
+    // The playlist lists absolute paths, so a relative folder is resolved here.
+    const QString outputFolder = QFileInfo(trimBlanks(options.out)).absoluteFilePath();
+    if (OutputFolderCheck::isInsideIPod(outputFolder, root.iPodRoot())) {
+        reportFailure(err, QStringLiteral("the output folder %1 lies inside the iPod (%2): Zopra never writes onto "
+                                          "the iPod")
+                               .arg(QDir::toNativeSeparators(outputFolder), QDir::toNativeSeparators(root.iPodRoot())));
+        return kFailure;
+    }
 
     TransferRequest request;
     QSet<qint32> unlisted = options.only.value_or(QSet<qint32>());
@@ -241,8 +256,7 @@ int CopyCommand::run(const CliArgs& parsed, QTextStream& out, QTextStream& err)
         err << "zopra-cli " << name() << ": track id " << *unlisted.cbegin() << " is not in the chosen list\n";
         return kFailure;
     }
-    // The playlist lists absolute paths, so a relative folder is resolved here.
-    request.outputFolderText = QFileInfo(trimBlanks(options.out)).absoluteFilePath();
+    request.outputFolderText = outputFolder;
     request.songTable = library.SongTable;
     request.pattern = options.pattern;
     request.exportPlaylist = options.m3u;
@@ -255,7 +269,8 @@ int CopyCommand::run(const CliArgs& parsed, QTextStream& out, QTextStream& err)
     if (parsed.isSet(QStringLiteral("from-files")))
         request.details.tags = SongTags::Keep;
 
-    QTextStream input(stdin);
+    AnswerInput answers;
+    QTextStream input(&answers);
     const bool interactive = CliTerminal::isTerminal(stdin);
     const QString existing =
         options.existing.isEmpty() ? (interactive ? QStringLiteral("ask") : QStringLiteral("skip")) : options.existing;
@@ -270,11 +285,13 @@ int CopyCommand::run(const CliArgs& parsed, QTextStream& out, QTextStream& err)
 
     TransferRun transfer(request, parsed.uiText(), DebugLog(ProgramFolder::current()), hooks);
     const TransferResult result = runOnWorker(transfer, host);
+    StopSignals::runEnded();
     host.endProgress();
     for (const QString& failure : result.collectedFailures)
         host.showFailure(failure);
     out << "copied " << result.copied << ", skipped " << result.skipped << ", failed " << result.failed << '\n';
     if (StopSignals::exitCode() != 0)
         return StopSignals::exitCode();
-    return result.failed > 0 || result.end == TransferResult::End::Disconnected ? kCopyFailed : kSuccess;
+    const bool anyFailed = result.failed > 0 || result.filesNotWritten > 0;
+    return anyFailed || result.end == TransferResult::End::Disconnected ? kCopyFailed : kSuccess;
 }

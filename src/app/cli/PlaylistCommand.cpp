@@ -9,7 +9,7 @@
 
 QList<QCommandLineOption> PlaylistCommand::options() const
 {
-    return {TabbedLines::allFieldsOption(), CliRoot::fromFilesOption()};
+    return {TabbedLines::allFieldsOption(), CliRoot::fromFilesOption(), CliRoot::verboseOption()};
 }
 
 int PlaylistCommand::run(const CliArgs& args, QTextStream& out, QTextStream& err)

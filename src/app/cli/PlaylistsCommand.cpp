@@ -6,7 +6,7 @@
 
 QList<QCommandLineOption> PlaylistsCommand::options() const
 {
-    return {CliRoot::fromFilesOption()};
+    return {CliRoot::fromFilesOption(), CliRoot::verboseOption()};
 }
 
 int PlaylistsCommand::run(const CliArgs& args, QTextStream& out, QTextStream& err)

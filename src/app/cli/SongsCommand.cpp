@@ -6,7 +6,7 @@
 
 QList<QCommandLineOption> SongsCommand::options() const
 {
-    return {TabbedLines::allFieldsOption(), CliRoot::fromFilesOption()};
+    return {TabbedLines::allFieldsOption(), CliRoot::fromFilesOption(), CliRoot::verboseOption()};
 }
 
 int SongsCommand::run(const CliArgs& args, QTextStream& out, QTextStream& err)

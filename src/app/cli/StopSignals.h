@@ -15,4 +15,8 @@ void leaveToOtherThreads();
 // termination), or 0 while none came.
 int exitCode();
 
+// The run has stopped and cleaned up: a console that is closing may now end
+// the process.
+void runEnded();
+
 } // namespace StopSignals

@@ -41,4 +41,7 @@ int exitCode()
     return g_caught == 0 ? 0 : 128 + g_caught;
 }
 
+// A signal never ends the process here, so nothing waits for the run's end.
+void runEnded() {}
+
 } // namespace StopSignals

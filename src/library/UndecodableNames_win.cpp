@@ -1,0 +1,10 @@
+#include "library/UndecodableNames.h"
+
+namespace UndecodableNames {
+
+QStringList in(const QString&)
+{
+    return {};
+}
+
+} // namespace UndecodableNames

@@ -1,0 +1,65 @@
+#include "transfer/PatternTokens.h"
+
+#include "settings/TextId.h"
+
+#include <QStringList>
+
+namespace PatternTokens {
+
+const std::array<Token, 9> kTokens = {{
+    {u'a', Field::Artist, Text::Artist, "artist", ""},
+    {u'b', Field::Album, Text::Album, "album", ""},
+    {u't', Field::Title, Text::Title, "title", ""},
+    {u'g', Field::Genre, Text::Genre, "genre", ""},
+    {u'n', Field::Track, Text::TrackNr, "track number", ""},
+    {u'y', Field::Year, Text::Year, "year", ""},
+    {u'r', Field::AlbumArtist, Text::AlbumArtist, "album artist", "the artist when a song has none"},
+    {u'c', Field::Composer, Text::Composer, "composer", ""},
+    {u'd', Field::Disc, Text::Disc, "disc number", "empty when a song has none"},
+}};
+
+namespace {
+
+const Token* tokenOf(QChar letter, Qt::CaseSensitivity letterCase)
+{
+    const char16_t wanted = (letterCase == Qt::CaseInsensitive ? letter.toLower() : letter).unicode();
+    for (const Token& token : kTokens) {
+        if (token.letter == wanted)
+            return &token;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QString expand(const QString& pattern, const std::function<QString(const Token&)>& valueOf,
+               Qt::CaseSensitivity letterCase)
+{
+    QString text;
+    text.reserve(pattern.size() * 4);
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern.at(i);
+        const Token* token = c == u'%' && i + 1 < pattern.size() ? tokenOf(pattern.at(i + 1), letterCase) : nullptr;
+        if (token) {
+            text += valueOf(*token);
+            ++i;
+        } else {
+            text += c == u'/' ? QChar(u'\\') : c;
+        }
+    }
+    return text;
+}
+
+QString helpList()
+{
+    QStringList parts;
+    for (const Token& token : kTokens) {
+        QString part = u'%' + QChar(token.letter) + u' ' + QLatin1String(token.name);
+        if (*token.note)
+            part += QStringLiteral(" (") + QLatin1String(token.note) + u')';
+        parts.append(part);
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+} // namespace PatternTokens

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <functional>
+
+// The tokens of the file-name pattern: one table from which the path
+// builder, the options page's legend and live example and the command
+// line's help are made. Adding a token is a row here and its value in the
+// path builder.
+namespace PatternTokens {
+
+enum class Field { Artist, Album, Title, Genre, Track, Year, AlbumArtist, Composer, Disc };
+
+struct Token
+{
+    char16_t letter; // "%a" is written with 'a', in either letter case
+    Field field;
+    int legendText;   // the text table's name of the field (Text::...)
+    const char* name; // the field in the command line's help and the README
+    const char* note; // said after the name in the help; may be empty
+};
+
+extern const std::array<Token, 9> kTokens;
+
+// The pattern with every token replaced by its value, in one pass over the
+// pattern, so that a value holding "%" is never read for tokens. A "/"
+// typed in the pattern separates folders as "\" does. Text that is no
+// token is kept as written. The transfer lowers the pattern before; the
+// live example takes the letters in either case.
+QString expand(const QString& pattern, const std::function<QString(const Token&)>& valueOf,
+               Qt::CaseSensitivity letterCase = Qt::CaseSensitive);
+
+// "%a artist, %b album, ...": the tokens for the command line's help.
+QString helpList();
+
+} // namespace PatternTokens
