@@ -126,5 +126,6 @@ enum : int {
     TryingAgain = 144,
     KeepDamagedOption = 145,
     CopiedWithUnreadable = 146,
+    SongsNotCopied = 147,
 };
 } // namespace Text

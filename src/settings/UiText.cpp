@@ -153,6 +153,7 @@ const std::array<const char16_t*, UiText::kEntryCount> kEnglish = {
     u"Trying again: song %1 of %2",                                                             // 144
     u"Keep songs with unreadable parts",                                                        // 145
     u"copied with %1 KB unreadable at %2",                                                      // 146
+    u"Songs not copied: %1",                                                                    // 147
 };
 
 const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
@@ -304,6 +305,7 @@ const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
     u"Neuer Versuch: Lied %1 von %2",                                                                     // 144
     u"Lieder mit unlesbaren Stellen behalten",                                                            // 145
     u"kopiert, %1 KB unlesbar bei %2",                                                                    // 146
+    u"Nicht kopierte Lieder: %1",                                                                         // 147
 };
 
 const std::array<const char16_t*, UiText::kEntryCount> kSpanish = {
@@ -455,6 +457,7 @@ const std::array<const char16_t*, UiText::kEntryCount> kSpanish = {
     u"Nuevo intento: canción %1 de %2",                                                                // 144
     u"Conservar canciones con partes ilegibles",                                                       // 145
     u"copiada con %1 KB ilegibles en %2",                                                              // 146
+    u"Canciones no copiadas: %1",                                                                      // 147
 };
 
 const std::array<const char16_t*, UiText::kEntryCount>* tableFor(const QString& key)

@@ -13,11 +13,10 @@ QString keyOf(const QString& relative, const QString& extension)
     return (relative + extension).toCaseFolded();
 }
 
-// The numbered form of a path whose file name must still fit the limit with
+// The path with a suffix (" (2)", " (damaged)") whose file name must still fit the limit with
 // its suffix and extension.
-QString numbered(const QString& relative, const QString& extension, int number)
+QString withSuffix(const QString& relative, const QString& extension, const QString& suffix)
 {
-    const QString suffix = QStringLiteral(" (%1)").arg(number);
     const qsizetype nameStart = std::max(relative.lastIndexOf(u'\\'), relative.lastIndexOf(u'/')) + 1;
     const int room = OutputPath::kMaxComponentBytes - int(QFile::encodeName(suffix + extension).size());
     return relative.left(nameStart) + OutputPath::fitName(relative.mid(nameStart), room) + suffix;
@@ -62,7 +61,7 @@ DestinationNames::DestinationNames(const QList<SongRecord>& songTable, const QSt
         QString candidate;
         QString candidateKey;
         do {
-            candidate = numbered(name.relative, name.extension, ++number);
+            candidate = withSuffix(name.relative, name.extension, QStringLiteral(" (%1)").arg(++number));
             candidateKey = keyOf(candidate, name.extension);
         } while (owners.contains(candidateKey));
         owners.insert(candidateKey, i);
@@ -82,4 +81,12 @@ QString DestinationNames::filePath(qsizetype index) const
     if (index < 0 || index >= m_names.size() || m_names[index].extension.isEmpty())
         return {};
     return m_outputFolder + m_names[index].relative;
+}
+
+QString DestinationNames::damagedDestination(qsizetype index) const
+{
+    if (index < 0 || index >= m_names.size() || m_names[index].extension.isEmpty())
+        return {};
+    const Name& name = m_names[index];
+    return m_outputFolder + withSuffix(name.relative, name.extension, QStringLiteral(" (damaged)")) + name.extension;
 }

@@ -248,8 +248,12 @@ TEST_F(TransferRunTest, BytesGrowChunkByChunkAndSongsNotCopiedCountAsPassed)
         if (copied.isEmpty() || copied.back() != shown.copied)
             copied << shown.copied;
     }
-    // 256 KB chunks: the long song shows itself growing before it is done.
-    EXPECT_EQ(copied, (QList<qint64>{0, 256 * 1024, 512 * 1024, large.size()}));
+    // 64 KB blocks: the long song shows itself growing before it is done.
+    QList<qint64> blocks{0};
+    for (qint64 read = 64 * 1024; read < large.size(); read += 64 * 1024)
+        blocks << read;
+    blocks << large.size();
+    EXPECT_EQ(copied, blocks);
     EXPECT_EQ(m_progress.bytes.back().copied, large.size());
     EXPECT_EQ(m_progress.bytes.back().passed, kept);
 }
@@ -535,8 +539,9 @@ TEST_F(TransferRunTest, AnIPodPulledDuringTheRunStopsItWithOneMessage)
     EXPECT_EQ(result.end, TransferResult::End::Disconnected);
     EXPECT_EQ(result.copied, 1);
     EXPECT_TRUE(m_messages.failures.isEmpty());
-    EXPECT_EQ(m_messages.notices,
-              QStringList({QStringLiteral("The iPod was disconnected. Songs copied before that: 1")}));
+    EXPECT_EQ(
+        m_messages.notices,
+        QStringList({QStringLiteral("The iPod was disconnected. Songs copied before that: 1 Songs not copied: 3")}));
     EXPECT_EQ(m_progress.stages.back(), m_uiText[Text::ErrorsOccurred]);
     EXPECT_FALSE(m_progress.stages.contains(QStringLiteral("Copying 3 of 4")));
     const QByteArray playlist = m_box.readOutput(QStringLiteral("ExportPlaylist.m3u"));
