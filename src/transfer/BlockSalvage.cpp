@@ -54,8 +54,10 @@ bool BlockSalvage::readOnce(qint64 offset, char* data, qint64 length)
 {
     while (length > 0) {
         const qint64 got = m_source.readAt(offset, data, length);
-        if (got <= 0)
+        if (got <= 0) {
+            m_lastError = m_source.errorString();
             return false;
+        }
         offset += got;
         data += got;
         length -= got;

@@ -3,6 +3,7 @@
 #include "transfer/ByteRange.h"
 
 #include <QList>
+#include <QString>
 
 #include <functional>
 
@@ -26,6 +27,8 @@ public:
 
     const QList<ByteRange>& unreadable() const { return m_unreadable; }
     qint64 unreadableBytes() const;
+    // Why the last unreadable piece failed, as the source said right then.
+    QString lastError() const { return m_lastError; }
 
 private:
     enum class Piece { Read, Unreadable, Interrupted };
@@ -36,4 +39,5 @@ private:
     SourceFile& m_source;
     std::function<bool()> m_interrupted;
     QList<ByteRange> m_unreadable;
+    QString m_lastError;
 };

@@ -120,7 +120,7 @@ CopyOutcome FileCopier::copy(SourceFile& source, const QString& destination, Cop
     QString target = destination;
     if (!outcome.unreadable.isEmpty()) {
         if (mode.damagedDestination.isEmpty())
-            return ended(CopyOutcome::End::ReadFailed, source.errorString());
+            return ended(CopyOutcome::End::ReadFailed, salvage.lastError());
         target = mode.damagedDestination;
     }
     if (!keepModificationTime(file, source.modified()))

@@ -71,7 +71,12 @@ TransferSongCopy::End TransferSongCopy::copy(const TransferSong& song, Pass pass
         fail(song, m_context.uiText[Text::SkippedNoAnswer]);
         return End::Failed;
     case CopyOutcome::End::Occupied:
-        // A file appeared while the song was copied and was not to be replaced.
+        // A file appeared while the song was copied and was not to be
+        // replaced; a folder there is no copy of the song.
+        if (!IPodPath::fileExists(destination)) {
+            fail(song, systemMessage(std::errc::is_a_directory));
+            return End::Failed;
+        }
         ++m_context.result.skipped;
         placed(song, song.destination);
         return End::Skipped;

@@ -288,3 +288,41 @@ INSTANTIATE_TEST_SUITE_P(Cases, AppearingFileTest,
                          });
 
 } // namespace
+
+// Without a database (songs read from their files) a failure is still only
+// that song's: the iPod is there while its iPod_Control folder can be listed.
+TEST_F(FailingIPodRunTest, WithoutADatabaseAReadOrWriteFailureFailsOnlyThatSong)
+{
+    ASSERT_TRUE(QFile::remove(m_box.ipodRoot() + QStringLiteral("/iPod_Control/iTunes/iTunesDB")));
+    m_sources.script(QStringLiteral("AAAA.mp3"), {.failOpen = true});
+    ASSERT_TRUE(QDir().mkpath(m_box.outputFolder() + QStringLiteral("/Artist/Album/Two.mp3/inside")));
+
+    const TransferResult result = run();
+
+    EXPECT_EQ(result.end, TransferResult::End::Done);
+    EXPECT_EQ(result.copied, 1);
+    EXPECT_EQ(result.failed, 2);
+    EXPECT_EQ(m_messages.notices, QStringList());
+    ASSERT_EQ(m_messages.failures.size(), 2);
+    EXPECT_TRUE(m_messages.failures[0].startsWith(QStringLiteral("Artist - Two [")));
+    EXPECT_TRUE(m_messages.failures[0].contains(QStringLiteral("]\r\nIs a directory\r\n")));
+    EXPECT_TRUE(m_messages.failures[1].startsWith(QStringLiteral("Artist - One [")));
+    EXPECT_TRUE(m_messages.failures[1].contains(QStringLiteral("]\r\nPermission denied\r\n")));
+    EXPECT_EQ(m_box.readOutput(song("Three.mp3")), songBytes(3));
+}
+
+// A folder that cannot be made fails each of its songs once, with the reason
+// of the level that failed.
+TEST_F(FailingIPodRunTest, AnOutputFolderThatCannotBeWrittenGivesOneFailurePerSong)
+{
+    m_box.writeOutput(QStringLiteral("Artist"), "a file where the folder goes");
+
+    const TransferResult result = run();
+
+    EXPECT_EQ(result.failed, 3);
+    ASSERT_EQ(m_messages.failures.size(), 3);
+    for (const QString& failure : std::as_const(m_messages.failures)) {
+        EXPECT_TRUE(failure.contains(QStringLiteral("File exists"))) << failure.toStdString();
+        EXPECT_FALSE(failure.contains(QStringLiteral("No such file or directory"))) << failure.toStdString();
+    }
+}

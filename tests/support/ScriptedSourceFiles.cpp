@@ -26,6 +26,8 @@ public:
 
     qint64 readAt(qint64 offset, char* data, qint64 maxSize) override
     {
+        // As a file does, the error of a failed read is forgotten by the next read.
+        m_error.clear();
         if (!m_owner.readAllowed(m_key, offset, maxSize)) {
             m_error = QStringLiteral("Input/output error");
             return -1;
