@@ -21,7 +21,8 @@
 // The transfer's copy against cp on the same files in one run: by default
 // 2,000 files of 4 MB (ZOPRA_COPY_BENCH_FILES and ZOPRA_COPY_BENCH_MB change
 // that), copied by the engine with the log and the .m3u on and no prompts,
-// and by "cp -r". Each copy starts on an empty destination after a sync, so
+// and by "cp -r" followed by "sync" (the engine flushes every file before it
+// names it, so both end with the copies on the disk). Each copy starts on an empty destination after a sync, so
 // neither pays for the other's write-back. Then the gaps between the chunk
 // hand-overs while one 500 MB file is copied: the longest is how late a
 // Cancel click can be seen.
@@ -132,6 +133,8 @@ struct CopySet
         clock.start();
         runTool(QStringLiteral("cp"),
                 {QStringLiteral("-r"), dir.filePath(QStringLiteral("ipod/iPod_Control/Music")), out()});
+        // The engine's copies are on the disk when it ends; cp's only after a sync.
+        runTool(QStringLiteral("sync"), {});
         return clock.nsecsElapsed() / 1e9;
     }
 };

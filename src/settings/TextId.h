@@ -127,5 +127,6 @@ enum : int {
     KeepDamagedOption = 145,
     CopiedWithUnreadable = 146,
     SongsNotCopied = 147,
+    WritingToDisk = 148,
 };
 } // namespace Text

@@ -154,6 +154,7 @@ const std::array<const char16_t*, UiText::kEntryCount> kEnglish = {
     u"Keep songs with unreadable parts",                                                        // 145
     u"copied with %1 KB unreadable at %2",                                                      // 146
     u"Songs not copied: %1",                                                                    // 147
+    u"Writing to the disk...",                                                                  // 148
 };
 
 const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
@@ -306,6 +307,7 @@ const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
     u"Lieder mit unlesbaren Stellen behalten",                                                            // 145
     u"kopiert, %1 KB unlesbar bei %2",                                                                    // 146
     u"Nicht kopierte Lieder: %1",                                                                         // 147
+    u"Wird auf den Datenträger geschrieben...",                                                           // 148
 };
 
 const std::array<const char16_t*, UiText::kEntryCount> kSpanish = {
@@ -458,6 +460,7 @@ const std::array<const char16_t*, UiText::kEntryCount> kSpanish = {
     u"Conservar canciones con partes ilegibles",                                                       // 145
     u"copiada con %1 KB ilegibles en %2",                                                              // 146
     u"Canciones no copiadas: %1",                                                                      // 147
+    u"Escribiendo en el disco...",                                                                     // 148
 };
 
 const std::array<const char16_t*, UiText::kEntryCount>* tableFor(const QString& key)

@@ -60,8 +60,13 @@ bool TemporaryOutput::openNamed(const QString& folder)
 
 TemporaryOutput::Commit TemporaryOutput::commit(const QString& destination, bool replace)
 {
-    if (!syncToDisk())
-        return Commit::Failed;
+    const QFileInfo existing(destination);
+    if (replace && existing.exists()) {
+        if (!syncToDisk())
+            return Commit::Failed;
+    } else {
+        startWriteBack();
+    }
     Commit result;
     if (m_namedPath.isEmpty()) {
         // An unnamed file is linked while it is still open.
@@ -71,8 +76,6 @@ TemporaryOutput::Commit TemporaryOutput::commit(const QString& destination, bool
         result = commitNamed(destination, replace);
     }
     m_committed = result == Commit::Placed;
-    if (m_committed)
-        syncFolderOf(destination);
     return result;
 }
 

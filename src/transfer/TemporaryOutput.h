@@ -28,9 +28,11 @@ public:
     // The open file to write to.
     QFile& file() { return m_file; }
 
-    // Flushes the data written so far to the disk, then puts the file at
-    // `destination` (replacing what is there only when `replace`) and
-    // flushes the folder's entry.
+    // Puts the file at `destination`, replacing what is there only when
+    // `replace`. A file that replaces another is flushed to its disk first,
+    // so that a crash leaves the old file or the new one; a new file only has
+    // its write-back started, and VolumeFlush puts it on the disk when the
+    // run ends (a flush per file would cost twice the time of the copy).
     Commit commit(const QString& destination, bool replace = true);
 
     // Closes and removes the file.
@@ -54,7 +56,7 @@ private:
     bool openUnnamed(const QString& folder);
     Commit linkUnnamed(const QString& destination, bool replace);
     bool syncToDisk();
-    static void syncFolderOf(const QString& path);
+    void startWriteBack();
     Commit renameNoReplace(const QString& from, const QString& destination);
 
     QFile m_file;

@@ -110,13 +110,11 @@ bool TemporaryOutput::syncToDisk()
     return false;
 }
 
-// The new name is on the disk only when its folder is; a file system that
-// cannot flush a folder (EINVAL) keeps names in order by itself.
-void TemporaryOutput::syncFolderOf(const QString& path)
+// Starts writing the file's data without waiting for it; a file system that
+// cannot (EINVAL, ENOSYS) leaves it to the flush at the end of the run.
+void TemporaryOutput::startWriteBack()
 {
-    const int fd = ::open(encoded(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
+#ifdef SYNC_FILE_RANGE_WRITE
+    ::sync_file_range(m_file.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
 }

@@ -39,5 +39,9 @@ bool TemporaryOutput::syncToDisk()
     return false;
 }
 
-// NTFS journals its names; the rename above writes through.
-void TemporaryOutput::syncFolderOf(const QString&) {}
+// Windows has no write-back to start, and flushing a whole volume needs an
+// administrator: each file is flushed here instead.
+void TemporaryOutput::startWriteBack()
+{
+    FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(m_file.handle())));
+}

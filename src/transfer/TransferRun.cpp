@@ -10,7 +10,9 @@
 #include "transfer/TransferProgress.h"
 #include "transfer/TransferRetryPass.h"
 #include "transfer/TransferSongStep.h"
+#include "transfer/VolumeFlush.h"
 
+#include <QFileInfo>
 #include <QTime>
 
 #include <exception>
@@ -87,8 +89,11 @@ TransferResult TransferRun::run()
         TransferRetryPass(c).run();
     c.reportAll(c.playlist.write());
     writeAllPlaylists();
+    flushToDisk();
     if (c.running())
         finish(startTime);
+    else if (c.result.end == TransferResult::End::Disconnected && c.hooks.progress)
+        c.hooks.progress->showStage(c.uiText[Text::ErrorsOccurred]);
     return c.result;
 }
 
@@ -153,6 +158,24 @@ void TransferRun::writeAllPlaylists()
                     .write(c.request.playlistTable));
 }
 
+// The copies were named as soon as they were written; only now are they all
+// on the disk, also after a stop.
+void TransferRun::flushToDisk()
+{
+    TransferContext& c = *m_context;
+    const QString folder = OutputPath::toFileSystemPath(c.outputFolder);
+    if (!QFileInfo(folder).isDir())
+        return;
+    if (c.hooks.progress)
+        c.hooks.progress->showStage(c.uiText[Text::WritingToDisk]);
+    QString error;
+    if (VolumeFlush::flush(folder, &error))
+        return;
+    c.result.notOnDisk = true;
+    c.log(QStringLiteral("Flush failed = [") + c.outputFolder + QStringLiteral("] ") + error);
+    c.report({error, TransferRoutine::Activate, 0, {}});
+}
+
 void TransferRun::finish(const QString& startTime)
 {
     TransferContext& c = *m_context;
@@ -161,6 +184,6 @@ void TransferRun::finish(const QString& startTime)
     c.hooks.progress->showCurrentFile(c.uiText[Text::TransferStarted] + u' ' + startTime + QStringLiteral(" - ")
                                       + c.uiText[Text::Completed] + QStringLiteral(": ") + nowText());
     c.hooks.progress->showBar(10, 10);
-    c.hooks.progress->showStage(c.result.failed > 0 ? c.uiText[Text::ErrorsOccurred]
-                                                    : c.uiText[Text::TransferSucceeded]);
+    c.hooks.progress->showStage(c.result.failed > 0 || c.result.notOnDisk ? c.uiText[Text::ErrorsOccurred]
+                                                                          : c.uiText[Text::TransferSucceeded]);
 }

@@ -71,6 +71,7 @@ struct TransferResult
     int skipped = 0;               // existing files left, rows without an extension
     int failed = 0;                // songs whose copy failed, was refused or kept damaged
     QStringList collectedFailures; // unattended failures, shown at the end
+    bool notOnDisk = false;        // the flush of the output's volume at the end failed
 };
 
 // One transfer: walks the ticked rows in order (TransferSongStep), each
@@ -93,6 +94,7 @@ private:
     void walkRows();
     void handleRow(const SongRow& row, int n);
     void writeAllPlaylists();
+    void flushToDisk();
     void finish(const QString& startTime);
 
     std::unique_ptr<TransferContext> m_context;

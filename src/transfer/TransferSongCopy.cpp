@@ -166,8 +166,6 @@ void TransferSongCopy::disconnected()
     ++result.failed;
     result.end = TransferResult::End::Disconnected;
     const int missing = result.total - result.copied - result.skipped;
-    if (m_context.hooks.progress)
-        m_context.hooks.progress->showStage(m_context.uiText[Text::ErrorsOccurred]);
     if (m_context.hooks.messages)
         m_context.hooks.messages->showNotice(m_context.uiText[Text::IPodDisconnected].arg(result.copied) + u' '
                                              + m_context.uiText[Text::SongsNotCopied].arg(missing));

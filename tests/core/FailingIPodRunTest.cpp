@@ -146,6 +146,7 @@ TEST_P(FailingSongTest, FailsOrSalvagesThatSongOnlyAfterTheHealthyOnes)
                        QStringLiteral("Copying 3 of 3")};
     if (c.triedAgain)
         stages.append(QStringLiteral("Trying again: song 1 of 1"));
+    stages.append(QStringLiteral("Writing to the disk..."));
     stages.append(m_uiText[c.failure ? Text::ErrorsOccurred : Text::TransferSucceeded]);
     EXPECT_EQ(m_progress.stages, stages);
     EXPECT_EQ(m_progress.bytes.back().done(), 3 * kSongBytes);

@@ -112,8 +112,9 @@ TEST_F(TransferRunTest, FreeDestinationsAreCopiedListedAndLogged)
                      QStringLiteral("11 Source file exist on iPod = [") + ipod(QStringLiteral("BBBB.m4a")) + u']',
                      QStringLiteral("13 Destination folder exists = [") + out(QStringLiteral("Other\\Disc\\]"))}));
 
-    EXPECT_EQ(m_progress.stages, QStringList({QStringLiteral("Copying 1 of 2"), QStringLiteral("Copying 2 of 2"),
-                                              m_uiText[Text::TransferSucceeded]}));
+    EXPECT_EQ(m_progress.stages,
+              QStringList({QStringLiteral("Copying 1 of 2"), QStringLiteral("Copying 2 of 2"),
+                           QStringLiteral("Writing to the disk..."), m_uiText[Text::TransferSucceeded]}));
     ASSERT_EQ(m_progress.currentFiles.size(), 3);
     EXPECT_EQ(m_progress.currentFiles[0], QStringLiteral("Artist - Vol. 2: Live"));
     EXPECT_TRUE(QRegularExpression(
@@ -163,8 +164,9 @@ TEST_F(TransferRunTest, RowWithoutADotAdvancesTheCountButIsPassedOver)
 
     const TransferResult result = run();
 
-    EXPECT_EQ(m_progress.stages, QStringList({QStringLiteral("Copying 1 of 3"), QStringLiteral("Copying 3 of 3"),
-                                              m_uiText[Text::TransferSucceeded]}));
+    EXPECT_EQ(m_progress.stages,
+              QStringList({QStringLiteral("Copying 1 of 3"), QStringLiteral("Copying 3 of 3"),
+                           QStringLiteral("Writing to the disk..."), m_uiText[Text::TransferSucceeded]}));
     EXPECT_EQ(m_box.outputFiles(),
               QStringList({QStringLiteral("Artist/Album/One.mp3"), QStringLiteral("Artist/Album/Three.mp3")}));
     EXPECT_EQ(result.total, 3);
