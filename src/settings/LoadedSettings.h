@@ -16,5 +16,6 @@ struct LoadedSettings
     std::optional<bool> UnattendSwitch;     // tick of optUnattended
     std::optional<UnattendChoice> Unattend; // unOpt1 / unOpt2
     std::optional<bool> exportAllPlaylists; // tick of chkExportAllPlaylists
+    std::optional<bool> keepDamaged;        // tick of chkKeepDamaged
     StoredColumnWidths columnWidths{};
 };

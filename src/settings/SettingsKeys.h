@@ -15,6 +15,7 @@ inline const QString kUnattendSwitch = QStringLiteral("UnattendSwitch");
 inline const QString kUnattend = QStringLiteral("Unattend");
 inline const QString kLanguage = QStringLiteral("Language");
 inline const QString kExportAllPlaylists = QStringLiteral("exportallplaylists");
+inline const QString kKeepDamaged = QStringLiteral("keepdamaged");
 inline const QString kChkUpdates = QStringLiteral("ChkUpdates");
 
 // The main window's size, place and maximised state, as Qt writes them.

@@ -46,6 +46,11 @@ LoadedSettings SettingsLoader::LoadSettings()
             loaded.exportAllPlaylists = *all == 1;
     }
 
+    if (const auto keep = SettingsNumber::parse(m_store.value(kSection, kKeepDamaged, QStringLiteral("1")))) {
+        if (*keep == 0 || *keep == 1)
+            loaded.keepDamaged = *keep == 1;
+    }
+
     loaded.columnWidths = m_widthsFile.read();
     m_loaded = true;
     return loaded;
@@ -65,6 +70,7 @@ void SettingsLoader::SaveSettings(const SettingsToSave& current)
     m_store.setValue(kSection, kUnattendSwitch, current.unattended ? QStringLiteral("1") : QStringLiteral("0"));
     m_store.setValue(kSection, kExportAllPlaylists,
                      current.exportAllPlaylists ? QStringLiteral("1") : QStringLiteral("0"));
+    m_store.setValue(kSection, kKeepDamaged, current.keepDamaged ? QStringLiteral("1") : QStringLiteral("0"));
     if (current.unattend)
         m_store.setValue(kSection, kUnattend, QString::number(static_cast<int>(*current.unattend)));
 }

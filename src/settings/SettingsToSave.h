@@ -17,4 +17,5 @@ struct SettingsToSave
     bool unattended = false;                // optUnattended
     std::optional<UnattendChoice> unattend; // neither option selected: keep the stored value
     bool exportAllPlaylists = false;        // chkExportAllPlaylists
+    bool keepDamaged = true;                // chkKeepDamaged
 };

@@ -50,6 +50,8 @@ void SettingsHost::LoadSettings()
         m_page.setUnattendChoice(*loaded.Unattend);
     if (loaded.exportAllPlaylists)
         m_page.setExportAllPlaylists(*loaded.exportAllPlaylists);
+    if (loaded.keepDamaged)
+        m_page.setKeepDamaged(*loaded.keepDamaged);
     QTreeView* list = m_window.songListPage()->LV();
     for (int column = 0; column < kStoredColumnCount; ++column) {
         if (loaded.columnWidths[column])
@@ -68,5 +70,6 @@ void SettingsHost::SaveSettings()
     current.unattended = m_page.unattended();
     current.unattend = m_page.unattendChoice();
     current.exportAllPlaylists = m_page.exportAllPlaylists();
+    current.keepDamaged = m_page.keepDamaged();
     m_loader.SaveSettings(current);
 }

@@ -116,6 +116,7 @@ void frmCopy::Form_Activate()
     request.exportPlaylist = m_options.exportPlaylist();
     request.playlistBoxText = m_input.playlistBoxText;
     request.exportAllPlaylists = m_options.exportAllPlaylists();
+    request.keepDamaged = m_options.keepDamaged();
     request.playlistTable = m_input.playlistTable;
     request.IPodDrive = m_input.IPodDrive;
 

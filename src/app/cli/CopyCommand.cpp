@@ -29,6 +29,7 @@ struct CopyOptions
     QString existing;
     bool m3u = false;
     bool allPlaylists = false;
+    bool keepDamaged = true;
 };
 
 // Reads this command's options from the parsed arguments; false with a
@@ -73,6 +74,14 @@ bool readOptions(const CliArgs& args, CopyOptions& options, QString* error)
             *error = QStringLiteral("--existing is ask, overwrite or skip, not %1").arg(options.existing);
             return false;
         }
+    }
+    if (args.isSet(QStringLiteral("keep-damaged"))) {
+        const QString keep = args.value(QStringLiteral("keep-damaged"));
+        if (keep != u"yes" && keep != u"no") {
+            *error = QStringLiteral("--keep-damaged is yes or no, not %1").arg(keep);
+            return false;
+        }
+        options.keepDamaged = keep == u"yes";
     }
     if (!args.isSet(QStringLiteral("out")) || trimBlanks(options.out).isEmpty()) {
         *error = QStringLiteral("--out needs the output folder");
@@ -140,6 +149,10 @@ QList<QCommandLineOption> CopyCommand::options() const
         {QStringLiteral("all-playlists"),
          QStringLiteral("Also writes every playlist of the iPod as an .m3u8 file of the songs in the output "
                         "folder.")},
+        {QStringLiteral("keep-damaged"),
+         QStringLiteral("Keeps a song whose parts stay unreadable as \"NAME (damaged).EXT\", the unreadable "
+                        "parts zeroed (default yes)."),
+         QStringLiteral("yes|no"), QStringLiteral("yes")},
         CliRoot::fromFilesOption(),
     };
 }
@@ -183,6 +196,7 @@ int CopyCommand::run(const CliArgs& parsed, QTextStream& out, QTextStream& err)
     request.exportAllPlaylists = options.allPlaylists;
     request.playlistTable = library.PlaylistTable;
     request.IPodDrive = root.iPodRoot();
+    request.keepDamaged = options.keepDamaged;
 
     QTextStream input(stdin);
     const bool interactive = CliTerminal::isTerminal(stdin);
@@ -205,5 +219,6 @@ int CopyCommand::run(const CliArgs& parsed, QTextStream& out, QTextStream& err)
     out << "copied " << result.copied << ", skipped " << result.skipped << ", failed " << result.failed << '\n';
     if (StopSignals::exitCode() != 0)
         return StopSignals::exitCode();
-    return result.failed > 0 || result.end == TransferResult::End::Disconnected ? kCopyFailed : kSuccess;
+    return result.failed > 0 || result.notOnDisk || result.end == TransferResult::End::Disconnected ? kCopyFailed
+                                                                                                    : kSuccess;
 }
