@@ -166,7 +166,8 @@ void TransferRun::flushToDisk()
     const QString folder = OutputPath::toFileSystemPath(c.outputFolder);
     if (!QFileInfo(folder).isDir())
         return;
-    if (c.hooks.progress)
+    // After a stop the host's own line stays; the flush is short then.
+    if (c.running() && c.hooks.progress)
         c.hooks.progress->showStage(c.uiText[Text::WritingToDisk]);
     QString error;
     if (VolumeFlush::flush(folder, &error))
