@@ -126,7 +126,11 @@ enum : int {
     TryingAgain = 144,
     KeepDamagedOption = 145,
     CopiedWithUnreadable = 146,
-    SongsNotCopied = 147,
-    WritingToDisk = 148,
+    NotDuringCopy = 147,
+    RunSummary = 148,
+    OpenFolder = 149,
+    StatusCopyFailures = 150,
+    SongsNotCopied = 151,
+    WritingToDisk = 152,
 };
 } // namespace Text

@@ -62,7 +62,7 @@ const std::array<const char16_t*, UiText::kEntryCount> kEnglish = {
     u"Transfer completed successfully",                                                         // 53
     u"Transfer Started: ",                                                                      // 54
     u"Transfer stopped by user",                                                                // 55
-    u"Transfering Songs",                                                                       // 56
+    u"Transferring Songs",                                                                      // 56
     u"Unattended Transfer",                                                                     // 57
     u"Unattended Transfer Options",                                                             // 58
     u"View Log",                                                                                // 59
@@ -153,8 +153,12 @@ const std::array<const char16_t*, UiText::kEntryCount> kEnglish = {
     u"Trying again: song %1 of %2",                                                             // 144
     u"Keep songs with unreadable parts",                                                        // 145
     u"copied with %1 KB unreadable at %2",                                                      // 146
-    u"Songs not copied: %1",                                                                    // 147
-    u"Writing to the disk...",                                                                  // 148
+    u"Not while songs are being copied",                                                        // 147
+    u"Copied: %1, skipped: %2, failed: %3",                                                     // 148
+    u"Open Folder",                                                                             // 149
+    u"Status: %1 songs failed in the last copy",                                                // 150
+    u"Songs not copied: %1",                                                                    // 151
+    u"Writing to the disk...",                                                                  // 152
 };
 
 const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
@@ -306,8 +310,12 @@ const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
     u"Neuer Versuch: Lied %1 von %2",                                                                     // 144
     u"Lieder mit unlesbaren Stellen behalten",                                                            // 145
     u"kopiert, %1 KB unlesbar bei %2",                                                                    // 146
-    u"Nicht kopierte Lieder: %1",                                                                         // 147
-    u"Wird auf den Datenträger geschrieben...",                                                           // 148
+    u"Nicht, während Lieder kopiert werden",                                                              // 147
+    u"Kopiert: %1, übersprungen: %2, fehlgeschlagen: %3",                                                 // 148
+    u"Ordner öffnen",                                                                                     // 149
+    u"Status: %1 Lieder beim letzten Kopieren fehlgeschlagen",                                            // 150
+    u"Nicht kopierte Lieder: %1",                                                                         // 151
+    u"Wird auf den Datenträger geschrieben...",                                                           // 152
 };
 
 const std::array<const char16_t*, UiText::kEntryCount> kSpanish = {
@@ -459,8 +467,12 @@ const std::array<const char16_t*, UiText::kEntryCount> kSpanish = {
     u"Nuevo intento: canción %1 de %2",                                                                // 144
     u"Conservar canciones con partes ilegibles",                                                       // 145
     u"copiada con %1 KB ilegibles en %2",                                                              // 146
-    u"Canciones no copiadas: %1",                                                                      // 147
-    u"Escribiendo en el disco...",                                                                     // 148
+    u"No mientras se copian canciones",                                                                // 147
+    u"Copiadas: %1, omitidas: %2, fallidas: %3",                                                       // 148
+    u"Abrir carpeta",                                                                                  // 149
+    u"Estado: %1 canciones fallaron en la última copia",                                               // 150
+    u"Canciones no copiadas: %1",                                                                      // 151
+    u"Escribiendo en el disco...",                                                                     // 152
 };
 
 const std::array<const char16_t*, UiText::kEntryCount>* tableFor(const QString& key)
