@@ -21,10 +21,12 @@
 // The transfer's copy against cp on the same files in one run: by default
 // 2,000 files of 4 MB (ZOPRA_COPY_BENCH_FILES and ZOPRA_COPY_BENCH_MB change
 // that), copied by the engine with the log and the .m3u on and no prompts,
-// and by "cp -r". Each copy starts on an empty destination after a sync, so
-// neither pays for the other's write-back. Argument 1 writes the database's
-// details into every copy (--tags ipod): the files have no tag of their own,
-// so each gets a new one in front of its bytes. Then the gaps between the chunk
+// and by "cp -r" followed by "sync" (the engine flushes the copies before the
+// run ends, so both end with the copies on the disk). Each copy starts on an
+// empty destination after a sync, so neither pays for the other's write-back.
+// Argument 1 writes the database's details into every copy (--tags ipod): the
+// files have no tag of their own, so each gets a new one in front of its
+// bytes. Then the gaps between the chunk
 // hand-overs while one 500 MB file is copied: the longest is how late a
 // Cancel click can be seen.
 
@@ -141,6 +143,8 @@ struct CopySet
         clock.start();
         runTool(QStringLiteral("cp"),
                 {QStringLiteral("-r"), dir.filePath(QStringLiteral("ipod/iPod_Control/Music")), out()});
+        // The engine's copies are on the disk when it ends; cp's only after a sync.
+        runTool(QStringLiteral("sync"), {});
         return clock.nsecsElapsed() / 1e9;
     }
 };

@@ -4,6 +4,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <filesystem>
+#include <system_error>
+
 namespace IPodPath {
 
 namespace {
@@ -76,6 +79,16 @@ QString musicFolder(const QString& root)
 {
     const QString folder = resolve(root, QStringLiteral("\\iPod_Control\\Music"));
     return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+}
+
+bool controlFolderListable(const QString& root)
+{
+    const QString folder = resolve(root, QStringLiteral("\\iPod_Control"));
+    if (folder.isEmpty())
+        return false;
+    std::error_code error;
+    const std::filesystem::directory_iterator listing(std::filesystem::path(folder.toStdU16String()), error);
+    return !error;
 }
 
 bool fileExists(const QString& path)

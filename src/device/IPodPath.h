@@ -24,6 +24,10 @@ QString databaseFile(const QString& root);
 // folder; empty when there is none.
 QString musicFolder(const QString& root);
 
+// True while the iPod's iPod_Control folder exists and can be listed: what
+// tells, after a read failed, a pulled iPod from a bad file.
+bool controlFolderListable(const QString& root);
+
 // True when the path names an existing file (not a folder); never throws.
 bool fileExists(const QString& path);
 

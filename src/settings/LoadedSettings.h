@@ -19,5 +19,6 @@ struct LoadedSettings
     std::optional<bool> tagsAsIPod;         // optTagsIPod rather than optTagsKeep
     std::optional<bool> libraryCsv;         // tick of chkLibraryCsv
     std::optional<bool> coverJpg;           // tick of chkCoverJpg
+    std::optional<bool> keepDamaged;        // tick of chkKeepDamaged
     StoredColumnWidths columnWidths{};
 };

@@ -15,6 +15,7 @@ inline const QString kUnattendSwitch = QStringLiteral("UnattendSwitch");
 inline const QString kUnattend = QStringLiteral("Unattend");
 inline const QString kLanguage = QStringLiteral("Language");
 inline const QString kExportAllPlaylists = QStringLiteral("exportallplaylists");
+inline const QString kKeepDamaged = QStringLiteral("keepdamaged");
 inline const QString kChkUpdates = QStringLiteral("ChkUpdates");
 inline const QString kSongDetails = QStringLiteral("songdetails"); // "keep" or "ipod"
 inline const QString kLibraryCsv = QStringLiteral("librarycsv");

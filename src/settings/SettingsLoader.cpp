@@ -60,6 +60,10 @@ LoadedSettings SettingsLoader::LoadSettings()
         loaded.tagsAsIPod = tags == u"ipod";
     loaded.libraryCsv = readSwitch(kLibraryCsv);
     loaded.coverJpg = readSwitch(kCoverJpg);
+    if (const auto keep = SettingsNumber::parse(m_store.value(kSection, kKeepDamaged, QStringLiteral("1")))) {
+        if (*keep == 0 || *keep == 1)
+            loaded.keepDamaged = *keep == 1;
+    }
 
     loaded.columnWidths = m_widthsFile.read();
     m_loaded = true;
@@ -83,6 +87,7 @@ void SettingsLoader::SaveSettings(const SettingsToSave& current)
     m_store.setValue(kSection, kSongDetails, current.tagsAsIPod ? QStringLiteral("ipod") : QStringLiteral("keep"));
     m_store.setValue(kSection, kLibraryCsv, current.libraryCsv ? QStringLiteral("1") : QStringLiteral("0"));
     m_store.setValue(kSection, kCoverJpg, current.coverJpg ? QStringLiteral("1") : QStringLiteral("0"));
+    m_store.setValue(kSection, kKeepDamaged, current.keepDamaged ? QStringLiteral("1") : QStringLiteral("0"));
     if (current.unattend)
         m_store.setValue(kSection, kUnattend, QString::number(static_cast<int>(*current.unattend)));
 }

@@ -20,4 +20,5 @@ struct SettingsToSave
     bool tagsAsIPod = false;                // optTagsIPod
     bool libraryCsv = true;                 // chkLibraryCsv
     bool coverJpg = true;                   // chkCoverJpg
+    bool keepDamaged = true;                // chkKeepDamaged
 };

@@ -139,5 +139,7 @@ enum : int {
     WriteCoverJpg = 157,
     OutputInsideIPod = 158,
     PatternEmpty = 159,
+    SongsNotCopied = 160,
+    WritingToDisk = 161,
 };
 } // namespace Text

@@ -167,6 +167,8 @@ const std::array<const char16_t*, UiText::kEntryCount> kEnglish = {
     u"The output folder lies inside the iPod. Zopra never writes onto the iPod: please choose a folder on your "
     u"computer.", // 158
     u"The file output format is empty. Please enter one, for example %a\\%b\\%t.", // 159
+    u"Songs not copied: %1",                                                                    // 160
+    u"Writing to the disk...",                                                                  // 161
 };
 
 const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
@@ -332,6 +334,8 @@ const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
     u"Der Ausgabeordner liegt auf dem iPod. Zopra schreibt nie auf den iPod: Bitte wählen Sie einen Ordner auf "
     u"Ihrem Computer.", // 158
     u"Das Dateiausgabeformat ist leer. Bitte geben Sie eines ein, zum Beispiel %a\\%b\\%t.", // 159
+    u"Nicht kopierte Lieder: %1",                                                                         // 160
+    u"Wird auf den Datenträger geschrieben...",                                                           // 161
 };
 
 const std::array<const char16_t*, UiText::kEntryCount> kSpanish = {
@@ -497,6 +501,8 @@ const std::array<const char16_t*, UiText::kEntryCount> kSpanish = {
     u"La carpeta de salida está dentro del iPod. Zopra nunca escribe en el iPod: elija una carpeta de su "
     u"ordenador.", // 158
     u"El formato de salida de archivos está vacío. Escriba uno, por ejemplo %a\\%b\\%t.", // 159
+    u"Canciones no copiadas: %1",                                                                      // 160
+    u"Escribiendo en el disco...",                                                                     // 161
 };
 
 const std::array<const char16_t*, UiText::kEntryCount>* tableFor(const QString& key)

@@ -68,12 +68,13 @@ QByteArray AllPlaylistsExport::content(const clsPlayList& playlist) const
 {
     QString text = QStringLiteral("#EXTM3U\n");
     for (qsizetype song : m_index.songsOf(playlist)) {
-        if (!isPlaced(song))
+        const QString placed = placedPath(song);
+        if (placed.isEmpty())
             continue;
         const SongRecord& record = m_songTable.at(song);
         const QString label =
             record.Artist.isEmpty() ? record.Title : record.Artist + QStringLiteral(" - ") + record.Title;
-        const QString relative = relativePath(m_names.destination(song).mid(m_outputFolder.size()));
+        const QString relative = relativePath(placed.mid(m_outputFolder.size()));
         text += QStringLiteral("#EXTINF:") + secondsOf(record) + u',' + PrintableText::of(label) + u'\n'
                 + PrintableText::of(relative) + u'\n';
     }
@@ -110,15 +111,21 @@ QList<TransferFailure> AllPlaylistsExport::write(const QList<clsPlayList>& playl
 // A song's file is there when its destination, inside the output folder,
 // holds a file as the run ends, whether this run copied it or an earlier one
 // did, unless this run failed to copy it.
-bool AllPlaylistsExport::isPlaced(qsizetype index) const
+// A damaged copy is listed only while no sound copy is there.
+QString AllPlaylistsExport::placedPath(qsizetype index) const
 {
     const auto known = m_placed.constFind(index);
     if (known != m_placed.cend())
         return *known;
-    const QString destination = m_names.destination(index);
-    const bool placed = !m_failed.contains(index) && !destination.isEmpty()
-                        && OutputPath::isInsideFolder(destination, m_outputFolder)
-                        && IPodPath::fileExists(OutputPath::toFileSystemPath(destination));
+    const auto there = [this](const QString& destination) {
+        return !destination.isEmpty() && OutputPath::isInsideFolder(destination, m_outputFolder)
+               && IPodPath::fileExists(OutputPath::toFileSystemPath(destination));
+    };
+    QString placed;
+    if (!m_failed.contains(index) && there(m_names.destination(index)))
+        placed = m_names.destination(index);
+    else if (there(m_names.damagedDestination(index)))
+        placed = m_names.damagedDestination(index);
     m_placed.insert(index, placed);
     return placed;
 }

@@ -14,7 +14,8 @@
 
 // Every playlist of the database as an extended M3U file in the output
 // folder, "<playlist name>.m3u8", written when a run ends. Each lists, in
-// entry order, the songs whose files are at their destinations by then,
+// entry order, the songs whose files are at their destinations by then (or
+// their damaged copies, when only those are there),
 // with paths relative to the output folder and "/" separators, so that the
 // folder still plays when it is moved (a path that starts with "#" is
 // written "./#...", as players take such a line for a comment). UTF-8 without BOM, LF line ends; each
@@ -44,12 +45,13 @@ public:
     QList<TransferFailure> write(const QList<clsPlayList>& playlists) const;
 
 private:
-    bool isPlaced(qsizetype index) const;
+    // The song's file in the output folder; empty when there is none.
+    QString placedPath(qsizetype index) const;
 
     const QList<SongRecord>& m_songTable;
     DestinationNames& m_names;
     SongIndex m_index;
     QString m_outputFolder;
     QSet<qsizetype> m_failed;
-    mutable QHash<qsizetype, bool> m_placed; // destination checked once per song
+    mutable QHash<qsizetype, QString> m_placed; // destination checked once per song
 };

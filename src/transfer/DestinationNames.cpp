@@ -47,3 +47,11 @@ QString DestinationNames::filePath(qsizetype index) const
         return {};
     return m_outputFolder + m_names[index].relative;
 }
+
+QString DestinationNames::damagedDestination(qsizetype index) const
+{
+    if (index < 0 || index >= m_names.size() || m_names[index].extension.isEmpty())
+        return {};
+    const Name& name = m_names[index];
+    return m_outputFolder + OutputPath::withNameSuffix(name.relative, name.extension, QStringLiteral(" (damaged)")) + name.extension;
+}

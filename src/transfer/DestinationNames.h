@@ -27,6 +27,10 @@ public:
     // outside the table.
     QString destination(qsizetype index) const;
 
+    // Where a copy with unreadable parts goes: " (damaged)" before the
+    // extension, so that nobody takes it for a sound copy.
+    QString damagedDestination(qsizetype index) const;
+
     // The same without the extension: the file path the log shows.
     QString filePath(qsizetype index) const;
 

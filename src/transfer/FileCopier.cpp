@@ -1,5 +1,7 @@
 #include "transfer/FileCopier.h"
 
+#include "transfer/BlockSalvage.h"
+#include "transfer/QtSourceFiles.h"
 #include "transfer/SourceFile.h"
 #include "transfer/TemporaryOutput.h"
 
@@ -7,13 +9,11 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <system_error>
-
 namespace {
 
-CopyOutcome failed(const QString& description)
+CopyOutcome ended(CopyOutcome::End end, const QString& description = {})
 {
-    return {CopyOutcome::End::Failed, description, {}};
+    return {end, description, {}, {}};
 }
 
 // A short write sets no error; writing the rest again gives the platform's
@@ -32,6 +32,34 @@ bool writeAll(QFile& file, const char* data, qint64 size)
 
 } // namespace
 
+// Asks the skip and stop checks after a read returns and keeps what it
+// found: a skip request is given once per press, so it is asked only once.
+class FileCopier::Interruption
+{
+public:
+    explicit Interruption(const FileCopier& copier) : m_copier(copier) {}
+
+    bool skipped()
+    {
+        if (!m_skipped && m_copier.m_skipRequested)
+            m_skipped = m_copier.m_skipRequested();
+        return m_skipped;
+    }
+    bool stopped()
+    {
+        if (!m_stopped && m_copier.m_stopRequested)
+            m_stopped = m_copier.m_stopRequested();
+        return m_stopped;
+    }
+    bool any() { return skipped() || stopped(); }
+    CopyOutcome outcome() const { return ended(m_skipped ? CopyOutcome::End::Skipped : CopyOutcome::End::Stopped); }
+
+private:
+    const FileCopier& m_copier;
+    bool m_skipped = false;
+    bool m_stopped = false;
+};
+
 FileCopier::FileCopier(YieldFn yield, std::function<bool()> stopRequested, qint64 chunkBytes)
     : m_yield(std::move(yield))
     , m_stopRequested(std::move(stopRequested))
@@ -40,74 +68,80 @@ FileCopier::FileCopier(YieldFn yield, std::function<bool()> stopRequested, qint6
 
 CopyOutcome FileCopier::copy(const QString& source, const QString& destination) const
 {
-    std::unique_ptr<SourceFile> given;
-    if (m_sources) {
-        QString error;
-        given = m_sources->open(source, &error);
-        if (!given)
-            return failed(error);
-    }
-    QFile input(source);
-    // Only a regular file is opened: a folder would fail only at the first
-    // read, a named pipe would wait for a writer, a device might never end.
-    const QFileInfo sourceInfo(source);
-    if (!given && sourceInfo.exists() && !sourceInfo.isFile())
-        return failed(QString::fromStdString(
-            std::make_error_code(sourceInfo.isDir() ? std::errc::is_a_directory : std::errc::operation_not_supported)
-                .message()));
-    if (!given && !input.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return failed(input.errorString());
-    const QDateTime modified = given ? given->modified() : input.fileTime(QFileDevice::FileModificationTime);
-    const QFileInfo existing(destination);
-    const bool replacing = existing.exists() && !existing.isDir();
+    QString error;
+    const std::unique_ptr<SourceFile> input = QtSourceFiles().open(source, &error);
+    if (!input)
+        return ended(CopyOutcome::End::ReadFailed, error);
+    return copy(*input, destination, {});
+}
 
+CopyOutcome FileCopier::copy(SourceFile& source, const QString& destination, CopyMode mode) const
+{
+    QFileInfo existing(destination);
     TemporaryOutput output;
     if (!output.open(existing.absolutePath()))
-        return failed(output.errorString());
+        return ended(CopyOutcome::End::Failed, output.errorString());
     QFile& file = output.file();
 
-    QByteArray chunk(qsizetype(m_chunkBytes), Qt::Uninitialized);
+    Interruption interruption(*this);
+    BlockSalvage salvage(source, [&] { return interruption.any(); });
+    const qint64 size = source.size();
+    QByteArray block(qsizetype(m_chunkBytes), Qt::Uninitialized);
     qint64 written = 0;
     for (;;) {
-        const qint64 got =
-            given ? given->readAt(written, chunk.data(), m_chunkBytes) : input.read(chunk.data(), m_chunkBytes);
-        if (m_skipRequested && m_skipRequested())
-            return failed(m_skipped);
-        if (got < 0)
-            return failed(given ? given->errorString() : input.errorString());
+        qint64 got = source.readAt(written, block.data(), m_chunkBytes);
+        if (got < 0 && mode.salvage && written < size) {
+            got = std::min(m_chunkBytes, size - written);
+            if (!salvage.read(written, block.data(), got))
+                return interruption.outcome();
+        } else if (interruption.skipped()) {
+            return interruption.outcome();
+        } else if (got < 0) {
+            return ended(CopyOutcome::End::ReadFailed, source.errorString());
+        }
         if (got == 0)
             break;
-        if (!writeAll(file, chunk.constData(), got))
-            return failed(file.errorString());
+        if (!writeAll(file, block.constData(), got))
+            return ended(CopyOutcome::End::Failed, file.errorString());
         written += got;
         if (m_written)
             m_written(written);
+        // A short block ends the file: the song in hand is then finished.
         if (got == m_chunkBytes) {
             if (m_yield)
                 m_yield();
-            if (m_stopRequested && m_stopRequested())
-                return {CopyOutcome::End::Stopped, {}, {}};
+            if (interruption.stopped())
+                return interruption.outcome();
         }
     }
 
     if (m_beforeCommit) {
         const QString failure = m_beforeCommit(file);
         if (!failure.isEmpty())
-            return failed(failure);
+            return ended(CopyOutcome::End::Failed, failure);
     }
     CopyOutcome outcome;
-    if (!keepModificationTime(file, modified))
-        outcome.timeNotKept = file.errorString();
-    // New files need no sync: nothing is lost if they are cut short.
-    if (replacing) {
-        if (!file.setPermissions(existing.permissions()))
-            return failed(file.errorString());
-        if (!output.syncToDisk())
-            return failed(output.errorString());
+    outcome.unreadable = salvage.unreadable();
+    QString target = destination;
+    if (!outcome.unreadable.isEmpty()) {
+        if (mode.damagedDestination.isEmpty())
+            return ended(CopyOutcome::End::ReadFailed, salvage.lastError());
+        target = mode.damagedDestination;
     }
-    if (!output.commit(destination))
-        return failed(output.errorString());
-    return outcome;
+    if (!keepModificationTime(file, source.modified()))
+        outcome.timeNotKept = file.errorString();
+    existing.setFile(target);
+    if (existing.exists() && !existing.isDir() && mode.replace && !file.setPermissions(existing.permissions()))
+        return ended(CopyOutcome::End::Failed, file.errorString());
+    switch (output.commit(target, mode.replace)) {
+    case TemporaryOutput::Commit::Placed:
+        return outcome;
+    case TemporaryOutput::Commit::Occupied:
+        return ended(CopyOutcome::End::Occupied);
+    case TemporaryOutput::Commit::Failed:
+        break;
+    }
+    return ended(CopyOutcome::End::Failed, output.errorString());
 }
 
 bool FileCopier::keepModificationTime(QFileDevice& file, const QDateTime& modified) const

@@ -2,23 +2,7 @@
 
 #include "transfer/OutputPath.h"
 
-#include <QFile>
-
 #include <algorithm>
-
-namespace {
-
-// The numbered form of a path whose file name must still fit the limit with
-// its suffix and extension.
-QString numbered(const QString& relative, const QString& extension, int number)
-{
-    const QString suffix = QStringLiteral(" (%1)").arg(number);
-    const qsizetype nameStart = std::max(relative.lastIndexOf(u'\\'), relative.lastIndexOf(u'/')) + 1;
-    const int room = OutputPath::kMaxComponentBytes - int(QFile::encodeName(suffix + extension).size());
-    return relative.left(nameStart) + OutputPath::fitName(relative.mid(nameStart), room) + suffix;
-}
-
-} // namespace
 
 QString NameReservations::keyOf(const QString& relative, const QString& extension)
 {
@@ -40,7 +24,7 @@ QString NameReservations::claimNumbered(const QString& relative, const QString& 
     number = std::max(number, 1);
     QString candidate;
     do
-        candidate = numbered(relative, extension, ++number);
+        candidate = OutputPath::withNameSuffix(relative, extension, QStringLiteral(" (%1)").arg(++number));
     while (!claim(candidate, extension));
     return candidate;
 }

@@ -218,4 +218,11 @@ bool isInsideFolder(const QString& path, const QString& folder)
     return cleanPath.size() > cleanFolder.size() && cleanPath.startsWith(cleanFolder);
 }
 
+QString withNameSuffix(const QString& relative, const QString& extension, const QString& suffix)
+{
+    const qsizetype nameStart = std::max(relative.lastIndexOf(u'\\'), relative.lastIndexOf(u'/')) + 1;
+    const int room = kMaxComponentBytes - int(QFile::encodeName(suffix + extension).size());
+    return relative.left(nameStart) + fitName(relative.mid(nameStart), room) + suffix;
+}
+
 } // namespace OutputPath

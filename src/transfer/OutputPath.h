@@ -60,6 +60,10 @@ QString visibleName(const QString& name, const QString& extension, const PathPla
 // long becomes "_", never an empty name.
 QString fitName(const QString& name, int maxBytes);
 
+// The path with a suffix (" (2)", " (damaged)") before its extension, the file
+// name cut so that it still fits the limit with the suffix and extension.
+QString withNameSuffix(const QString& relative, const QString& extension, const QString& suffix);
+
 // "\" and "/" become the platform's separator.
 QString toFileSystemPath(const QString& path);
 

@@ -1,5 +1,6 @@
 #include "transfer/TemporaryOutput.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -17,11 +18,14 @@ std::filesystem::path fsPath(const QString& path)
 } // namespace
 
 // A short name, so that a destination name already at the file system's
-// limit still leaves room for it.
+// limit still leaves room for it; the process id tells a later run whether
+// the file's maker still runs.
 QString TemporaryOutput::hiddenName(const QString& folder)
 {
-    return QDir(folder).filePath(
-        QStringLiteral(".zopra-%1.part").arg(QRandomGenerator::global()->generate(), 8, 16, QChar(u'0')));
+    return QDir(folder).filePath(hiddenPrefix()
+                                 + QStringLiteral("%1-%2.part")
+                                       .arg(QCoreApplication::applicationPid())
+                                       .arg(QRandomGenerator::global()->generate(), 8, 16, QChar(u'0')));
 }
 
 TemporaryOutput::~TemporaryOutput()
@@ -54,21 +58,40 @@ bool TemporaryOutput::openNamed(const QString& folder)
     return false;
 }
 
-bool TemporaryOutput::commit(const QString& destination)
+TemporaryOutput::Commit TemporaryOutput::commit(const QString& destination, bool replace)
 {
-    // An unnamed file is linked while it is still open.
-    if (m_namedPath.isEmpty()) {
-        m_committed = linkUnnamed(destination);
-        m_file.close();
-        return m_committed;
+    const QFileInfo existing(destination);
+    if (replace && existing.exists()) {
+        if (!syncToDisk())
+            return Commit::Failed;
+    } else {
+        startWriteBack();
     }
+    Commit result;
+    if (m_namedPath.isEmpty()) {
+        // An unnamed file is linked while it is still open.
+        result = linkUnnamed(destination, replace);
+        m_file.close();
+    } else {
+        result = commitNamed(destination, replace);
+    }
+    m_committed = result == Commit::Placed;
+    return result;
+}
+
+TemporaryOutput::Commit TemporaryOutput::commitNamed(const QString& destination, bool replace)
+{
     m_file.close();
     if (m_file.error() != QFileDevice::NoError) {
         m_error = m_file.errorString();
-        return false;
+        return Commit::Failed;
     }
-    m_committed = renameOver(m_namedPath, destination);
-    return m_committed;
+    if (replace)
+        return renameOver(m_namedPath, destination) ? Commit::Placed : Commit::Failed;
+    const Commit result = renameNoReplace(m_namedPath, destination);
+    if (result == Commit::Placed)
+        m_namedPath.clear();
+    return result;
 }
 
 void TemporaryOutput::discard()
@@ -88,6 +111,7 @@ bool TemporaryOutput::renameOver(const QString& from, const QString& destination
         QFile::remove(from);
         return false;
     }
-    m_namedPath.clear();
+    if (from == m_namedPath)
+        m_namedPath.clear();
     return true;
 }

@@ -4,13 +4,19 @@
 #include <QString>
 
 // A file written in the folder of its destination and put in place only when
-// complete. Where the platform can create a file without a name (Linux
-// O_TMPFILE), it has none until then, so a process killed mid-copy leaves
-// nothing behind; elsewhere it is a short hidden ".zopra-*.part" file, removed
-// when the copy is given up. Not committing discards it.
+// complete and flushed to its disk. Where the platform can create a file
+// without a name (Linux O_TMPFILE), it has none until then, so a process
+// killed mid-copy leaves nothing behind; elsewhere it is a short hidden
+// ".zopra-<process id>-*.part" file, removed when the copy is given up (and
+// by a later run when the process was killed: LeftoverParts). Not committing
+// discards it.
 class TemporaryOutput
 {
 public:
+    // Placed: the file has its name. Occupied: a file was at the destination
+    // and was not to be replaced; it is kept and the new one discarded.
+    enum class Commit { Placed, Occupied, Failed };
+
     TemporaryOutput() = default;
     TemporaryOutput(const TemporaryOutput&) = delete;
     TemporaryOutput& operator=(const TemporaryOutput&) = delete;
@@ -22,11 +28,12 @@ public:
     // The open file to write to (and read back).
     QFile& file() { return m_file; }
 
-    // Makes the data written so far durable before the file replaces another.
-    bool syncToDisk();
-
-    // Puts the file at `destination`, replacing what is there.
-    bool commit(const QString& destination);
+    // Puts the file at `destination`, replacing what is there only when
+    // `replace`. A file that replaces another is flushed to its disk first,
+    // so that a crash leaves the old file or the new one; a new file only has
+    // its write-back started, and VolumeFlush puts it on the disk when the
+    // run ends (a flush per file would cost twice the time of the copy).
+    Commit commit(const QString& destination, bool replace = true);
 
     // Closes and removes the file.
     void discard();
@@ -36,14 +43,21 @@ public:
     // True while the file has no name in the folder.
     bool isUnnamed() const { return m_namedPath.isEmpty(); }
 
+    // The name pattern of the hidden files, for LeftoverParts.
+    static QString hiddenPrefix() { return QStringLiteral(".zopra-"); }
+
 private:
     static QString hiddenName(const QString& folder);
     bool openNamed(const QString& folder);
+    Commit commitNamed(const QString& destination, bool replace);
     bool renameOver(const QString& from, const QString& destination);
-    // Platform parts: an unnamed file and giving it its name (replacing
-    // what is there); syncToDisk above.
+    // Platform parts: an unnamed file and giving it its name, the flushes,
+    // and a rename that never replaces.
     bool openUnnamed(const QString& folder);
-    bool linkUnnamed(const QString& destination);
+    Commit linkUnnamed(const QString& destination, bool replace);
+    bool syncToDisk();
+    void startWriteBack();
+    Commit renameNoReplace(const QString& from, const QString& destination);
 
     QFile m_file;
     QString m_namedPath; // empty while unnamed

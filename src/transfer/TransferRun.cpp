@@ -1,26 +1,23 @@
 #include "transfer/TransferRun.h"
 
-#include "device/IPodPath.h"
 #include "library/TrimBlanks.h"
 #include "settings/TextId.h"
 #include "settings/UiText.h"
 #include "transfer/AllPlaylistsExport.h"
-#include "transfer/ExistingFilePrompt.h"
-#include "transfer/FileCopier.h"
-#include "transfer/FolderMaker.h"
 #include "transfer/OutputPath.h"
+#include "transfer/TransferContext.h"
 #include "transfer/TransferMessages.h"
 #include "transfer/TransferProgress.h"
+#include "transfer/TransferRetryPass.h"
+#include "transfer/TransferSongStep.h"
+#include "transfer/VolumeFlush.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <QTime>
 
-#include <system_error>
+#include <exception>
 
 namespace {
-
-// Statement numbers of the activate handler, shown in failure messages.
-constexpr int kFolderStatement = 250;
 
 qint64 bytesOf(const SongRow& row)
 {
@@ -32,416 +29,166 @@ QString nowText()
     return QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
 }
 
-QString systemMessage(std::errc code)
-{
-    return QString::fromStdString(std::make_error_code(code).message());
-}
-
-// Renaming over a file ignores its read-only mark, so the mark is honoured
-// here: such a file is refused as the platform refuses to write it.
-bool isReadOnly(const QString& fileSystemPath)
-{
-    return !(QFile::permissions(fileSystemPath) & QFileDevice::WriteOwner);
-}
-
-} // namespace
-
-// How one song is copied: the statements its failures name and the numbers
-// of its log lines (source found / missing, folder found / missing). A copy
-// over an existing file has a statement that removes it; the overwrite policy
-// logs no folder line.
-struct TransferCopyStep
-{
-    int removeStatement;
-    int copyStatement;
-    const char* sourceFound;
-    const char* sourceMissing;
-    const char* folderFound;
-    const char* folderMissing;
-};
-
-namespace {
-
-constexpr TransferCopyStep kFreeDestination{0, 394, "11", "12", "13", "14"};
-constexpr TransferCopyStep kOverwritePolicy{282, 294, "01", "02", nullptr, nullptr};
-constexpr TransferCopyStep kAnswerYes{306, 328, "03", "04", "05", "06"};
-constexpr TransferCopyStep kAnswerYesAll{336, 358, "07", "08", "09", "10"};
-
 } // namespace
 
 TransferRun::TransferRun(TransferRequest request, const UiText& uiText, DebugLog log, TransferHooks hooks)
-    : m_request(std::move(request))
-    , m_uiText(uiText)
-    , m_log(std::move(log))
-    , m_hooks(std::move(hooks))
 {
-    m_request.pattern = m_request.pattern.toLower();
+    request.pattern = request.pattern.toLower();
+    m_context = std::make_unique<TransferContext>(std::move(request), uiText, std::move(log), std::move(hooks));
+}
+
+TransferRun::~TransferRun() = default;
+
+QString TransferRun::OutputFolder() const
+{
+    return m_context->outputFolder;
 }
 
 TransferResult TransferRun::run()
 {
-    m_result = {};
-    m_logFailed = false;
-    m_policy = ConflictPolicy::Ask;
-    log(QStringLiteral("** Starting Copy Routine ***"));
+    TransferContext& c = *m_context;
+    c.result = {};
+    c.policy = ConflictPolicy::Ask;
+    c.log(QStringLiteral("** Starting Copy Routine ***"));
     startPlaylist();
-    yield();
+    c.yield();
 
-    const QString rawFolder = trimBlanks(m_request.outputFolderText);
+    const QString rawFolder = trimBlanks(c.request.outputFolderText);
     if (rawFolder.isEmpty()) {
-        if (m_hooks.messages)
-            m_hooks.messages->showNotice(m_uiText[Text::FolderMissing]);
-        m_result.end = TransferResult::End::NoOutputFolder;
-        return m_result;
+        if (c.hooks.messages)
+            c.hooks.messages->showNotice(c.uiText[Text::FolderMissing]);
+        c.result.end = TransferResult::End::NoOutputFolder;
+        return c.result;
     }
-    log(QStringLiteral("Output folder (raw): ") + rawFolder);
-    m_outputFolder = OutputPath::prepareOutputFolder(m_request.outputFolderText);
-    while (m_request.IPodDrive.endsWith(u'\\') || m_request.IPodDrive.endsWith(u'/'))
-        m_request.IPodDrive.chop(1);
-    log(QStringLiteral("Output folder (processed): ") + m_outputFolder);
-    m_names.emplace(m_request.songTable, m_request.pattern, m_outputFolder, m_uiText[Text::Unknown]);
-    m_details.emplace(m_request.details, m_request.covers, m_outputFolder, [this](const QString& line) { log(line); });
-    m_playlist.reserveIn(*m_names);
-    m_placed.clear();
-    m_failed.clear();
+    c.log(QStringLiteral("Output folder (raw): ") + rawFolder);
+    c.outputFolder = OutputPath::prepareOutputFolder(c.request.outputFolderText);
+    while (c.request.IPodDrive.endsWith(u'\\') || c.request.IPodDrive.endsWith(u'/'))
+        c.request.IPodDrive.chop(1);
+    c.log(QStringLiteral("Output folder (processed): ") + c.outputFolder);
+    c.names.emplace(c.request.songTable, c.request.pattern, c.outputFolder, c.uiText[Text::Unknown]);
+    c.details.emplace(c.request.details, c.request.covers, c.outputFolder, [&c](const QString& line) { c.log(line); });
+    c.playlist.reserveIn(*c.names);
+    c.placed.clear();
+    c.failed.clear();
+    c.setAside.clear();
+    c.cleanedFolders.clear();
 
-    m_bytes = {};
-    for (const SongRow& row : std::as_const(m_request.rows)) {
-        m_result.total += row.ticked ? 1 : 0;
-        m_bytes.total += row.ticked ? bytesOf(row) : 0;
+    c.bytes = {};
+    for (const SongRow& row : std::as_const(c.request.rows)) {
+        c.result.total += row.ticked ? 1 : 0;
+        c.bytes.total += row.ticked ? bytesOf(row) : 0;
     }
-    if (m_hooks.progress) {
-        m_hooks.progress->showBar(0, m_result.total);
-        m_hooks.progress->showBytes(m_bytes);
+    if (c.hooks.progress) {
+        c.hooks.progress->showBar(0, c.result.total);
+        c.hooks.progress->showBytes(c.bytes);
     }
     const QString startTime = nowText();
-    log(QStringLiteral("*** Starting Copy Routine ***"));
-    log(QStringLiteral("============================="));
+    c.log(QStringLiteral("*** Starting Copy Routine ***"));
+    c.log(QStringLiteral("============================="));
 
     walkRows();
-    reportNotWritten(m_playlist.write());
-    reportAll(m_details->finish());
+    if (c.running())
+        TransferRetryPass(c).run();
+    c.reportNotWritten(c.playlist.write());
+    c.reportAll(c.details->finish());
     writeAllPlaylists();
-    if (m_result.end == TransferResult::End::Done)
+    flushToDisk();
+    if (c.running())
         finish(startTime);
-    return m_result;
+    else if (c.result.end == TransferResult::End::Disconnected && c.hooks.progress)
+        c.hooks.progress->showStage(c.uiText[Text::ErrorsOccurred]);
+    return c.result;
 }
 
 // The playlist goes into the run's output folder, beside the songs; without
 // an output folder the run stops right after, so nothing is written then.
 void TransferRun::startPlaylist()
 {
-    log(QStringLiteral("Build PlayLists: STARTING"));
-    m_playlist = PlaylistExport();
-    if (m_request.exportPlaylist) {
-        if (!trimBlanks(m_request.outputFolderText).isEmpty())
-            m_playlist = PlaylistExport(PlaylistExport::playlistPath(
-                OutputPath::prepareOutputFolder(m_request.outputFolderText), m_request.playlistBoxText));
-        log(QStringLiteral("Build PlayLists: Built"));
+    TransferContext& c = *m_context;
+    c.log(QStringLiteral("Build PlayLists: STARTING"));
+    c.playlist = PlaylistExport();
+    if (c.request.exportPlaylist) {
+        if (!trimBlanks(c.request.outputFolderText).isEmpty())
+            c.playlist = PlaylistExport(PlaylistExport::playlistPath(
+                OutputPath::prepareOutputFolder(c.request.outputFolderText), c.request.playlistBoxText));
+        c.log(QStringLiteral("Build PlayLists: Built"));
     } else {
-        log(QStringLiteral("Build PlayLists: Not Selected"));
+        c.log(QStringLiteral("Build PlayLists: Not Selected"));
     }
-    log(QStringLiteral("Build PlayLists: FINISHED"));
+    c.log(QStringLiteral("Build PlayLists: FINISHED"));
 }
 
 void TransferRun::walkRows()
 {
+    TransferContext& c = *m_context;
     int n = 0;
-    for (const SongRow& row : std::as_const(m_request.rows)) {
+    for (const SongRow& row : std::as_const(c.request.rows)) {
         if (!row.ticked)
             continue;
         ++n;
-        const int copiedBefore = m_result.copied;
-        m_songBytes = bytesOf(row);
-        if (!handleRow(row, n) || m_result.end != TransferResult::End::Done)
+        const int copiedBefore = c.result.copied;
+        const qsizetype setAsideBefore = c.setAside.size();
+        handleRow(row, n);
+        if (!c.running())
             return;
-        (m_result.copied > copiedBefore ? m_bytes.copied : m_bytes.passed) += m_songBytes;
-        if (m_hooks.progress)
-            m_hooks.progress->showBytes(m_bytes);
+        // A song set aside counts its bytes in the second pass.
+        if (c.setAside.size() == setAsideBefore)
+            (c.result.copied > copiedBefore ? c.bytes.copied : c.bytes.passed) += bytesOf(row);
+        c.showBytes();
     }
 }
 
-// False when Cancel ends the run before this row.
-bool TransferRun::handleRow(const SongRow& row, int n)
+// No exception from one song's work escapes that song: it fails, named.
+void TransferRun::handleRow(const SongRow& row, int n)
 {
-    const QString destination = m_names->destination(row.songIndex);
-    if (destination.isEmpty()) {
-        ++m_result.skipped;
-        return true;
+    TransferContext& c = *m_context;
+    try {
+        TransferSongStep(c).handle(row, n);
+    } catch (const std::exception& error) {
+        c.songFailed({QString::fromLocal8Bit(error.what()), TransferRoutine::Activate, 0,
+                      TransferSongStep::labelOf(row, c.request.IPodDrive)},
+                     row.songIndex);
     }
-    if (m_hooks.cancelRequested && m_hooks.cancelRequested()) {
-        m_result.end = TransferResult::End::Cancelled;
-        return false;
-    }
-
-    Song song;
-    song.index = row.songIndex;
-    song.CurrentTitle = row.Title;
-    OutputPath::ensureValidFileString(song.CurrentTitle, false);
-    const QString filePath = m_names->filePath(row.songIndex);
-    song.FolderForLog = OutputPath::buildFilePath(row, m_request.pattern, m_outputFolder, m_uiText[Text::Unknown],
-                                                  OutputPath::sourceExtension(row.SourcePath))
-                            .FolderForLog;
-    song.destination = destination;
-    song.sourceText = m_request.IPodDrive + row.SourcePath;
-    song.sourceFile =
-        row.SourceFile.isEmpty() ? IPodPath::resolve(m_request.IPodDrive, row.SourcePath) : row.SourceFile;
-    // The log quotes the database's form; a message shows the platform's.
-    song.label = row.Artist + QStringLiteral(" - ") + row.Title + QStringLiteral(" [")
-                 + OutputPath::toFileSystemPath(song.sourceText) + u']';
-    log(QStringLiteral("FilePath(output1): ") + filePath);
-
-    const bool inside = OutputPath::isInsideFolder(song.destination, m_outputFolder);
-    if (!inside)
-        report({systemMessage(std::errc::permission_denied), TransferRoutine::Activate, kFolderStatement, song.label});
-    else if (!FolderMaker::folderExists(OutputPath::parentOf(filePath)))
-        for (TransferFailure failure : FolderMaker::makeFolderPath(filePath)) {
-            failure.song = song.label;
-            report(failure);
-        }
-
-    if (m_hooks.progress) {
-        m_hooks.progress->showStage(m_uiText[Text::CopyingNofM].arg(n).arg(m_result.total));
-        m_hooks.progress->showCurrentFile(row.Artist + QStringLiteral(" - ") + row.Title);
-    }
-    log(QStringLiteral("FinalPath(4): ") + song.sourceText + QStringLiteral(" : ") + song.destination);
-    yield();
-
-    const int failedBefore = m_result.failed;
-    if (!inside)
-        ++m_result.failed;
-    else if (m_placed.contains(song.index))
-        placed(song); // listed twice: the run has already put this song there
-    else if (IPodPath::fileExists(OutputPath::toFileSystemPath(song.destination)))
-        settleExisting(song);
-    else
-        copySong(song, kFreeDestination);
-    if (m_result.failed > failedBefore)
-        m_failed.insert(song.index);
-    if (m_result.end != TransferResult::End::Done)
-        return false;
-
-    yield();
-    yield();
-    if (m_hooks.progress)
-        m_hooks.progress->showBar(n, m_result.total);
-    return true;
-}
-
-void TransferRun::settleExisting(const Song& song)
-{
-    if (m_hooks.unattendedOptions) {
-        const UnattendedOptions options = m_hooks.unattendedOptions();
-        if (options.unattended && options.choice != ConflictPolicy::Ask)
-            m_policy = options.choice;
-    }
-    if (m_policy == ConflictPolicy::Overwrite) {
-        copySong(song, kOverwritePolicy);
-        return;
-    }
-    if (m_policy == ConflictPolicy::Skip) {
-        ++m_result.skipped;
-        placed(song);
-        return;
-    }
-
-    const ExistingFileAnswer answer =
-        m_hooks.prompt ? m_hooks.prompt->askExisting(OutputPath::fileNameOf(song.destination)) : ExistingFileAnswer::No;
-    yield();
-    switch (answer) {
-    case ExistingFileAnswer::Yes:
-        copySong(song, kAnswerYes);
-        break;
-    case ExistingFileAnswer::YesAll:
-        m_policy = ConflictPolicy::Overwrite;
-        copySong(song, kAnswerYesAll);
-        break;
-    case ExistingFileAnswer::NoAll:
-        m_policy = ConflictPolicy::Skip;
-        ++m_result.skipped;
-        placed(song);
-        break;
-    case ExistingFileAnswer::No:
-        ++m_result.skipped;
-        placed(song);
-        break;
-    }
-}
-
-void TransferRun::copySong(const Song& song, const TransferCopyStep& step)
-{
-    const QString destination = OutputPath::toFileSystemPath(song.destination);
-    const bool refused = step.removeStatement != 0 && isReadOnly(destination);
-    if (refused)
-        report(
-            {systemMessage(std::errc::permission_denied), TransferRoutine::Activate, step.removeStatement, song.label});
-    logSteps(song, step);
-    if (refused) {
-        ++m_result.failed;
-        return;
-    }
-
-    FileCopier songCopier = copier();
-    m_details->prepare(songCopier, m_request.songTable.value(song.index), song.destination);
-    const CopyOutcome outcome =
-        song.sourceFile.isEmpty()
-            ? CopyOutcome{CopyOutcome::End::Failed, systemMessage(std::errc::permission_denied), {}}
-            : songCopier.copy(song.sourceFile, destination);
-    switch (outcome.end) {
-    case CopyOutcome::End::Stopped:
-        m_result.end = TransferResult::End::Cancelled;
-        return;
-    case CopyOutcome::End::Failed:
-        copyFailed({outcome.failure, TransferRoutine::Activate, step.copyStatement, song.label});
-        return;
-    case CopyOutcome::End::Copied:
-        break;
-    }
-    ++m_result.copied;
-    if (!outcome.timeNotKept.isEmpty())
-        log(QStringLiteral("Modification time not kept = [") + song.destination + QStringLiteral("] ")
-            + outcome.timeNotKept);
-    placed(song);
-}
-
-// The song's file is at its destination: the playlist lists it.
-void TransferRun::placed(const Song& song)
-{
-    m_placed.insert(song.index);
-    m_playlist.ExportPlaylist(song.CurrentTitle, song.destination);
-    reportAll(
-        m_details->placed(song.destination, m_request.songTable.value(song.index), [this] { return overwrites(); }));
-}
-
-// A copy that fails because the iPod has gone ends the run with one message,
-// instead of one failure for every song left.
-void TransferRun::copyFailed(const TransferFailure& failure)
-{
-    ++m_result.failed;
-    if (iPodFilesReachable()) {
-        report(failure);
-        return;
-    }
-    m_result.end = TransferResult::End::Disconnected;
-    if (m_hooks.progress)
-        m_hooks.progress->showStage(m_uiText[Text::ErrorsOccurred]);
-    if (m_hooks.messages)
-        m_hooks.messages->showNotice(m_uiText[Text::IPodDisconnected].arg(m_result.copied));
-}
-
-// The iPod is still there while its database or its music folder is: songs
-// read from their files have no database to look for.
-bool TransferRun::iPodFilesReachable() const
-{
-    return !IPodPath::databaseFile(m_request.IPodDrive).isEmpty()
-           || !IPodPath::musicFolder(m_request.IPodDrive).isEmpty();
 }
 
 void TransferRun::writeAllPlaylists()
 {
-    if (!m_request.exportAllPlaylists)
+    TransferContext& c = *m_context;
+    if (!c.request.exportAllPlaylists)
         return;
-    log(QStringLiteral("Write every playlist"));
-    reportNotWritten(AllPlaylistsExport(m_request.songTable, *m_names, m_outputFolder, m_failed - m_placed)
-                         .write(m_request.playlistTable));
+    c.log(QStringLiteral("Write every playlist"));
+    c.reportNotWritten(AllPlaylistsExport(c.request.songTable, *c.names, c.outputFolder, c.failed - c.placed)
+                           .write(c.request.playlistTable));
+}
+
+// The copies were named as soon as they were written; only now are they all
+// on the disk, also after a stop.
+void TransferRun::flushToDisk()
+{
+    TransferContext& c = *m_context;
+    const QString folder = OutputPath::toFileSystemPath(c.outputFolder);
+    if (!QFileInfo(folder).isDir())
+        return;
+    // After a stop the host's own line stays; the flush is short then.
+    if (c.running() && c.hooks.progress)
+        c.hooks.progress->showStage(c.uiText[Text::WritingToDisk]);
+    QString error;
+    if (VolumeFlush::flush(folder, &error))
+        return;
+    c.result.notOnDisk = true;
+    c.log(QStringLiteral("Flush failed = [") + c.outputFolder + QStringLiteral("] ") + error);
+    c.report({error, TransferRoutine::Activate, 0, {}});
 }
 
 void TransferRun::finish(const QString& startTime)
 {
-    if (!m_hooks.progress)
+    TransferContext& c = *m_context;
+    if (!c.hooks.progress)
         return;
-    m_hooks.progress->showCurrentFile(m_uiText[Text::TransferStarted] + u' ' + startTime + QStringLiteral(" - ")
-                                      + m_uiText[Text::Completed] + QStringLiteral(": ") + nowText());
-    m_hooks.progress->showBar(10, 10);
-    m_hooks.progress->showStage(m_result.failed > 0 || m_result.filesNotWritten > 0
-                                    ? m_uiText[Text::ErrorsOccurred]
-                                    : m_uiText[Text::TransferSucceeded]);
-}
-
-// A copier that shows the song's bytes growing chunk by chunk.
-FileCopier TransferRun::copier() const
-{
-    FileCopier copier(m_hooks.yield, m_hooks.cancelRequested);
-    copier.setSources(m_hooks.sources);
-    copier.setSkipCheck(m_hooks.skipRequested, m_uiText[Text::SkippedNoAnswer]);
-    if (m_hooks.progress) {
-        copier.setWrittenListener([this](qint64 written) {
-            TransferBytes shown = m_bytes;
-            shown.copied += std::min(written, m_songBytes);
-            m_hooks.progress->showBytes(shown);
-        });
-    }
-    return copier;
-}
-
-void TransferRun::log(const QString& text)
-{
-    if (const auto failure = m_log.write(text)) {
-        report(*failure);
-        m_result.filesNotWritten += m_logFailed ? 0 : 1;
-        m_logFailed = true;
-    }
-}
-
-// The source test only chooses the line: the copy is tried either way.
-void TransferRun::logSteps(const Song& song, const TransferCopyStep& step)
-{
-    if (IPodPath::fileExists(song.sourceFile))
-        log(QLatin1String(step.sourceFound) + QStringLiteral(" Source file exist on iPod = [") + song.sourceText
-            + u']');
-    else
-        log(QLatin1String(step.sourceMissing) + QStringLiteral(" *** Source file does not exist on iPod = [")
-            + song.sourceText + u']');
-    if (!step.folderFound)
-        return;
-    if (FolderMaker::folderExists(song.FolderForLog))
-        log(QLatin1String(step.folderFound) + QStringLiteral(" Destination folder exists = [") + song.FolderForLog
-            + u']');
-    else
-        log(QLatin1String(step.folderMissing) + QStringLiteral(" *** Destination folder does not exist = [")
-            + song.FolderForLog + u']');
-}
-
-// Unattended runs collect failures for the end instead of stopping on them.
-void TransferRun::report(const TransferFailure& failure)
-{
-    if (unattended())
-        m_result.collectedFailures.append(failure.message());
-    else if (m_hooks.messages)
-        m_hooks.messages->showFailure(failure.message());
-}
-
-void TransferRun::reportAll(const QList<TransferFailure>& failures)
-{
-    for (const TransferFailure& failure : failures)
-        report(failure);
-}
-
-// A file of the run that is not a song (a playlist) failed to be written.
-void TransferRun::reportNotWritten(const QList<TransferFailure>& failures)
-{
-    m_result.filesNotWritten += int(failures.size());
-    reportAll(failures);
-}
-
-void TransferRun::yield()
-{
-    if (m_hooks.yield)
-        m_hooks.yield();
-}
-
-// True when existing files are replaced: by the unattended choice or Yes to All.
-bool TransferRun::overwrites() const
-{
-    if (m_policy == ConflictPolicy::Overwrite)
-        return true;
-    if (!m_hooks.unattendedOptions)
-        return false;
-    const UnattendedOptions options = m_hooks.unattendedOptions();
-    return options.unattended && options.choice == ConflictPolicy::Overwrite;
-}
-
-bool TransferRun::unattended() const
-{
-    return m_hooks.unattendedOptions && m_hooks.unattendedOptions().unattended;
+    c.hooks.progress->showCurrentFile(c.uiText[Text::TransferStarted] + u' ' + startTime + QStringLiteral(" - ")
+                                      + c.uiText[Text::Completed] + QStringLiteral(": ") + nowText());
+    c.hooks.progress->showBar(10, 10);
+    c.hooks.progress->showStage(c.result.failed > 0 || c.result.filesNotWritten > 0 || c.result.notOnDisk
+                                    ? c.uiText[Text::ErrorsOccurred]
+                                    : c.uiText[Text::TransferSucceeded]);
 }

@@ -7,24 +7,17 @@
 #include "transfer/ConflictPolicy.h"
 #include "transfer/CopyDetails.h"
 #include "transfer/DebugLog.h"
-#include "transfer/DestinationNames.h"
-#include "transfer/FileCopier.h"
-#include "transfer/PlaylistExport.h"
-#include "transfer/TransferFailure.h"
-#include "transfer/TransferProgress.h"
 
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 class ExistingFilePrompt;
 class SourceFiles;
-struct TransferCopyStep;
+class TransferContext;
 class TransferMessages;
 class TransferProgress;
 class UiText;
@@ -45,6 +38,9 @@ struct TransferRequest
     QString IPodDrive;
     SongDetailsOptions details;
     std::shared_ptr<CoverSource> covers; // null: no art
+    // A song whose blocks stay unreadable after the second pass is kept as
+    // "<name> (damaged).<ext>", its unreadable blocks zeroed.
+    bool keepDamaged = true;
 };
 
 // What the windows (or the terminal) do for the run. Every member may be
@@ -69,76 +65,41 @@ struct TransferHooks
 
 struct TransferResult
 {
-    // Disconnected: a copy failed and the iPod was gone.
+    // Disconnected: a read failed and the iPod's folder was gone.
     enum class End { Done, Cancelled, NoOutputFolder, Disconnected };
 
     End end = End::Done;
     int total = 0; // ticked rows
     int copied = 0;
     int skipped = 0;               // existing files left, rows without an extension
-    int failed = 0;                // songs whose copy failed or was refused
+    int failed = 0;                // songs whose copy failed, was refused or kept damaged
     int filesNotWritten = 0;       // playlists (and the log) whose writing failed; the old file stays
     QStringList collectedFailures; // unattended failures, shown at the end
+    bool notOnDisk = false;        // the flush of the output's volume at the end failed
 };
 
-// One transfer: walks the ticked rows in order, takes each song's destination
-// from DestinationNames, copies, settles existing files, writes the log, and
-// at the end (also after a stop) the playlist of the songs at their places
-// and, when asked, every playlist of the database.
+// One transfer: walks the ticked rows in order (TransferSongStep), each
+// song with the destination DestinationNames gives it, then tries the songs
+// whose read failed again (TransferRetryPass), and at the end (also after a
+// stop) writes the playlist of the songs at their places and, when asked,
+// every playlist of the database.
 class TransferRun
 {
 public:
     TransferRun(TransferRequest request, const UiText& uiText, DebugLog log, TransferHooks hooks);
+    ~TransferRun();
 
     TransferResult run();
 
-    QString OutputFolder() const { return m_outputFolder; }
+    QString OutputFolder() const;
 
 private:
-    struct Song
-    {
-        QString sourceText;  // IPodDrive and the Source Path, as logged
-        QString sourceFile;  // on the file system; empty when refused
-        QString destination; // "\" separated
-        QString FolderForLog;
-        QString CurrentTitle;
-        QString label; // "Artist - Title [source]", naming the song in a failure
-        qsizetype index = -1;
-    };
     void startPlaylist();
     void walkRows();
-    bool handleRow(const SongRow& row, int n);
-    void settleExisting(const Song& song);
-    void copySong(const Song& song, const TransferCopyStep& step);
-    void placed(const Song& song);
-    void copyFailed(const TransferFailure& failure);
-    bool iPodFilesReachable() const;
+    void handleRow(const SongRow& row, int n);
     void writeAllPlaylists();
+    void flushToDisk();
     void finish(const QString& startTime);
 
-    FileCopier copier() const;
-    void log(const QString& text);
-    void logSteps(const Song& song, const TransferCopyStep& step);
-    void report(const TransferFailure& failure);
-    void reportAll(const QList<TransferFailure>& failures);
-    void reportNotWritten(const QList<TransferFailure>& failures);
-    void yield();
-    bool unattended() const;
-    bool overwrites() const;
-
-    TransferRequest m_request;
-    const UiText& m_uiText;
-    DebugLog m_log;
-    TransferHooks m_hooks;
-    PlaylistExport m_playlist;
-    ConflictPolicy m_policy = ConflictPolicy::Ask;
-    QString m_outputFolder;
-    std::optional<DestinationNames> m_names;
-    std::optional<CopyDetails> m_details;
-    QSet<qsizetype> m_placed; // songs at their destination after this run's own step
-    QSet<qsizetype> m_failed; // songs whose step failed
-    TransferResult m_result;
-    TransferBytes m_bytes;
-    qint64 m_songBytes = 0; // the song in hand
-    bool m_logFailed = false;
+    std::unique_ptr<TransferContext> m_context;
 };

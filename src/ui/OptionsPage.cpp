@@ -126,12 +126,15 @@ void OptionsPage::buildFolderFrame()
 
 void OptionsPage::buildUnattendedFrame()
 {
-    m_Xpgroupbox1 = make<xpgroupbox>(this, "Xpgroupbox1", 120, 3300, 11175, 1575);
+    m_Xpgroupbox1 = make<xpgroupbox>(this, "Xpgroupbox1", 120, 3300, 11175, 1875);
     m_optUnattended = make<QCheckBox>(m_Xpgroupbox1, "optUnattended", 240, 360, 4815, 255);
     m_unOpt1 = make<WrapButton<QRadioButton>>(m_Xpgroupbox1, "unOpt1", 480, 720, 5535, 255);
     m_unOpt2 = make<WrapButton<QRadioButton>>(m_Xpgroupbox1, "unOpt2", 480, 1020, 5535, 450);
     m_lblLabel1 = make<QLabel>(m_Xpgroupbox1, "lblLabel1", 6360, 360, 4695, 975);
     m_lblLabel1->setWordWrap(true);
+    // A song that a failing iPod only partly gives back is kept, with gaps.
+    m_chkKeepDamaged = make<WrapButton<QCheckBox>>(m_Xpgroupbox1, "chkKeepDamaged", 240, 1530, 10815, 255);
+    m_chkKeepDamaged->setChecked(true);
     m_lblLabel1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setFontStyle(m_lblLabel1, false, true);
     // The main window's load selects overwrite; both stay disabled until
@@ -193,6 +196,7 @@ void OptionsPage::applyLanguage(const UiText& uiText)
     m_lblTagsIPod->setText(uiText[Text::TagsIPodHelp]);
     m_chkLibraryCsv->setText(uiText[Text::WriteLibraryCsv]);
     m_chkCoverJpg->setText(uiText[Text::WriteCoverJpg]);
+    m_chkKeepDamaged->setText(uiText[Text::KeepDamagedOption]);
 }
 
 // The pattern with each token shown as its column name, in any letter case,
@@ -247,6 +251,16 @@ bool OptionsPage::exportAllPlaylists() const
 void OptionsPage::setExportAllPlaylists(bool on)
 {
     m_chkExportAllPlaylists->setChecked(on);
+}
+
+bool OptionsPage::keepDamaged() const
+{
+    return m_chkKeepDamaged->isChecked();
+}
+
+void OptionsPage::setKeepDamaged(bool on)
+{
+    m_chkKeepDamaged->setChecked(on);
 }
 
 bool OptionsPage::unattended() const

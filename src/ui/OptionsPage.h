@@ -47,6 +47,8 @@ public:
     bool exportPlaylist() const;
     bool exportAllPlaylists() const;
     void setExportAllPlaylists(bool on);
+    bool keepDamaged() const;
+    void setKeepDamaged(bool on);
     bool unattended() const;
     void setUnattended(bool on);
     std::optional<UnattendChoice> unattendChoice() const;
@@ -92,6 +94,7 @@ private:
     QCheckBox* m_chkExportAllPlaylists;
     xpgroupbox* m_Xpgroupbox1;
     QCheckBox* m_optUnattended;
+    QCheckBox* m_chkKeepDamaged;
     QRadioButton* m_unOpt1;
     QRadioButton* m_unOpt2;
     QLabel* m_lblLabel1;

@@ -54,6 +54,8 @@ void SettingsHost::LoadSettings()
         m_page.setLibraryCsv(*loaded.libraryCsv);
     if (loaded.coverJpg)
         m_page.setCoverJpg(*loaded.coverJpg);
+    if (loaded.keepDamaged)
+        m_page.setKeepDamaged(*loaded.keepDamaged);
     QTreeView* list = m_window.songListPage()->LV();
     for (int column = 0; column < kStoredColumnCount; ++column) {
         if (loaded.columnWidths[column])
@@ -76,5 +78,6 @@ void SettingsHost::SaveSettings()
     current.tagsAsIPod = details.tags == SongTags::IPod;
     current.libraryCsv = details.libraryCsv;
     current.coverJpg = details.coverJpg;
+    current.keepDamaged = m_page.keepDamaged();
     m_loader.SaveSettings(current);
 }

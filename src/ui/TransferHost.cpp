@@ -59,6 +59,7 @@ void TransferHost::startCopy()
     request.exportPlaylist = m_page->exportPlaylist();
     request.playlistBoxText = list->cmbPlaylists()->currentText();
     request.exportAllPlaylists = m_page->exportAllPlaylists();
+    request.keepDamaged = m_page->keepDamaged();
     request.playlistTable = m_state.library.PlaylistTable;
     request.IPodDrive = m_state.IPodDrive;
     request.details = m_page->songDetails();

@@ -390,9 +390,12 @@ TEST_F(CopyCommandTest, AFullDiskKeepsTheEarlierPlaylistsAndSaysSo)
     }
 }
 
-// Files are replaced only once the new data is on disk; new files are not
-// synced, which keeps the copy as fast as cp.
-TEST_F(CopyCommandTest, OnlyAReplacingCopyIsSyncedBeforeItTakesThePlace)
+// A copy that replaces a file is on its disk before it takes the place; a new
+// copy has its write-back started and is named at once, and the run flushes
+// the output's volume once before it ends, so that a copy reported copied
+// survives an unplug right after the run (a flush per file would cost twice
+// the time of cp).
+TEST_F(CopyCommandTest, ReplacingCopiesAreFlushedFirstAndTheVolumeBeforeTheEnd)
 {
     const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
     QProcess probe;
@@ -408,14 +411,14 @@ TEST_F(CopyCommandTest, OnlyAReplacingCopyIsSyncedBeforeItTakesThePlace)
         const QString trace = m_dir.filePath(name);
         QProcess process;
         process.start(strace, QStringList{QStringLiteral("-f"), QStringLiteral("-e"),
-                                          QStringLiteral("trace=fsync,fdatasync,rename,linkat"), QStringLiteral("-o"),
-                                          trace, m_cli}
+                                          QStringLiteral("trace=fsync,fdatasync,rename,linkat,sync_file_range,syncfs"),
+                                          QStringLiteral("-o"), trace, m_cli}
                                   + args);
         EXPECT_TRUE(process.waitForFinished(60000));
         EXPECT_EQ(process.exitCode(), 0);
         QStringList calls;
         for (const QString& line : QString::fromUtf8(read(trace)).split(u'\n')) {
-            for (const char* call : {"fsync(", "fdatasync(", "rename(", "linkat("}) {
+            for (const char* call : {"fsync(", "fdatasync(", "rename(", "linkat(", "sync_file_range(", "syncfs("}) {
                 if (line.contains(QLatin1String(call)) && !line.contains(QStringLiteral("= -1")))
                     calls.append(QLatin1String(call));
             }
@@ -423,9 +426,11 @@ TEST_F(CopyCommandTest, OnlyAReplacingCopyIsSyncedBeforeItTakesThePlace)
         return calls;
     };
 
-    EXPECT_EQ(syncsOf(QStringLiteral("new.trace")), QStringList({QStringLiteral("linkat(")}));
+    EXPECT_EQ(syncsOf(QStringLiteral("new.trace")),
+              QStringList({QStringLiteral("sync_file_range("), QStringLiteral("linkat("), QStringLiteral("syncfs(")}));
     EXPECT_EQ(syncsOf(QStringLiteral("replace.trace")),
-              QStringList({QStringLiteral("fsync("), QStringLiteral("linkat("), QStringLiteral("rename(")}));
+              QStringList({QStringLiteral("fsync("), QStringLiteral("linkat("), QStringLiteral("rename("),
+                           QStringLiteral("syncfs(")}));
     EXPECT_EQ(read(destinationOf(song)), sourceBytes(song));
 }
 
@@ -532,7 +537,8 @@ TEST_F(CopyCommandTest, AnIPodPulledDuringTheCopyStopsItWithOneMessage)
     EXPECT_EQ(process.exitCode(), 1);
     EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()), QStringLiteral("copied 1, skipped 0, failed 1\n"));
     EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()),
-              QStringLiteral("The iPod was disconnected. Songs copied before that: 1\n"));
+              QStringLiteral("The iPod was disconnected. Songs copied before that: 1 Songs not copied: %1\n")
+                  .arg(songs.size() - 1));
     const QString playlistFile = out() + u'/' + m_library.PlaylistTable[0].PlayListName + QStringLiteral(".m3u");
     EXPECT_EQ(QString::fromUtf8(read(playlistFile)).count(QStringLiteral("#EXTINF")), 1);
 }

@@ -94,18 +94,21 @@ TEST_F(FileCopierTest, ASourceThatIsNotARegularFileIsRefusedBeforeItIsOpened)
 
     for (const QString& source : std::as_const(sources)) {
         const CopyOutcome outcome = FileCopier().copy(source, path(QStringLiteral("dst/song.mp3")));
-        ASSERT_EQ(outcome.end, CopyOutcome::End::Failed) << source.toStdString();
+        ASSERT_EQ(outcome.end, CopyOutcome::End::ReadFailed) << source.toStdString();
         EXPECT_EQ(outcome.failure, QStringLiteral("Operation not supported"));
         EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("dst/song.mp3"))));
         EXPECT_TRUE(leftovers(QStringLiteral("dst")).isEmpty());
     }
 }
 
+// A failure of the source is a read failure (the iPod's), any other the
+// output's.
 struct CopyFailureCase
 {
     const char* name;
     const char* source;
     const char* destination;
+    CopyOutcome::End end;
     const char* description;
 };
 
@@ -121,20 +124,23 @@ TEST_P(FileCopierFailureTest, LeavesTheDestinationAsItWasAndNoPartialFile)
     const CopyOutcome outcome =
         FileCopier().copy(path(QLatin1String(GetParam().source)), path(QLatin1String(GetParam().destination)));
 
-    ASSERT_EQ(outcome.end, CopyOutcome::End::Failed);
+    ASSERT_EQ(outcome.end, GetParam().end);
     EXPECT_EQ(outcome.failure, QLatin1String(GetParam().description));
     EXPECT_EQ(read(QStringLiteral("dst/song.mp3")), QByteArray("old"));
     EXPECT_TRUE(leftovers(QStringLiteral("dst")).isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FileCopierFailureTest,
-    ::testing::Values(CopyFailureCase{"MissingSource", "src/gone.mp3", "dst/song.mp3", "No such file or directory"},
-                      CopyFailureCase{"SourceIsAFolder", "src/folder.mp3", "dst/song.mp3", "Is a directory"},
-                      CopyFailureCase{"DestinationFolderMissing", "src/song.mp3", "nowhere/song.mp3",
-                                      "No such file or directory"},
-                      CopyFailureCase{"DestinationIsAFolder", "src/song.mp3", "dst", "Is a directory"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, FileCopierFailureTest,
+                         ::testing::Values(CopyFailureCase{"MissingSource", "src/gone.mp3", "dst/song.mp3",
+                                                           CopyOutcome::End::ReadFailed, "No such file or directory"},
+                                           CopyFailureCase{"SourceIsAFolder", "src/folder.mp3", "dst/song.mp3",
+                                                           CopyOutcome::End::ReadFailed, "Is a directory"},
+                                           CopyFailureCase{"DestinationFolderMissing", "src/song.mp3",
+                                                           "nowhere/song.mp3", CopyOutcome::End::Failed,
+                                                           "No such file or directory"},
+                                           CopyFailureCase{"DestinationIsAFolder", "src/song.mp3", "dst",
+                                                           CopyOutcome::End::Failed, "Is a directory"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileCopierTest, AStopRequestEndsTheCopyAtTheNextChunkLeavingNothing)
 {

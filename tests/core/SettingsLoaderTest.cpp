@@ -266,6 +266,20 @@ TEST_P(SettingsLoaderTest, SongDetailsChoicesAreRememberedAndOnlyKnownValuesLoad
     EXPECT_EQ(odd.coverJpg, std::nullopt);
 }
 
+TEST_P(SettingsLoaderTest, KeepingDamagedSongsIsOnUntilStoredOffAndOnlyZeroOrOneIsLoaded)
+{
+    SettingsLoader loader = makeLoader();
+    EXPECT_EQ(loader.LoadSettings().keepDamaged, std::optional<bool>(true));
+    SettingsToSave current = panel();
+    current.keepDamaged = false;
+    loader.SaveSettings(current);
+    EXPECT_EQ(stored(QStringLiteral("keepdamaged")), QStringLiteral("0"));
+    EXPECT_EQ(makeLoader().LoadSettings().keepDamaged, std::optional<bool>(false));
+
+    put(QStringLiteral("keepdamaged"), QStringLiteral("yes"));
+    EXPECT_EQ(makeLoader().LoadSettings().keepDamaged, std::nullopt);
+}
+
 TEST_P(SettingsLoaderTest, UnattendSwitchOffAndNoOptionSelected)
 {
     put(QStringLiteral("Unattend"), QStringLiteral("2"));

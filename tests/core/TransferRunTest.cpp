@@ -114,8 +114,9 @@ TEST_F(TransferRunTest, FreeDestinationsAreCopiedListedAndLogged)
                      QStringLiteral("11 Source file exist on iPod = [") + ipod(QStringLiteral("BBBB.m4a")) + u']',
                      QStringLiteral("13 Destination folder exists = [") + out(QStringLiteral("Other\\Disc\\]"))}));
 
-    EXPECT_EQ(m_progress.stages, QStringList({QStringLiteral("Copying 1 of 2"), QStringLiteral("Copying 2 of 2"),
-                                              m_uiText[Text::TransferSucceeded]}));
+    EXPECT_EQ(m_progress.stages,
+              QStringList({QStringLiteral("Copying 1 of 2"), QStringLiteral("Copying 2 of 2"),
+                           QStringLiteral("Writing to the disk..."), m_uiText[Text::TransferSucceeded]}));
     ASSERT_EQ(m_progress.currentFiles.size(), 3);
     EXPECT_EQ(m_progress.currentFiles[0], QStringLiteral("Artist - Vol. 2: Live"));
     EXPECT_TRUE(QRegularExpression(
@@ -165,8 +166,9 @@ TEST_F(TransferRunTest, RowWithoutADotAdvancesTheCountButIsPassedOver)
 
     const TransferResult result = run();
 
-    EXPECT_EQ(m_progress.stages, QStringList({QStringLiteral("Copying 1 of 3"), QStringLiteral("Copying 3 of 3"),
-                                              m_uiText[Text::TransferSucceeded]}));
+    EXPECT_EQ(m_progress.stages,
+              QStringList({QStringLiteral("Copying 1 of 3"), QStringLiteral("Copying 3 of 3"),
+                           QStringLiteral("Writing to the disk..."), m_uiText[Text::TransferSucceeded]}));
     EXPECT_EQ(m_box.outputFiles(),
               QStringList({QStringLiteral("Artist/Album/One.mp3"), QStringLiteral("Artist/Album/Three.mp3")}));
     EXPECT_EQ(result.total, 3);
@@ -250,8 +252,12 @@ TEST_F(TransferRunTest, BytesGrowChunkByChunkAndSongsNotCopiedCountAsPassed)
         if (copied.isEmpty() || copied.back() != shown.copied)
             copied << shown.copied;
     }
-    // 256 KB chunks: the long song shows itself growing before it is done.
-    EXPECT_EQ(copied, (QList<qint64>{0, 256 * 1024, 512 * 1024, large.size()}));
+    // 64 KB blocks: the long song shows itself growing before it is done.
+    QList<qint64> blocks{0};
+    for (qint64 read = 64 * 1024; read < large.size(); read += 64 * 1024)
+        blocks << read;
+    blocks << large.size();
+    EXPECT_EQ(copied, blocks);
     EXPECT_EQ(m_progress.bytes.back().copied, large.size());
     EXPECT_EQ(m_progress.bytes.back().passed, kept);
 }
@@ -539,8 +545,9 @@ TEST_F(TransferRunTest, AnIPodPulledDuringTheRunStopsItWithOneMessage)
     EXPECT_EQ(result.end, TransferResult::End::Disconnected);
     EXPECT_EQ(result.copied, 1);
     EXPECT_TRUE(m_messages.failures.isEmpty());
-    EXPECT_EQ(m_messages.notices,
-              QStringList({QStringLiteral("The iPod was disconnected. Songs copied before that: 1")}));
+    EXPECT_EQ(
+        m_messages.notices,
+        QStringList({QStringLiteral("The iPod was disconnected. Songs copied before that: 1 Songs not copied: 3")}));
     EXPECT_EQ(m_progress.stages.back(), m_uiText[Text::ErrorsOccurred]);
     EXPECT_FALSE(m_progress.stages.contains(QStringLiteral("Copying 3 of 4")));
     const QByteArray playlist = m_box.readOutput(QStringLiteral("ExportPlaylist.m3u"));

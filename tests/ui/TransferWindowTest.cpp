@@ -175,7 +175,8 @@ TEST_F(TransferWindowTest, AnIPodPulledDuringTheRunStopsItWithOneMessageAndFinis
         startCopy({QStringLiteral("XPNo")}, [this](frmCopy&) { ASSERT_TRUE(QDir(m_root).removeRecursively()); });
 
     ASSERT_EQ(m_messages.shown.size(), 1);
-    EXPECT_EQ(m_messages.shown[0].text, QStringLiteral("The iPod was disconnected. Songs copied before that: 0"));
+    EXPECT_EQ(m_messages.shown[0].text,
+              QStringLiteral("The iPod was disconnected. Songs copied before that: 0 Songs not copied: 2"));
     EXPECT_EQ(seen.copying, QStringLiteral("Error(s) occurred while extracting..."));
     EXPECT_EQ(seen.button, QStringLiteral("Finish"));
     EXPECT_FALSE(QFileInfo::exists(m_out + QStringLiteral("/Bo/Two/Blue.m4a")));

@@ -59,6 +59,7 @@ struct CopyOptions
     bool m3u = false;
     bool allPlaylists = false;
     SongDetailsOptions details{SongTags::Keep, true, true};
+    bool keepDamaged = true;
 };
 
 // A yes|no option; false with a reason for another value.
@@ -134,6 +135,14 @@ bool readOptions(const CliArgs& args, CopyOptions& options, QString* error)
     }
     if (!readDetails(args, options.details, error))
         return false;
+    if (args.isSet(QStringLiteral("keep-damaged"))) {
+        const QString keep = args.value(QStringLiteral("keep-damaged"));
+        if (keep != u"yes" && keep != u"no") {
+            *error = QStringLiteral("--keep-damaged is yes or no, not %1").arg(keep);
+            return false;
+        }
+        options.keepDamaged = keep == u"yes";
+    }
     if (!args.isSet(QStringLiteral("out")) || trimBlanks(options.out).isEmpty()) {
         *error = QStringLiteral("--out needs the output folder");
         return false;
@@ -213,6 +222,10 @@ QList<QCommandLineOption> CopyCommand::options() const
         {QStringLiteral("cover-jpg"),
          QStringLiteral("Writes the iPod's cover as cover.jpg into each album folder (default yes)."),
          QStringLiteral("yes|no")},
+        {QStringLiteral("keep-damaged"),
+         QStringLiteral("Keeps a song whose parts stay unreadable as \"NAME (damaged).EXT\", the unreadable "
+                        "parts zeroed (default yes)."),
+         QStringLiteral("yes|no"), QStringLiteral("yes")},
         CliRoot::fromFilesOption(),
         CliRoot::verboseOption(),
     };
@@ -268,6 +281,7 @@ int CopyCommand::run(const CliArgs& parsed, QTextStream& out, QTextStream& err)
     // Songs read from their own tags have no other details to write.
     if (parsed.isSet(QStringLiteral("from-files")))
         request.details.tags = SongTags::Keep;
+    request.keepDamaged = options.keepDamaged;
 
     AnswerInput answers;
     QTextStream input(&answers);
@@ -292,6 +306,6 @@ int CopyCommand::run(const CliArgs& parsed, QTextStream& out, QTextStream& err)
     out << "copied " << result.copied << ", skipped " << result.skipped << ", failed " << result.failed << '\n';
     if (StopSignals::exitCode() != 0)
         return StopSignals::exitCode();
-    const bool anyFailed = result.failed > 0 || result.filesNotWritten > 0;
+    const bool anyFailed = result.failed > 0 || result.filesNotWritten > 0 || result.notOnDisk;
     return anyFailed || result.end == TransferResult::End::Disconnected ? kCopyFailed : kSuccess;
 }

@@ -18,7 +18,7 @@ public:
     QString usage() const override
     {
         return QStringLiteral("ROOT --out DIR [--pattern P] [--playlist N | --search TEXT] [--only ID,ID...] "
-                              "[--existing ask|overwrite|skip] [--m3u]");
+                              "[--existing ask|overwrite|skip] [--m3u] [--keep-damaged yes|no]");
     }
     QString summary() const override
     {
