@@ -3,6 +3,7 @@
 #include "library/DatabaseBytes.h"
 #include "library/DatabaseText.h"
 #include "library/LargePages.h"
+#include "library/MacTime.h"
 #include "library/MasterPlaylistName.h"
 #include "library/ProgressSink.h"
 #include "library/SongNumberText.h"
@@ -18,9 +19,11 @@
 namespace {
 
 // Record headers are 12 bytes; the widest field the reader takes from any
-// record but a string record ends at offset 100 (a track's disc count).
+// record but a string record ends at offset 356 (a track's picture link).
 constexpr qint64 kRecordHeaderSize = 12;
-constexpr qint64 kFieldSpan = 100;
+constexpr qint64 kFieldSpan = 356;
+// A track's picture link is there only in headers at least this long.
+constexpr qint64 kArtworkLinkHeader = 0x184;
 constexpr qint64 kStringTypeEnd = 16;
 constexpr qint64 kStringTextOffset = 40;
 
@@ -41,6 +44,18 @@ qint32 field(const uchar* record, qint64 available, qint64 offset)
     if (offset + 4 > available)
         return 0;
     return qFromLittleEndian<qint32>(record + offset);
+}
+
+quint8 byteField(const uchar* record, qint64 available, qint64 offset)
+{
+    return offset < available ? record[offset] : 0;
+}
+
+quint64 field64(const uchar* record, qint64 available, qint64 offset)
+{
+    if (offset + 8 > available)
+        return 0;
+    return qFromLittleEndian<quint64>(record + offset);
 }
 
 bool hasTag(const uchar* record, const char (&tag)[5])
@@ -193,6 +208,16 @@ bool DatabaseWalk::readTrack(const uchar* record, qint64 available, qint64 heade
     song.LengthMs = field(record, own, 40);
     song.Disc = field(record, own, 92);
     song.Discs = field(record, own, 96);
+    song.Tracks = field(record, own, 48);
+    song.Compilation = byteField(record, own, 30) != 0;
+    song.Rating = byteField(record, own, 31);
+    song.PlayCount = field(record, own, 80);
+    song.LastPlayed = MacTime::toUnix(static_cast<quint32>(field(record, own, 88)));
+    song.DbId = field64(record, own, 112);
+    song.SkipCount = field(record, own, 156);
+    song.LastSkipped = MacTime::toUnix(static_cast<quint32>(field(record, own, 160)));
+    if (headerLength >= kArtworkLinkHeader)
+        song.ArtworkLink = static_cast<quint32>(field(record, own, 352));
     return true;
 }
 

@@ -27,6 +27,20 @@ DbRecord& DbRecord::set16(qsizetype offset, qint16 value)
     return *this;
 }
 
+DbRecord& DbRecord::set8(qsizetype offset, quint8 value)
+{
+    if (offset >= 0 && offset < bytes.size())
+        bytes[offset] = static_cast<char>(value);
+    return *this;
+}
+
+DbRecord& DbRecord::set64(qsizetype offset, quint64 value)
+{
+    if (offset >= 0 && offset + 8 <= bytes.size())
+        qToLittleEndian(value, bytes.data() + offset);
+    return *this;
+}
+
 qsizetype DbRecord::size() const
 {
     qsizetype total = bytes.size();

@@ -25,6 +25,8 @@ struct DbRecord
     // is not written.
     DbRecord& set32(qsizetype offset, qint32 value);
     DbRecord& set16(qsizetype offset, qint16 value);
+    DbRecord& set8(qsizetype offset, quint8 value);
+    DbRecord& set64(qsizetype offset, quint64 value);
 
     qsizetype size() const;
 

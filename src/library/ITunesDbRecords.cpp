@@ -52,7 +52,15 @@ DbRecord mhit(const TrackFields& fields, qint32 headerLength, QList<DbRecord> ch
         .set32(60, 44100 << 16)
         .set32(92, fields.disc)
         .set32(96, fields.discs)
-        .set32(112, fields.id); // low half of the 64-bit database id
+        .set32(48, fields.trackCount)
+        .set8(30, fields.compilation ? 1 : 0)
+        .set8(31, static_cast<quint8>(fields.rating))
+        .set32(80, fields.playCount)
+        .set32(88, static_cast<qint32>(fields.lastPlayed))
+        .set64(112, fields.dbid != 0 ? fields.dbid : static_cast<quint32>(fields.id))
+        .set32(156, fields.skipCount)
+        .set32(160, static_cast<qint32>(fields.lastSkipped))
+        .set32(352, static_cast<qint32>(fields.artworkLink));
     return withChildren(std::move(record), std::move(children));
 }
 

@@ -23,6 +23,15 @@ struct TrackFields
     qint32 lengthMs = 0;
     qint32 disc = 0;
     qint32 discs = 0;
+    qint32 trackCount = 0;
+    bool compilation = false;
+    qint32 rating = 0; // stars x 20
+    qint32 playCount = 0;
+    quint32 lastPlayed = 0; // device time (seconds since 1904)
+    qint32 skipCount = 0;
+    quint32 lastSkipped = 0;
+    quint64 dbid = 0; // 0: the id
+    quint32 artworkLink = 0;
 };
 
 DbRecord mhbd(qint32 headerLength, QList<DbRecord> datasets);

@@ -24,6 +24,19 @@ struct SongRecord
     qint32 Discs = 0;
     QString Composer;
     QString AlbumArtist;
+    qint32 Tracks = 0; // the album's track count; 0 when unknown
+    bool Compilation = false;
+    // What the device counted, merged with its Play Counts file. Times are
+    // seconds since 1970 UTC; 0 for never.
+    qint32 Rating = 0; // 0-100, stars x 20
+    qint32 PlayCount = 0;
+    qint64 LastPlayed = 0;
+    qint32 SkipCount = 0;
+    qint64 LastSkipped = 0;
+    // How the artwork database finds the song's picture: by the picture's id
+    // (0 when the record has no link) or by the song's 64-bit database id.
+    quint32 ArtworkLink = 0;
+    quint64 DbId = 0;
 };
 
 // Strings and numbers only: the song table may move its records by copying

@@ -3,6 +3,7 @@
 #include "library/CompressedDatabase.h"
 #include "library/DatabaseBytes.h"
 #include "library/DatabaseWalk.h"
+#include "library/PlayCounts.h"
 #include "library/ProgressSink.h"
 #include "library/RegularFile.h"
 
@@ -99,6 +100,8 @@ DatabaseReport LoadDatabase(const QString& path, Library& library, const UiText&
     DatabaseBytes bytes(file, file.size());
     load(bytes, false, library, uiText, progress, yield, stopRequested, tables == Tables::SongsAndPlaylists, report);
     report.readable = !bytes.failed();
+    if (report.isDatabase && tables == Tables::SongsAndPlaylists)
+        report.playCounts = PlayCounts::mergeFileBeside(path, library.SongTable);
     return report;
 }
 
