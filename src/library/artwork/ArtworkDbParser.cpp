@@ -90,6 +90,10 @@ ArtworkIndex Walk::run()
         return {};
     }
     m_report.isArtworkDb = true;
+    // The file length, when it fits, leaves out whatever follows the database.
+    const qint64 length = u32(8);
+    if (length >= file.headerLength && length <= file.end)
+        file.end = length;
     readSections(file);
     m_report.pictureCount = m_index.pictures.size();
     return std::move(m_index);
