@@ -10,6 +10,7 @@
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
 #include "settings/TextId.h"
+#include "ui/CoverPane.h"
 #include "ui/FileReadingProgress.h"
 #include "ui/NoIPodDialogPrompt.h"
 #include "ui/ProgressBarSink.h"
@@ -17,6 +18,7 @@
 #include "ui/SongListPage.h"
 #include "ui/StatusPanels.h"
 #include "ui/Twips.h"
+
 #include "web/LinkTargets.h"
 
 #include <QAction>
@@ -30,6 +32,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
@@ -132,6 +135,8 @@ void frmStart::buildFrame()
     m_Tab1 = new QTabWidget(frame);
     m_Tab1->setObjectName(QStringLiteral("Tab1"));
     m_picTab1 = new SongListPage(m_state, *m_sBar, *m_pBar, m_services.shell);
+    m_coverPane = new CoverPane(m_state.library, m_picTab1);
+    m_coverPane->follow(*m_picTab1->LV(), *m_picTab1->model());
     m_picTab2 = new QWidget;
     m_picTab2->setObjectName(QStringLiteral("picTab2"));
     m_picTab2->setAutoFillBackground(true);
@@ -216,7 +221,8 @@ void frmStart::Resize()
     const int tabHeight = heightTwips() - 1170;
     m_Tab1->setGeometry(Twips::toPixels(120, this), Twips::toPixels(120, this), Twips::toPixels(tabWidth, this),
                         Twips::toPixels(tabHeight, this));
-    m_picTab1->setListSize(tabWidth - 240, tabHeight - 985);
+    m_picTab1->setListSize(tabWidth - 240 - m_coverPane->widthTwips(), tabHeight - 985);
+    m_coverPane->placeBeside(*m_picTab1->LV());
     m_tmrProgBarRedraw->start();
     update();
 }
@@ -314,6 +320,8 @@ void frmStart::LoadIPodDatabase()
                                                  yield.asFunction(), [this] { return m_unloaded; });
     m_picTab1->libraryChanged();
     m_loading = false;
+    m_coverPane->load(m_state.IPodDrive);
+    Resize();
     m_picTab1->appendPlaylistNames();
     activateWindow();
     setFocus();
@@ -335,6 +343,9 @@ void frmStart::ReadSongsFromFiles()
     m_loading = false;
     if (m_unloaded)
         return;
+    // An ArtworkDB may have survived the database.
+    m_coverPane->load(m_state.IPodDrive);
+    Resize();
     m_picTab1->appendPlaylistNames();
     m_sBar->setPanelText(1, m_state.uiText[Text::StatusOk]);
     m_sBar->setPanelText(2, songsText(m_state.library.SongCount));
@@ -381,6 +392,7 @@ void frmStart::presencePoll()
     }
     m_Timer1->stop();
     m_picTab1->clearForUnplug();
+    m_coverPane->clear();
     if (m_hooks.clearOutputFolder)
         m_hooks.clearOutputFolder();
     m_sBar->setPanelText(2, songsText(0));

@@ -10,6 +10,7 @@
 #include <memory>
 
 struct AppState;
+class CoverPane;
 class IPodFinder;
 class MessageBoxes;
 class NoIPodDialogPrompt;
@@ -52,6 +53,7 @@ public:
     bool isUnloaded() const { return m_unloaded; }
 
     SongListPage* songListPage() const { return m_picTab1; }
+    CoverPane* coverPane() const { return m_coverPane; }
     StatusPanels* statusPanels() const { return m_sBar; }
     QTabWidget* Tab1() const { return m_Tab1; }
     // The second tab's page; the options page goes into its layout.
@@ -103,6 +105,7 @@ private:
 
     QTabWidget* m_Tab1 = nullptr;
     SongListPage* m_picTab1 = nullptr;
+    CoverPane* m_coverPane = nullptr;
     QWidget* m_picTab2 = nullptr;
     StatusPanels* m_sBar = nullptr;
     QProgressBar* m_pBar = nullptr;
