@@ -65,13 +65,12 @@ void CoverPane::showSong(qsizetype songIndex)
         image.scaled(m_picCover->contentsRect().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
-int CoverPane::widthTwips() const
+void CoverPane::takeRoomFrom(QWidget& list)
 {
-    return isHidden() ? 0 : kSideTwips + kGapTwips;
-}
-
-void CoverPane::placeBeside(const QWidget& list)
-{
+    if (isHidden())
+        return;
     const int side = Twips::toPixels(kSideTwips, this);
-    setGeometry(list.geometry().right() + 1 + Twips::toPixels(kGapTwips, this), list.y(), side, side);
+    const int gap = Twips::toPixels(kGapTwips, this);
+    list.resize(list.width() - side - gap, list.height());
+    setGeometry(list.geometry().right() + 1 + gap, list.y(), side, side);
 }

@@ -34,10 +34,9 @@ public:
     // for a song without one.
     void showSong(qsizetype songIndex);
 
-    // The room taken beside the list, in twips; 0 while hidden.
-    int widthTwips() const;
-    // Places the pane right of `list`, its top level with the list's.
-    void placeBeside(const QWidget& list);
+    // While shown, takes its room off the right of `list` (placed at its
+    // full size) and sits there, its top level with the list's.
+    void takeRoomFrom(QWidget& list);
 
     const ArtworkLibrary& artwork() const { return m_artwork; }
     QLabel* picCover() const { return m_picCover; }

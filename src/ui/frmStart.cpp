@@ -221,8 +221,8 @@ void frmStart::Resize()
     const int tabHeight = heightTwips() - 1170;
     m_Tab1->setGeometry(Twips::toPixels(120, this), Twips::toPixels(120, this), Twips::toPixels(tabWidth, this),
                         Twips::toPixels(tabHeight, this));
-    m_picTab1->setListSize(tabWidth - 240 - m_coverPane->widthTwips(), tabHeight - 985);
-    m_coverPane->placeBeside(*m_picTab1->LV());
+    m_picTab1->setListSize(tabWidth - 240, tabHeight - 985);
+    m_coverPane->takeRoomFrom(*m_picTab1->LV());
     m_tmrProgBarRedraw->start();
     update();
 }

@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
 
 #include <cstdlib>
 
@@ -68,6 +69,8 @@ TEST_F(CoverPaneTest, ShowsTheCoverOfTheSongUnderTheCursorBesideTheList)
     ASSERT_TRUE(pane()->isVisible());
     EXPECT_GT(pane()->x(), list()->geometry().right());
     EXPECT_EQ(pane()->y(), list()->y());
+    // The row above the list keeps its places: Start Copy stays clear of the search box.
+    EXPECT_GT(page()->cmdCopy()->x(), page()->XPSearch()->geometry().right());
 
     clickSong(QStringLiteral("Blue"));
     QPixmap shown = pane()->picCover()->pixmap();
