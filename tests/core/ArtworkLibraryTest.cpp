@@ -180,3 +180,26 @@ TEST(ArtworkLibrary, GeometryOutsideTheSlotStaysInsideIt)
 }
 
 } // namespace
+
+namespace {
+
+// A database's own length ends its walk: bytes after it are not records.
+TEST(ArtworkLibrary, BytesAfterTheDatabasesLengthAreNotDamage)
+{
+    QTemporaryDir dir;
+    const QString root = ipodRoot(dir);
+    ArtworkDbWriter writer;
+    writer.addPicture(100, kSongA, TestCovers::quarters(100, 100), {1028});
+    ASSERT_TRUE(writer.writeTo(root));
+    QFile file(root + QStringLiteral("/iPod_Control/Artwork/ArtworkDB"));
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write(QByteArray(100, 'x'));
+    file.close();
+
+    ArtworkLibrary library;
+    library.load(root);
+    EXPECT_FALSE(library.report().damaged());
+    EXPECT_TRUE(library.pictureFor(100, kSongA));
+}
+
+} // namespace

@@ -111,7 +111,7 @@ CoverPixels decode(QByteArrayView bytes, const ArtworkFormat& format, const Artw
     CoverPixels pixels;
     pixels.width = area.width;
     pixels.height = area.height;
-    pixels.rgb.resize(qsizetype(area.width) * area.height * 3);
+    pixels.rgb = QByteArray(qsizetype(area.width) * area.height * 3, Qt::Uninitialized);
     const auto* data = reinterpret_cast<const uchar*>(bytes.data());
     char* out = pixels.rgb.data();
     switch (format.pixels) {

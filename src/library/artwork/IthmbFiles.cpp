@@ -63,11 +63,13 @@ QByteArray IthmbFiles::read(const ArtworkSlot& slot, QString* problem)
         *problem = QStringLiteral("slot at %1 past the end of \"%2\"").arg(slot.offset).arg(slot.file.left(80));
         return {};
     }
-    QByteArray bytes(slot.byteCount, Qt::Uninitialized);
-    if (!m_file.seek(slot.offset) || m_file.read(bytes.data(), slot.byteCount) != slot.byteCount) {
+    // One buffer serves every read; it is reused as long as the caller lets
+    // go of the previous slot before asking for the next.
+    m_buffer.resize(slot.byteCount);
+    if (!m_file.seek(slot.offset) || m_file.read(m_buffer.data(), slot.byteCount) != slot.byteCount) {
         *problem = QStringLiteral("cannot read \"%1\"").arg(slot.file.left(80));
         m_file.close();
         return {};
     }
-    return bytes;
+    return m_buffer;
 }

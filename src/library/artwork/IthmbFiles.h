@@ -33,4 +33,5 @@ private:
     QString m_root;
     QString m_openName; // the file of the last read, kept open for the next
     QFile m_file;
+    QByteArray m_buffer;
 };
