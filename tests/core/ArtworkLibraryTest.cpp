@@ -101,6 +101,16 @@ TEST_F(ArtworkSharing, SongsOfAnAlbumShareOnePictureThroughTheirLink)
     EXPECT_EQ(library.pictureCount(), 2);
 }
 
+TEST_F(ArtworkSharing, TheSongsOfAnAlbumGetTheSameJpeg)
+{
+    const QByteArray first = library.jpegFor(0, kSongA);
+    ASSERT_TRUE(first.startsWith("\xff\xd8\xff"));
+    EXPECT_EQ(library.jpegFor(100, kSongB), first);
+    EXPECT_TRUE(library.jpegFor(100, kSongB).isSharedWith(first));
+    EXPECT_NE(library.jpegFor(0, kSongD), first);
+    EXPECT_TRUE(library.jpegFor(0, kSongB).isEmpty());
+}
+
 TEST_F(ArtworkSharing, ALinkToNoRecordFallsBackOnTheDbid)
 {
     const auto picture = library.pictureFor(999, kSongD);

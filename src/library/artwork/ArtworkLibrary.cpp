@@ -5,6 +5,7 @@
 #include "library/artwork/ArtworkDbParser.h"
 #include "library/artwork/ArtworkDecoder.h"
 #include "library/artwork/ArtworkFormat.h"
+#include "library/artwork/CoverEncoder.h"
 #include "library/artwork/IthmbFiles.h"
 
 #include <QFile>
@@ -24,6 +25,8 @@ void ArtworkLibrary::clear()
     m_kept.clear();
     m_keptOrder.clear();
     m_keptBytes = 0;
+    m_lastJpegIndex = -1;
+    m_lastJpeg.clear();
 }
 
 void ArtworkLibrary::load(const QString& root)
@@ -73,14 +76,32 @@ void ArtworkLibrary::indexPictures()
     }
 }
 
-std::shared_ptr<const CoverPixels> ArtworkLibrary::pictureFor(quint32 artworkId, quint64 dbid)
+qsizetype ArtworkLibrary::indexFor(quint32 artworkId, quint64 dbid) const
 {
     // On iPods that share one record among an album's songs, the record's
     // song id names only the first song; the others find it by their link.
     qsizetype index = artworkId != 0 ? m_byId.value(artworkId, -1) : -1;
     if (index < 0 && dbid != 0)
         index = m_bySong.value(dbid, -1);
-    return pictureAt(index);
+    return index;
+}
+
+std::shared_ptr<const CoverPixels> ArtworkLibrary::pictureFor(quint32 artworkId, quint64 dbid)
+{
+    return pictureAt(indexFor(artworkId, dbid));
+}
+
+QByteArray ArtworkLibrary::jpegFor(quint32 artworkId, quint64 dbid)
+{
+    const qsizetype index = indexFor(artworkId, dbid);
+    if (index < 0)
+        return {};
+    if (index != m_lastJpegIndex) {
+        const auto picture = pictureAt(index);
+        m_lastJpeg = picture ? CoverEncoder::jpeg(*picture) : QByteArray();
+        m_lastJpegIndex = index;
+    }
+    return m_lastJpeg;
 }
 
 std::shared_ptr<const CoverPixels> ArtworkLibrary::pictureAt(qsizetype index)

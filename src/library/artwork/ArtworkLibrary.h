@@ -47,12 +47,17 @@ public:
     std::shared_ptr<const CoverPixels> pictureFor(quint32 artworkId, quint64 dbid);
     // The nth picture record's picture.
     std::shared_ptr<const CoverPixels> pictureAt(qsizetype index);
+    // The song's picture as JPEG bytes; empty when it has none. The songs of
+    // an album come one after another, so the last picture's bytes are kept
+    // for the next song that shares it.
+    QByteArray jpegFor(quint32 artworkId, quint64 dbid);
 
 private:
     void clear();
     void indexPictures();
     std::shared_ptr<const CoverPixels> decodePicture(const ArtworkPicture& picture);
     void keep(qsizetype index, std::shared_ptr<const CoverPixels> pixels);
+    qsizetype indexFor(quint32 artworkId, quint64 dbid) const;
 
     ArtworkIndex m_index;
     ArtworkReport m_report;
@@ -64,4 +69,6 @@ private:
     QHash<qsizetype, std::shared_ptr<const CoverPixels>> m_kept;
     QList<qsizetype> m_keptOrder;
     qint64 m_keptBytes = 0;
+    qsizetype m_lastJpegIndex = -1;
+    QByteArray m_lastJpeg;
 };
