@@ -1,6 +1,8 @@
 #include "device/DemoIPod.h"
 
+#include "device/DemoCovers.h"
 #include "library/ITunesDbWriter.h"
+#include "library/artwork/ArtworkDbWriter.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -16,6 +18,7 @@ namespace {
 
 constexpr int kSampleRate = 8000;
 constexpr int kSongCount = 40;
+constexpr quint32 kFirstPicture = 100;
 
 struct Album
 {
@@ -125,6 +128,9 @@ bool write(const QString& root, QString* error)
     }
 
     ITunesDbWriter::Database db;
+    // One picture per album: its record names the album's first song, and
+    // every song of the album links to it.
+    ArtworkDbWriter art;
     QList<qint32> all;
     QList<qint32> jazzAndFolk;
     QList<qint32> openers;
@@ -163,6 +169,10 @@ bool write(const QString& root, QString* error)
                 jazzAndFolk.append(id);
             if (n % 5 == 0)
                 openers.append(id);
+            const quint32 picture = kFirstPicture + n / 5;
+            track.fields.artworkLink = picture;
+            if (n % 5 == 0)
+                art.addPicture(picture, quint64(id), DemoCovers::album(n / 5), {1028, 1029});
         }
         all.append(id);
         db.tracks.append(track);
@@ -173,7 +183,9 @@ bool write(const QString& root, QString* error)
                     {QStringLiteral("Album Openers"), openers, {}},
                     {QStringLiteral("Zo\u00eb\u2019s Backwards Mix"), reversed, {}}};
     db.podcasts = {{QStringLiteral("The Zopra Hour"), episodes}};
-    return writeFile(base.filePath(QStringLiteral("iPod_Control/iTunes/iTunesDB")), ITunesDbWriter::write(db), error);
+    return art.writeTo(root, error)
+           && writeFile(base.filePath(QStringLiteral("iPod_Control/iTunes/iTunesDB")), ITunesDbWriter::write(db),
+                        error);
 }
 
 } // namespace DemoIPod

@@ -84,7 +84,8 @@ QList<TransferFailure> CopyDetails::writeCover(const QString& folder, const Song
         return {};
     m_coveredFolders.insert(folder);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a full disk fails the write and not the commit.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return {{file.errorString(), TransferRoutine::Activate, kCoverCreateStatement}};
     if (file.write(picture) != picture.size())
         return {{file.errorString(), TransferRoutine::Activate, kCoverWriteStatement}};

@@ -40,7 +40,9 @@ QList<TransferFailure> LibraryCsv::write() const
     const QString path = m_outputFolder + kFileName;
     QList<TransferFailure> failures = FolderMaker::makeFolderPath(path);
     QSaveFile file(OutputPath::toFileSystemPath(path));
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered: a write that fails (a full disk) fails here; a buffered one
+    // would leave an empty file for the commit to put in place.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         failures.append({file.errorString(), TransferRoutine::Activate, kCreateStatement});
         return failures;
     }

@@ -90,7 +90,7 @@ TransferResult TransferRun::run()
     if (c.running())
         TransferRetryPass(c).run();
     c.reportNotWritten(c.playlist.write());
-    c.reportAll(c.details->finish());
+    c.reportNotWritten(c.details->finish());
     writeAllPlaylists();
     flushToDisk();
     if (c.running())

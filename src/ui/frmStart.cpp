@@ -9,6 +9,7 @@
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
 #include "settings/TextId.h"
+#include "ui/CoverPane.h"
 #include "ui/DialogLook.h"
 #include "ui/NoIPodDialogPrompt.h"
 #include "ui/ProgressBarSink.h"
@@ -31,6 +32,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
@@ -130,6 +132,8 @@ void frmStart::buildFrame()
     m_Tab1 = new QTabWidget(frame);
     m_Tab1->setObjectName(QStringLiteral("Tab1"));
     m_picTab1 = new SongListPage(m_state, *m_sBar, *m_pBar, m_services.shell);
+    m_coverPane = new CoverPane(m_state.library, m_picTab1);
+    m_coverPane->follow(*m_picTab1->LV(), *m_picTab1->model());
     m_picTab2 = new QWidget;
     m_picTab2->setObjectName(QStringLiteral("picTab2"));
     m_picTab2->setAutoFillBackground(true);
@@ -212,6 +216,7 @@ void frmStart::Resize()
     m_Tab1->setGeometry(Twips::toPixels(120, this), Twips::toPixels(120, this), Twips::toPixels(tabWidth, this),
                         Twips::toPixels(tabHeight, this));
     m_picTab1->setListSize(tabWidth - 240, tabHeight - 985);
+    m_coverPane->takeRoomFrom(*m_picTab1->LV());
     m_tmrProgBarRedraw->start();
     update();
 }
@@ -301,6 +306,8 @@ void frmStart::LoadIPodDatabase(std::function<void()> then)
                            [this, then = std::move(then)](const DatabaseReport& report, SongRows& rows) {
                                m_loadReport = report;
                                m_picTab1->adoptRows(std::move(rows));
+                               m_coverPane->load(m_state.IPodDrive);
+                               Resize();
                                m_picTab1->appendPlaylistNames();
                                activateWindow();
                                setFocus();
@@ -317,6 +324,9 @@ void frmStart::ReadSongsFromFiles()
     m_sBar->setPanelText(3, m_state.uiText[Text::SelectedLabel] + QStringLiteral(" 0"));
     m_loader->loadFromFiles(m_state.IPodDrive, [this](const DatabaseReport&, SongRows& rows) {
         m_picTab1->adoptRows(std::move(rows));
+        // An ArtworkDB may have survived the database.
+        m_coverPane->load(m_state.IPodDrive);
+        Resize();
         m_picTab1->appendPlaylistNames();
         m_sBar->setPanelText(1, m_state.uiText[Text::StatusOk]);
         m_sBar->setPanelText(2, songsText(m_state.library.SongCount));
@@ -365,6 +375,7 @@ void frmStart::unplugged()
 {
     m_Timer1->stop();
     m_picTab1->clearForUnplug();
+    m_coverPane->clear();
     if (m_hooks.clearOutputFolder)
         m_hooks.clearOutputFolder();
     m_sBar->setPanelText(2, songsText(0));

@@ -11,6 +11,7 @@
 #include <memory>
 
 struct AppState;
+class CoverPane;
 class IPodFinder;
 class IPodWorker;
 class LibraryLoader;
@@ -59,6 +60,7 @@ public:
     bool isUnloaded() const { return m_unloaded; }
 
     SongListPage* songListPage() const { return m_picTab1; }
+    CoverPane* coverPane() const { return m_coverPane; }
     StatusPanels* statusPanels() const { return m_sBar; }
     QTabWidget* Tab1() const { return m_Tab1; }
     // The second tab's page; the options page goes into its layout.
@@ -116,6 +118,7 @@ private:
 
     QTabWidget* m_Tab1 = nullptr;
     SongListPage* m_picTab1 = nullptr;
+    CoverPane* m_coverPane = nullptr;
     QWidget* m_picTab2 = nullptr;
     StatusPanels* m_sBar = nullptr;
     QProgressBar* m_pBar = nullptr;

@@ -6,9 +6,9 @@
 #include "TransferSandbox.h"
 #include "settings/TextId.h"
 #include "settings/UiText.h"
+#include "transfer/OutputPath.h"
 #include "transfer/TransferRun.h"
 
-#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -130,8 +130,9 @@ TEST_P(FailingSongTest, FailsOrSalvagesThatSongOnlyAfterTheHealthyOnes)
         EXPECT_TRUE(m_box.readOutput(song(c.twoCopiedAs)) == zeroed(songBytes(2), c.twoZeroed));
 
     if (c.failure) {
-        const QString label =
-            QStringLiteral("Artist - Two [") + m_box.ipodRoot() + kMusic + QStringLiteral("BBBB.mp3]");
+        const QString label = QStringLiteral("Artist - Two [")
+                              + OutputPath::toFileSystemPath(m_box.ipodRoot() + kMusic + QStringLiteral("BBBB.mp3"))
+                              + u']';
         ASSERT_EQ(m_messages.failures.size(), 1);
         EXPECT_TRUE(m_messages.failures[0].startsWith(label + QStringLiteral("\r\n") + QLatin1String(c.failure)
                                                       + QStringLiteral("\r\n")))

@@ -1,0 +1,102 @@
+#include "MainWindowFixture.h"
+
+#include "library/artwork/ArtworkDbWriter.h"
+#include "ui/CoverPane.h"
+
+#include "TestCovers.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr quint32 kPicture = 100;
+
+// Rockaway (id 10) owns the picture; Blue (11) shares it through its link,
+// as the songs of an album do; Green (12) has none.
+ITunesDbWriter::Database songsWithArt()
+{
+    ITunesDbWriter::Database db = TestIPod::threeSongs();
+    db.tracks[1].fields.artworkLink = kPicture;
+    return db;
+}
+
+class CoverPaneTest : public MainWindowFixture
+{
+protected:
+    void startOn(bool withArt)
+    {
+        const QString root = drive(QStringLiteral("ipod"));
+        ASSERT_FALSE(TestIPod::write(root, songsWithArt(), true).isEmpty());
+        if (withArt) {
+            ArtworkDbWriter art;
+            art.addPicture(kPicture, 10, TestCovers::quarters(200, 100), {1028, 1029});
+            ASSERT_TRUE(art.writeTo(root));
+        }
+        m_drives.roots = {root};
+        startLoaded();
+        ASSERT_EQ(model()->rowCount(), 3);
+    }
+
+    CoverPane* pane() const { return m_window->coverPane(); }
+
+    void clickSong(const QString& title)
+    {
+        for (int row = 0; row < model()->rowCount(); ++row) {
+            if (model()->row(row).Title == title) {
+                const QRect rect = list()->visualRect(model()->index(row, SongListModel::Artist));
+                QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, rect.center());
+                return;
+            }
+        }
+        ADD_FAILURE() << "no row " << title.toStdString();
+    }
+
+    // The colour shown at a fraction of the picture's width and height.
+    QColor shownAt(double fx, double fy) const
+    {
+        const QImage image = pane()->picCover()->pixmap().toImage();
+        return image.pixelColor(int(image.width() * fx), int(image.height() * fy));
+    }
+};
+
+TEST_F(CoverPaneTest, ShowsTheCoverOfTheSongUnderTheCursorBesideTheList)
+{
+    startOn(true);
+    ASSERT_TRUE(pane()->isVisible());
+    EXPECT_GT(pane()->x(), list()->geometry().right());
+    EXPECT_EQ(pane()->y(), list()->y());
+    // The row above the list keeps its places: Start Copy stays clear of the search box.
+    EXPECT_GT(page()->cmdCopy()->x(), page()->XPSearch()->geometry().right());
+
+    clickSong(QStringLiteral("Blue"));
+    QPixmap shown = pane()->picCover()->pixmap();
+    ASSERT_FALSE(shown.isNull());
+    // A 2:1 cover stays 2:1: its padding was removed.
+    EXPECT_NEAR(double(shown.width()) / shown.height(), 2.0, 0.05);
+    const QColor topLeft = shownAt(0.25, 0.25);
+    const QColor bottomRight = shownAt(0.75, 0.75);
+    EXPECT_LE(std::abs(topLeft.red() - 200) + std::abs(topLeft.green() - 30) + std::abs(topLeft.blue() - 90), 24);
+    EXPECT_GE(bottomRight.lightness(), 235);
+
+    clickSong(QStringLiteral("Green"));
+    EXPECT_TRUE(pane()->picCover()->pixmap().isNull());
+    clickSong(QStringLiteral("Rockaway"));
+    EXPECT_FALSE(pane()->picCover()->pixmap().isNull());
+}
+
+TEST_F(CoverPaneTest, IsHiddenAndTheListKeepsItsWidthWithoutArt)
+{
+    startOn(false);
+    EXPECT_FALSE(pane()->isVisible());
+    const int listWidth = list()->width();
+    clickSong(QStringLiteral("Blue"));
+    EXPECT_TRUE(pane()->picCover()->pixmap().isNull());
+    EXPECT_EQ(list()->width(), listWidth);
+    EXPECT_GT(list()->geometry().right(), m_window->songListPage()->width() - 40);
+}
+
+} // namespace
