@@ -126,5 +126,8 @@ enum : int {
     TryingAgain = 144,
     KeepDamagedOption = 145,
     CopiedWithUnreadable = 146,
+    StatusDamaged = 147,
+    NoSongMatches = 148,
+    SongsFromBoth = 149,
 };
 } // namespace Text

@@ -153,6 +153,9 @@ const std::array<const char16_t*, UiText::kEntryCount> kEnglish = {
     u"Trying again: song %1 of %2",                                                             // 144
     u"Keep songs with unreadable parts",                                                        // 145
     u"copied with %1 KB unreadable at %2",                                                      // 146
+    u"Status: Database damaged",                                                                // 147
+    u"No song matches the search.",                                                             // 148
+    u"%1 songs were read from the database and %2 more from their files.",                      // 149
 };
 
 const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
@@ -304,6 +307,9 @@ const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
     u"Neuer Versuch: Lied %1 von %2",                                                                     // 144
     u"Lieder mit unlesbaren Stellen behalten",                                                            // 145
     u"kopiert, %1 KB unlesbar bei %2",                                                                    // 146
+    u"Status: Datenbank beschädigt",                                                                      // 147
+    u"Kein Lied passt zur Suche.",                                                                        // 148
+    u"%1 Lieder wurden aus der Datenbank gelesen und %2 weitere aus ihren Dateien.",                      // 149
 };
 
 const std::array<const char16_t*, UiText::kEntryCount> kSpanish = {
@@ -455,6 +461,9 @@ const std::array<const char16_t*, UiText::kEntryCount> kSpanish = {
     u"Nuevo intento: canción %1 de %2",                                                                // 144
     u"Conservar canciones con partes ilegibles",                                                       // 145
     u"copiada con %1 KB ilegibles en %2",                                                              // 146
+    u"Estado: Base de datos dañada",                                                                   // 147
+    u"Ninguna canción coincide con la búsqueda.",                                                      // 148
+    u"Se leyeron %1 canciones de la base de datos y %2 más de sus archivos.",                          // 149
 };
 
 const std::array<const char16_t*, UiText::kEntryCount>* tableFor(const QString& key)

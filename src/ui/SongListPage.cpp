@@ -3,6 +3,8 @@
 #include "device/IPodPath.h"
 #include "device/SizeText.h"
 #include "library/LargePages.h"
+#include "library/MasterPlaylistName.h"
+#include "library/SearchFold.h"
 #include "settings/AppState.h"
 #include "settings/TextId.h"
 #include "ui/ProgressBarSink.h"
@@ -38,7 +40,7 @@ QString searchTextOf(const SongRecord& song)
     // One text per song so that a keystroke is one substring search; the
     // separator cannot be typed, so no match spans two fields.
     const QChar separator(0x1f);
-    return (song.Title + separator + song.Artist + separator + song.Album + separator + song.Genre).toLower();
+    return searchFold(song.Title + separator + song.Artist + separator + song.Album + separator + song.Genre);
 }
 
 } // namespace
@@ -77,6 +79,7 @@ SongListPage::SongListPage(AppState& state, StatusPanels& statusPanels, QProgres
     QPalette searchPalette = m_XPSearch->palette();
     searchPalette.setColor(QPalette::Base, Qt::white);
     m_XPSearch->setPalette(searchPalette);
+    m_XPSearch->setClearButtonEnabled(true);
 
     m_Label2->setBuddy(m_cmbPlaylists);
     m_Label3->setBuddy(m_XPSearch);
@@ -111,6 +114,13 @@ SongListPage::SongListPage(AppState& state, StatusPanels& statusPanels, QProgres
     m_LV->installEventFilter(this);
     m_model->setBoldFont(bold);
 
+    // Said over the empty list when a search finds nothing.
+    m_lblNoMatch = new QLabel(m_LV->viewport());
+    m_lblNoMatch->setObjectName(QStringLiteral("lblNoMatch"));
+    m_lblNoMatch->setAlignment(Qt::AlignCenter);
+    m_lblNoMatch->setWordWrap(true);
+    m_lblNoMatch->hide();
+
     place(m_Label2, 0, 45, 2655, 255);
     place(m_cmbPlaylists, 960, 0, kPlaylistBoxWidth, 315);
     place(m_Label3, 5400, 45, kLabel3Width, 225);
@@ -127,6 +137,9 @@ SongListPage::SongListPage(AppState& state, StatusPanels& statusPanels, QProgres
     connect(m_LV, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { m_mnuPopup->popup(m_LV->viewport()->mapToGlobal(at)); });
     connect(m_cmdCopy, &QPushButton::clicked, this, &SongListPage::startCopyRequested);
+    // Every refill (a search, a playlist, an unplug) drops the ticks, so the
+    // summary and the copy commands follow each one, not only tick changes.
+    connect(m_model.get(), &QAbstractItemModel::modelReset, this, &SongListPage::UpdateSelectionSummary);
 }
 
 SongListPage::~SongListPage() = default;
@@ -179,6 +192,7 @@ void SongListPage::setListSize(int widthTwips, int heightTwips)
 {
     m_LV->resize(Twips::toPixels(widthTwips, this), Twips::toPixels(heightTwips, this));
     m_cmdCopy->move(m_LV->geometry().right() + 1 - m_cmdCopy->width(), m_cmdCopy->y());
+    showNoMatch();
 }
 
 void SongListPage::setPlaylistBoxLeft(int leftTwips)
@@ -192,6 +206,26 @@ void SongListPage::setStartCopyEnabled(bool enabled)
 {
     m_cmdCopy->setEnabled(enabled);
     emit startCopyEnabledChanged(enabled);
+}
+
+void SongListPage::applyLanguage()
+{
+    showNoMatch();
+    Library& library = m_state.library;
+    if (library.PlaylistTable.isEmpty() || m_cmbPlaylists->count() == 0)
+        return;
+    library.PlaylistTable.first().PlayListName = masterPlaylistName(library.IPodName, m_state.uiText);
+    m_cmbPlaylists->setItemText(0, library.PlaylistTable.first().PlayListName);
+}
+
+void SongListPage::showNoMatch()
+{
+    const bool nothingFound = m_model->rowCount() == 0 && !m_XPSearch->text().isEmpty();
+    if (nothingFound) {
+        m_lblNoMatch->setText(m_state.uiText[Text::NoSongMatches]);
+        m_lblNoMatch->setGeometry(m_LV->viewport()->rect());
+    }
+    m_lblNoMatch->setVisible(nothingFound);
 }
 
 void SongListPage::libraryChanged()
@@ -248,7 +282,6 @@ void SongListPage::choosePlaylist(int index)
 void SongListPage::clearForUnplug()
 {
     m_model->clear();
-    setStartCopyEnabled(false);
     m_cmbPlaylists->clear();
     m_cache.reset();
     ++m_fillGeneration;
@@ -310,14 +343,13 @@ bool SongListPage::fill(int playlistIndex, int generation)
 void SongListPage::onSearchChanged(const QString& text)
 {
     const int generation = ++m_fillGeneration;
-    setStartCopyEnabled(false);
     if (text.isEmpty()) {
         fill(0, generation);
         return;
     }
     const QStringList& texts = searchTexts();
     const SongCache& songs = cache();
-    const QString needle = text.toLower();
+    const QString needle = searchFold(text);
     QList<qsizetype> matches;
     matches.reserve(texts.size());
     for (qsizetype i = 0; i < texts.size(); ++i) {
@@ -341,7 +373,6 @@ void SongListPage::onPlaylistClicked(int index)
         const bool wasBlocked = m_XPSearch->blockSignals(true);
         m_XPSearch->clear();
         m_XPSearch->blockSignals(wasBlocked);
-        setStartCopyEnabled(false);
         if (!fill(0, generation))
             return;
     }
@@ -408,19 +439,15 @@ void SongListPage::tickAllRows(bool ticked)
 void SongListPage::UpdateSelectionSummary()
 {
     qint64 count = 0;
-    qint64 totalBytes = 0;
     for (const SongRow& row : m_model->rows()) {
-        if (row.ticked) {
+        if (row.ticked)
             ++count;
-            totalBytes += row.Bytes.toLongLong();
-        }
     }
-    if (count == 0) {
-        setStartCopyEnabled(false);
-        return;
-    }
-    setStartCopyEnabled(totalBytes > 0);
-    m_statusPanels.setPanelText(3, m_state.uiText[Text::SelectedLabel] + QString::number(count));
+    // A song whose size the database gives as 0 is still copied: its file is
+    // what counts.
+    setStartCopyEnabled(count > 0);
+    showNoMatch();
+    m_statusPanels.setPanelText(3, m_state.uiText[Text::SelectedLabel] + u' ' + QString::number(count));
     m_statusPanels.setPanelText(4, m_state.FreeSpaceText);
 }
 

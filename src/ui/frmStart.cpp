@@ -4,6 +4,7 @@
 #include "device/IPodPath.h"
 #include "device/SizeText.h"
 #include "library/RateLimitedYield.h"
+#include "library/SongsFromFiles.h"
 #include "library/TagSongSource.h"
 #include "library/mdliTunesDBLoad.h"
 #include "settings/AppState.h"
@@ -116,7 +117,7 @@ void frmStart::buildFrame()
     frame->setMinimumSize(Twips::toPixels(kWindowWidth - 120, this), Twips::toPixels(6870, this));
     setCentralWidget(frame);
 
-    m_sBar = new StatusPanels(this);
+    m_sBar = new StatusPanels(m_state.uiText, this);
     setStatusBar(m_sBar);
     m_pBar = new QProgressBar(m_sBar);
     m_pBar->setObjectName(QStringLiteral("pBar"));
@@ -321,6 +322,11 @@ void frmStart::LoadIPodDatabase()
 
 void frmStart::ReadSongsFromFiles()
 {
+    readSongs(false);
+}
+
+void frmStart::readSongs(bool keepDatabaseSongs)
+{
     if (m_loading || m_unloaded || m_state.IPodDrive.isEmpty())
         return;
     m_loading = true;
@@ -329,17 +335,27 @@ void frmStart::ReadSongsFromFiles()
     m_sBar->setPanelText(3, m_state.uiText[Text::SelectedLabel] + QStringLiteral(" 0"));
     FileReadingProgress progress(*m_progress, *m_sBar, m_state.uiText);
     RateLimitedYield yield(processEvents);
-    TagSongSource::load(m_state.IPodDrive, m_state.library, m_state.uiText, &progress, yield.asFunction(),
+    Library files;
+    TagSongSource::load(m_state.IPodDrive, files, m_state.uiText, &progress, yield.asFunction(),
                         [this] { return m_unloaded; });
+    SongsFromFiles counts;
+    if (keepDatabaseSongs)
+        counts = SongsFromFiles::addUnnamed(m_state.library, files);
+    else
+        m_state.library = std::move(files);
     m_picTab1->libraryChanged();
     m_loading = false;
     if (m_unloaded)
         return;
     m_picTab1->appendPlaylistNames();
-    m_sBar->setPanelText(1, m_state.uiText[Text::StatusOk]);
+    m_sBar->setPanelText(1, m_state.uiText[keepDatabaseSongs ? Text::StatusDamaged : Text::StatusOk]);
     m_sBar->setPanelText(2, songsText(m_state.library.SongCount));
     setWindowTitle(m_state.BuildCaption + QStringLiteral(" ~ ") + m_state.library.IPodName);
     m_picTab1->choosePlaylist(0);
+    if (keepDatabaseSongs)
+        m_services.messages->showMessage(
+            this, MessageBoxes::Icon::Information, QStringLiteral("Zopra"),
+            m_state.uiText[Text::SongsFromBoth].arg(counts.fromDatabase).arg(counts.fromFiles));
 }
 
 // Asked once per load when the database could not give the songs; true when
@@ -360,7 +376,8 @@ bool frmStart::offerSongsFromFiles()
                                        text[reason] + QStringLiteral("\n\n") + text[Text::ReadFromFilesQuestion]))
         return false;
     m_loadReport = DatabaseReport();
-    ReadSongsFromFiles();
+    // A damaged database keeps what it gave; the files add what it did not name.
+    readSongs(reason == Text::DatabaseDamaged);
     return true;
 }
 
@@ -413,6 +430,7 @@ void frmStart::reportDamage()
         return;
     const qint64 at = m_loadReport.damagedAt;
     m_loadReport = DatabaseReport();
+    m_sBar->setPanelText(1, m_state.uiText[Text::StatusDamaged]);
     m_services.messages->showMessage(this, MessageBoxes::Icon::Information, QStringLiteral("Zopra"),
                                      m_state.uiText[Text::DatabaseDamagedAt].arg(at));
 }

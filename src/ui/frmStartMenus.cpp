@@ -156,9 +156,13 @@ void frmStart::ApplyLanguage()
 
     m_Tab1->setTabText(1, text[Text::OutputOptions]);
 
-    m_sBar->setPanelText(2, text[Text::SongsLabel] + QStringLiteral(" 0"));
-    m_sBar->setPanelText(3, text[Text::SelectedLabel] + QStringLiteral(" 0"));
-    m_sBar->setPanelText(4, m_state.FreeSpaceText);
+    // The panels keep their counts; the free space text is made in the new language.
+    m_sBar->applyLanguage();
+    if (!m_state.IPodDrive.isEmpty())
+        freeSpaceTick();
+    else
+        m_sBar->setPanelText(4, m_state.FreeSpaceText);
+    m_picTab1->applyLanguage();
 
     // The labels are their controls' buddies: the first letter is the key,
     // and the caption names the control for screen readers.

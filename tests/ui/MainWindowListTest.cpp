@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <functional>
+
 namespace {
 
 // Titles, artists, albums and genres chosen so that each search case below
@@ -113,7 +115,7 @@ TEST_F(MainWindowListTest, OneClickOnARowOrItsCheckBoxInvertsItsTickOnce)
 {
     clickRow(1);
     EXPECT_EQ(ticks(), (QList<bool>{false, true, false, false, false}));
-    EXPECT_EQ(panel(3), QStringLiteral("Selected:1"));
+    EXPECT_EQ(panel(3), QStringLiteral("Selected: 1"));
     EXPECT_TRUE(page()->cmdCopy()->isEnabled());
     EXPECT_TRUE(startCopyItem()->isEnabled());
 
@@ -136,21 +138,56 @@ TEST_F(MainWindowListTest, SpaceTogglesTheCurrentRowOnce)
     EXPECT_EQ(ticks(), QList<bool>(5, false));
 }
 
-TEST_F(MainWindowListTest, StartCopyNeedsATickedSizeAboveZero)
+TEST_F(MainWindowListTest, StartCopyIsOnWhileASongIsTickedWhateverItsSize)
 {
     const int zeroBytes = listedTitles().indexOf(QStringLiteral("Green"));
     clickRow(zeroBytes);
-    EXPECT_EQ(panel(3), QStringLiteral("Selected:1"));
-    EXPECT_FALSE(page()->cmdCopy()->isEnabled());
-    EXPECT_FALSE(startCopyItem()->isEnabled());
+    EXPECT_EQ(panel(3), QStringLiteral("Selected: 1"));
+    EXPECT_TRUE(page()->cmdCopy()->isEnabled());
+    EXPECT_TRUE(startCopyItem()->isEnabled());
 
     clickRow(0);
-    EXPECT_TRUE(page()->cmdCopy()->isEnabled());
+    EXPECT_EQ(panel(3), QStringLiteral("Selected: 2"));
     clickRow(0);
     clickRow(zeroBytes);
     EXPECT_FALSE(page()->cmdCopy()->isEnabled());
-    EXPECT_EQ(panel(3), QStringLiteral("Selected:1")) << "no tick leaves the count as it was";
+    EXPECT_FALSE(startCopyItem()->isEnabled());
+    EXPECT_EQ(panel(3), QStringLiteral("Selected: 0"));
 }
+
+// Each way the list is refilled drops the ticks; the summary and both copy
+// commands must say so, or a copy of nothing could be started.
+struct RefillCase
+{
+    const char* name;
+    std::function<void(SongListPage*)> refill;
+};
+
+class MainWindowRefillTest : public MainWindowListTest, public ::testing::WithParamInterface<RefillCase>
+{};
+
+TEST_P(MainWindowRefillTest, ARefillClearsTheSummaryAndTheCopyCommands)
+{
+    page()->mnuSelectall()->trigger();
+    ASSERT_EQ(panel(3), QStringLiteral("Selected: 5"));
+    ASSERT_TRUE(startCopyItem()->isEnabled());
+
+    GetParam().refill(page());
+
+    EXPECT_EQ(ticks(), QList<bool>(model()->rowCount(), false));
+    EXPECT_EQ(panel(3), QStringLiteral("Selected: 0"));
+    EXPECT_FALSE(page()->cmdCopy()->isEnabled());
+    EXPECT_FALSE(startCopyItem()->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refills, MainWindowRefillTest,
+    ::testing::Values(
+        RefillCase{"search", [](SongListPage* p) { QTest::keyClicks(p->XPSearch(), QStringLiteral("rock")); }},
+        RefillCase{"playlist", [](SongListPage* p) { p->choosePlaylist(1); }},
+        RefillCase{"samePlaylist", [](SongListPage* p) { p->choosePlaylist(0); }},
+        RefillCase{"noMatch", [](SongListPage* p) { QTest::keyClicks(p->XPSearch(), QStringLiteral("zzz")); }}),
+    [](const ::testing::TestParamInfo<RefillCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowListTest, SelectAndDeselectActOnTheSelectedRowsOnly)
 {
@@ -161,7 +198,7 @@ TEST_F(MainWindowListTest, SelectAndDeselectActOnTheSelectedRowsOnly)
 
     page()->mnuUntick()->trigger();
     EXPECT_EQ(ticks(), (QList<bool>{true, false, true, false, true}));
-    EXPECT_EQ(panel(3), QStringLiteral("Selected:3"));
+    EXPECT_EQ(panel(3), QStringLiteral("Selected: 3"));
 
     page()->mnudeselectall()->trigger();
     EXPECT_EQ(ticks(), QList<bool>(5, false));
@@ -180,7 +217,7 @@ TEST_F(MainWindowListTest, CtrlATicksEveryRowEvenFromTheSearchBoxButCtrlShiftADo
     QTest::keyClick(search, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(ticks(), QList<bool>(5, true));
     EXPECT_TRUE(search->text().isEmpty()) << "the key ticks; it does not type";
-    EXPECT_EQ(panel(3), QStringLiteral("Selected:5"));
+    EXPECT_EQ(panel(3), QStringLiteral("Selected: 5"));
     expectBoldEqualsTick();
 }
 
@@ -365,6 +402,9 @@ struct LanguageCase
     const char* songs;
     const char* secondTab;
     int playlistBoxLeft; // twips
+    const char* status;
+    const char* selected;
+    const char* allSongs;
 };
 
 class MainWindowLanguageTest : public MainWindowListTest, public ::testing::WithParamInterface<LanguageCase>
@@ -373,6 +413,9 @@ class MainWindowLanguageTest : public MainWindowListTest, public ::testing::With
 TEST_P(MainWindowLanguageTest, TheLanguageMenuSwitchesTextsLayoutChecksAndTheSetting)
 {
     const LanguageCase& c = GetParam();
+    clickRow(1);
+    clickRow(3);
+    m_window->findChild<QAction*>(QStringLiteral("mnuSpanish"))->trigger();
     m_window->findChild<QAction*>(QStringLiteral("mnuGerman"))->trigger();
     m_window->findChild<QAction*>(QString::fromLatin1(c.item))->trigger();
 
@@ -380,7 +423,12 @@ TEST_P(MainWindowLanguageTest, TheLanguageMenuSwitchesTextsLayoutChecksAndTheSet
     for (const char* item : {"mnuEnglish", "mnuGerman", "mnuSpanish"})
         EXPECT_EQ(m_window->findChild<QAction*>(QString::fromLatin1(item))->isChecked(), qstrcmp(item, c.item) == 0)
             << item;
-    EXPECT_EQ(panel(2), QString::fromUtf8(c.songs) + QStringLiteral(" 0"));
+    // Every text is rewritten and every count kept.
+    EXPECT_EQ(panel(1), QString::fromUtf8(c.status));
+    EXPECT_EQ(panel(2), QString::fromUtf8(c.songs) + QStringLiteral(" 5"));
+    EXPECT_EQ(panel(3), QString::fromUtf8(c.selected) + QStringLiteral(" 2"));
+    EXPECT_EQ(page()->cmbPlaylists()->itemText(0), QStringLiteral("Bob [") + QString::fromUtf8(c.allSongs) + u']');
+    EXPECT_EQ(ticks(), (QList<bool>{false, true, false, true, false}));
     EXPECT_EQ(m_window->Tab1()->tabText(1), QString::fromUtf8(c.secondTab));
     EXPECT_EQ(model()->headerData(SongListModel::Title, Qt::Horizontal).toString(), m_state.uiText[Text::Title]);
     EXPECT_EQ(model()->headerData(SongListModel::Bytes, Qt::Horizontal).toString(), QStringLiteral("Bytes"));
@@ -394,9 +442,12 @@ TEST_P(MainWindowLanguageTest, TheLanguageMenuSwitchesTextsLayoutChecksAndTheSet
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MainWindowLanguageTest,
-                         ::testing::Values(LanguageCase{"mnuEnglish", "english", "Songs:", "Output Options", 960},
-                                           LanguageCase{"mnuGerman", "german", "Lieder:", "Einstellungen", 1800},
+                         ::testing::Values(LanguageCase{"mnuEnglish", "english", "Songs:", "Output Options", 960,
+                                                        "Status: Ok", "Selected:", "All Songs"},
+                                           LanguageCase{"mnuGerman", "german", "Lieder:", "Einstellungen", 1800,
+                                                        "Status: Ok", "Ausgewählt:", "Alle Lieder"},
                                            LanguageCase{"mnuSpanish", "spanish",
-                                                        "Canciones:", "Preferencias del destino", 2300}));
+                                                        "Canciones:", "Preferencias del destino", 2300, "Estatus: Ok",
+                                                        "Seleccionada:", "Todas las Canciones"}));
 
 } // namespace
