@@ -304,6 +304,8 @@ bool SongListPage::fill(int playlistIndex, int generation)
     m_progressBar.setPalette(barPalette);
     m_progress->setMinimum(0);
     m_progress->setMaximum(entries - 1);
+    // What the status said before the fill (the state of the load) comes back after it.
+    const QString status = m_statusPanels.panelText(1);
     m_statusPanels.setPanelText(1, m_state.uiText[Text::StatusBuildingList]);
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -313,7 +315,7 @@ bool SongListPage::fill(int playlistIndex, int generation)
     // the list is theirs.
     if (generation != m_fillGeneration) {
         QApplication::restoreOverrideCursor();
-        m_statusPanels.setPanelText(1, m_state.uiText[Text::StatusOk]);
+        m_statusPanels.setPanelText(1, status);
         return false;
     }
 
@@ -336,7 +338,7 @@ bool SongListPage::fill(int playlistIndex, int generation)
     m_model->setRows(std::move(rows));
 
     QApplication::restoreOverrideCursor();
-    m_statusPanels.setPanelText(1, m_state.uiText[Text::StatusOk]);
+    m_statusPanels.setPanelText(1, status);
     return true;
 }
 

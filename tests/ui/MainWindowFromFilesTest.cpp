@@ -124,28 +124,38 @@ TEST_P(MainWindowFromFilesQuestionTest, ADamagedDatabaseAsksOnceWhetherToReadThe
     writeDamagedDatabase();
     m_messages.answerYes = GetParam().answerYes;
     startLoaded();
-    QTRY_COMPARE(m_messages.asked.size(), 1);
+    // QTRY_ macros report to QtTest, not here: waits are checked as values.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_messages.asked.isEmpty(); }));
+    ASSERT_EQ(m_messages.asked.size(), 1);
     EXPECT_EQ(m_messages.asked[0].title, QStringLiteral("Zopra"));
     EXPECT_EQ(m_messages.asked[0].text, QStringLiteral("The song database of this iPod is damaged or is not a "
                                                        "database.\n\nWould you like to read the songs from their "
                                                        "own files instead?"));
     if (GetParam().answerYes) {
-        // The songs the database gave stay with their details (Rockaway, not
-        // the tags of its file); the files add only the songs it did not name.
-        QTRY_COMPARE(sortedTitles(), (QStringList{QStringLiteral("Blue"), QStringLiteral("Rockaway"),
-                                                  QStringLiteral("Untagged"), QStringLiteral("Wave Song")}));
+        // The songs the database gave stay with their details (Rockaway and
+        // Green, not the tags of their files); the files add only the songs it
+        // did not name.
+        const QStringList merged{QStringLiteral("Blue"), QStringLiteral("Green"), QStringLiteral("Rockaway"),
+                                 QStringLiteral("Untagged")};
+        EXPECT_TRUE(QTest::qWaitFor([&] { return sortedTitles() == merged; }));
+        EXPECT_EQ(sortedTitles(), merged);
         EXPECT_EQ(page()->cmbPlaylists()->itemText(0), QStringLiteral("Bob [All Songs]"));
         ASSERT_EQ(m_messages.shown.size(), 1);
         EXPECT_EQ(m_messages.shown[0].text,
-                  QStringLiteral("2 songs were read from the database and 2 more from their files."));
+                  QStringLiteral("3 songs were read from the database and 1 more from their files."));
         EXPECT_EQ(panel(1), QStringLiteral("Status: Database damaged"));
         EXPECT_EQ(panel(2), QStringLiteral("Songs: 4"));
+        // A refill keeps saying so.
+        QTest::keyClicks(page()->XPSearch(), QStringLiteral("o"));
+        EXPECT_EQ(panel(1), QStringLiteral("Status: Database damaged"));
     } else {
         // As without the question: the damage is told, the database's
         // songs read before it stay listed.
-        QTRY_COMPARE(m_messages.shown.size(), 1);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !m_messages.shown.isEmpty(); }));
+        ASSERT_EQ(m_messages.shown.size(), 1);
         EXPECT_EQ(m_messages.shown[0].text, m_state.uiText[Text::DatabaseDamagedAt].arg(m_damagedAt));
-        QTRY_COMPARE(sortedTitles(), (QStringList{QStringLiteral("Blue"), QStringLiteral("Rockaway")}));
+        EXPECT_EQ(sortedTitles(),
+                  (QStringList{QStringLiteral("Blue"), QStringLiteral("Green"), QStringLiteral("Rockaway")}));
         EXPECT_NE(page()->cmbPlaylists()->itemText(0), QStringLiteral("Dana [All Songs]"));
         EXPECT_EQ(panel(1), QStringLiteral("Status: Database damaged"));
     }
