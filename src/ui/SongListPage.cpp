@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -157,6 +158,9 @@ void SongListPage::buildMenu()
     m_mnuUntick = item("mnuUntick", "Deselect");
     m_mnuPopup->addSeparator();
     m_mnuSelectall = item("mnuSelectall", "Select-All");
+    // Shown in the menu; the main window takes Ctrl+A from every control itself.
+    m_mnuSelectall->setShortcut(QKeySequence::SelectAll);
+    m_mnuSelectall->setShortcutContext(Qt::WidgetShortcut);
     m_mnudeselectall = item("mnudeselectall", "Deselect-All");
     m_mnuPopup->addSeparator();
     m_mnuPlayTrack = item("mnuPlayTrack", "Play");
@@ -408,17 +412,37 @@ void SongListPage::invertCurrentRow()
 
 bool SongListPage::eventFilter(QObject* watched, QEvent* event)
 {
-    // The space bar changes the current row's tick once, like a click; the
-    // view's own handling would only change the selection.
+    // The space bar changes the ticks of the highlighted rows once, like a
+    // click; the view's own handling would only change the selection.
     if (watched == m_LV && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
             if (!key->isAutoRepeat() && m_state.library.SongCount >= 1)
-                invertCurrentRow();
+                invertHighlightedRows();
+            return true;
+        }
+        // The keyboard's menu key and Shift+F10 open the row menu at the current row.
+        if (key->key() == Qt::Key_Menu || (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier)) {
+            const QRect row = m_LV->visualRect(m_LV->currentIndex());
+            const QPoint at = row.isValid() ? row.center() : QPoint(0, 0);
+            m_mnuPopup->popup(m_LV->viewport()->mapToGlobal(at));
             return true;
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void SongListPage::invertHighlightedRows()
+{
+    const int current = m_LV->currentIndex().row();
+    if (current < 0 || current >= m_model->rowCount())
+        return;
+    if (!m_LV->selectionModel()->isRowSelected(current) || m_LV->selectionModel()->selectedRows().size() < 2) {
+        invertCurrentRow();
+        return;
+    }
+    // Several rows highlighted: all take the opposite of the current row's tick.
+    tickSelectedRows(!m_model->row(current).ticked);
 }
 
 void SongListPage::tickSelectedRows(bool ticked)

@@ -105,6 +105,7 @@ private:
     void onColumnClicked(int column);
     void onListClicked();
     void invertCurrentRow();
+    void invertHighlightedRows();
     void tickSelectedRows(bool ticked);
     void tickAllRows(bool ticked);
     void playCurrentRow();

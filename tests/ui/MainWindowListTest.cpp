@@ -5,14 +5,17 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSet>
 #include <QTabWidget>
 
 #include <functional>
@@ -136,6 +139,82 @@ TEST_F(MainWindowListTest, SpaceTogglesTheCurrentRowOnce)
     EXPECT_EQ(ticks(), (QList<bool>{false, false, true, false, false}));
     QTest::keyClick(list(), Qt::Key_Space);
     EXPECT_EQ(ticks(), QList<bool>(5, false));
+}
+
+TEST_F(MainWindowListTest, SpaceTicksEveryHighlightedRowAsTheCurrentOneTurns)
+{
+    list()->setFocus();
+    list()->setCurrentIndex(model()->index(1, 0));
+    list()->selectionModel()->select(model()->index(3, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QTest::keyClick(list(), Qt::Key_Space);
+    EXPECT_EQ(ticks(), (QList<bool>{false, true, false, true, false}));
+    EXPECT_EQ(panel(3), QStringLiteral("Selected: 2"));
+    QTest::keyClick(list(), Qt::Key_Space);
+    EXPECT_EQ(ticks(), QList<bool>(5, false));
+}
+
+struct MenuKeyCase
+{
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+class MainWindowMenuKeyTest : public MainWindowListTest, public ::testing::WithParamInterface<MenuKeyCase>
+{};
+
+TEST_P(MainWindowMenuKeyTest, TheKeyboardOpensTheRowMenuAtTheCurrentRow)
+{
+    list()->setFocus();
+    list()->setCurrentIndex(model()->index(2, 0));
+    QTest::keyClick(list(), GetParam().key, GetParam().modifiers);
+    QMenu* popup = page()->mnuPopup();
+    EXPECT_TRUE(QTest::qWaitFor([popup] { return popup->isVisible(); }));
+    EXPECT_EQ(ticks(), QList<bool>(5, false));
+    popup->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, MainWindowMenuKeyTest,
+                         ::testing::Values(MenuKeyCase{"MenuKey", Qt::Key_Menu, Qt::NoModifier},
+                                           MenuKeyCase{"ShiftF10", Qt::Key_F10, Qt::ShiftModifier}),
+                         [](const ::testing::TestParamInfo<MenuKeyCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(MainWindowListTest, TheMenuBarHasAccessKeysAndShowsTheShortcuts)
+{
+    for (const char* language : {"mnuEnglish", "mnuGerman", "mnuSpanish"}) {
+        m_window->findChild<QAction*>(QString::fromLatin1(language))->trigger();
+        QList<QChar> keys;
+        for (const char* name : {"mnuFile", "mnuTools", "mnuLanguage", "mnuHelp"}) {
+            const QString title = m_window->findChild<QMenu*>(QString::fromLatin1(name))->title();
+            const qsizetype amp = title.indexOf(u'&');
+            ASSERT_GE(amp, 0) << language << " " << name;
+            ASSERT_LT(amp + 1, title.size());
+            keys << title.at(amp + 1).toLower();
+        }
+        EXPECT_EQ(QSet<QChar>(keys.begin(), keys.end()).size(), 4) << language << ": two menus share a key";
+    }
+    EXPECT_EQ(m_window->findChild<QMenu*>(QStringLiteral("mnuFile"))->title(), QStringLiteral("&Archivo"));
+    EXPECT_EQ(m_window->findChild<QMenu*>(QStringLiteral("mnuHelp"))->title(), QStringLiteral("A&yuda"));
+    EXPECT_FALSE(startCopyItem()->shortcut().isEmpty());
+    EXPECT_EQ(m_window->findChild<QAction*>(QStringLiteral("mnuExit"))->shortcut(), QKeySequence(QKeySequence::Quit));
+    EXPECT_EQ(page()->mnuSelectall()->shortcut(), QKeySequence(QKeySequence::SelectAll));
+}
+
+TEST_F(MainWindowListTest, LanguagesAreRadioItemsOfOneGroupAndTheHelpMenuHidesWhatCannotBeChosen)
+{
+    QActionGroup* group = m_window->findChild<QAction*>(QStringLiteral("mnuEnglish"))->actionGroup();
+    ASSERT_NE(group, nullptr);
+    EXPECT_TRUE(group->isExclusive());
+    for (const char* item : {"mnuGerman", "mnuSpanish"})
+        EXPECT_EQ(m_window->findChild<QAction*>(QString::fromLatin1(item))->actionGroup(), group) << item;
+    for (const QAction* action : m_window->findChild<QMenu*>(QStringLiteral("mnuHelp"))->actions()) {
+        if (action->isVisible() && !action->isSeparator() && !action->isEnabled())
+            EXPECT_TRUE(action->text() == m_state.uiText[Text::OnlineHelp]
+                        || action->text() == m_state.uiText[Text::WebLinks])
+                << action->text().toStdString() << " is greyed yet shown";
+    }
 }
 
 TEST_F(MainWindowListTest, StartCopyIsOnWhileASongIsTickedWhateverItsSize)
