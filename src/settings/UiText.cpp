@@ -160,7 +160,7 @@ const std::array<const char16_t*, UiText::kEntryCount> kEnglish = {
 
 const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
     u"german",                                                                                  // 0
-    u".m3u-Playlist aller ausgewählten Songs erstellen.",                                       // 1
+    u".m3u-Playlist aller ausgewählten Lieder erstellen.",                                      // 1
     u"Sie müssen einen Titel (%t) in Ihrem Ausgabeformat haben",                                // 2
     u"Fehlender Lied-Titel",                                                                    // 3
     u"***",                                                                                     // 4
@@ -178,11 +178,11 @@ const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
     u"Ordner/Track Einstellungen",                                                              // 16
     u"Ausblenden",                                                                              // 17
     u"Log ausblenden",                                                                          // 18
-    u"Zopra - iPod gefunden. Lade Songs…",                                                      // 19
+    u"Zopra - iPod gefunden. Lade Lieder…",                                                     // 19
     u"Zopra wird bereits Ausgeführt",                                                           // 20
     u"Zopra Update Überprüfer",                                                                 // 21
     u"Existierende Dateien überschreiben und fortfahren.",                                      // 22
-    u"Existierende Dateien überspringen und mit dem nächsten Song fortfahren.",                 // 23
+    u"Existierende Dateien überspringen und mit dem nächsten Lied fortfahren.",                 // 23
     u"Zopra wird bereits ausgeführt!",                                                          // 24
     u"Zu wenig freier Speicher",                                                                // 25
     u"Zu wenig freier Zielspeicher",                                                            // 26
@@ -210,7 +210,7 @@ const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
     u"Die folgende Datei existiert im Zielverzeichnis bereits. Soll sie überschrieben werden?", // 48
     u"Eine neue Version ist verfügbar. Soll die neue Version heruntergeladen werden?",          // 49
     u"Zu wenig freier Speicher im Zielverzeichnis!",                                            // 50
-    u"Diese Option erlaubt das Kopieren von Songs ohne Nachfrage bei Fehlern. z.B.: Wenn ein Song im Zielverzeichnis "
+    u"Diese Option erlaubt das Kopieren von Liedern ohne Nachfrage bei Fehlern. z.B.: Wenn ein Lied im Zielverzeichnis "
     u"schon existiert.",                                                        // 51
     u"Transfer beendet mit",                                                    // 52
     u"Transfer erfolgreich beendet",                                            // 53
@@ -265,7 +265,7 @@ const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
     u"",                                                                        // 102 (unused)
     u"",                                                                        // 103 (unused)
     u"",                                                                        // 104 (unused)
-    u"Datenbank ab Byte %1 beschädigt: die Songs danach fehlen.",               // 105
+    u"Datenbank ab Byte %1 beschädigt: die Lieder danach fehlen.",              // 105
     u"",                                                                        // 106 (unused)
     u"",                                                                        // 107 (unused)
     u"",                                                                        // 108 (unused)
@@ -352,14 +352,14 @@ const std::array<const char16_t*, UiText::kEntryCount> kSpanish = {
     u"Volver a Intentar",                                                                       // 36
     u"Buscar",                                                                                  // 37
     u"Seleccione una Carpeta",                                                                  // 38
-    u"Seleccionada:",                                                                           // 39
+    u"Seleccionada(s):",                                                                        // 39
     u"Tamaño:",                                                                                 // 40
     u"Ignoradas:",                                                                              // 41
     u"Canciones:",                                                                              // 42
     u"Empezar la copia",                                                                        // 43
-    u"Estatus: iPod desenchufado",                                                              // 44
-    u"Estatus: Ok",                                                                             // 45
-    u"Estatus: Buscando un iPod",                                                               // 46
+    u"Estado: iPod desenchufado",                                                               // 44
+    u"Estado: Ok",                                                                              // 45
+    u"Estado: Buscando un iPod",                                                                // 46
     u"Detenido por el Usuario",                                                                 // 47
     u"El fichero ya existe en el disco de destino, ¿Desea sobreescribirlo?",                    // 48
     u"Existe una nueva versión, ¿Desea descargar esa nueva versión?",                           // 49
@@ -378,7 +378,7 @@ const std::array<const char16_t*, UiText::kEntryCount> kSpanish = {
     u"Sí",                                                                                             // 61
     u"Sí a todo",                                                                                      // 62
     u"¡¡Debe especificar una carpeta!!",                                                               // 63
-    u"Estatus:Cargando canciones...",                                                                  // 64
+    u"Estado: Cargando canciones...",                                                                  // 64
     u"Todas las Canciones",                                                                            // 65
     u"Desconocido",                                                                                    // 66
     u"Copiado",                                                                                        // 67
@@ -399,19 +399,19 @@ const std::array<const char16_t*, UiText::kEntryCount> kSpanish = {
     u"Herramientas",                                                                                   // 82
     u"Comprobar si existen actualizaciones",                                                           // 83
     u"Copiar Zopra > iPod",                                                                            // 84
-    u"año",                                                                                            // 85
-    u"refrescar",                                                                                      // 86
-    u"Estatus: Construyendo la lista...",                                                              // 87
-    u"artista",                                                                                        // 88
-    u"álbum",                                                                                          // 89
+    u"Año",                                                                                            // 85
+    u"Refrescar",                                                                                      // 86
+    u"Estado: Construyendo la lista...",                                                               // 87
+    u"Artista",                                                                                        // 88
+    u"Álbum",                                                                                          // 89
     u"Género",                                                                                         // 90
-    u"tamaño",                                                                                         // 91
-    u"pista",                                                                                          // 92
-    u"Bit Rate",                                                                                       // 93
+    u"Tamaño",                                                                                         // 91
+    u"Pista",                                                                                          // 92
+    u"Tasa de bits",                                                                                   // 93
     u"Localización del fichero",                                                                       // 94
     u"Zopra en la web",                                                                                // 95
-    u"volver al original",                                                                             // 96
-    u"nro de pista",                                                                                   // 97
+    u"Volver al original",                                                                             // 96
+    u"Nro. de pista",                                                                                  // 97
     u"ejemplo:<dir de salida>\\",                                                                      // 98
     u"Reproducir",                                                                                     // 99
     u"El iPod se desconectó. Canciones copiadas hasta entonces: %1",                                   // 100

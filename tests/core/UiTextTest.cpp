@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                             u"¡No hay suficiente espacio  libre en el disco de destino para transferir sus canciones!"},
                       Entry{"english", 64, u"Status: Loading Songs\u2026"},
                       Entry{"german", 64, u"Status: Lade Lieder..."},
-                      Entry{"german", 19, u"Zopra - iPod gefunden. Lade Songs\u2026"},
+                      Entry{"german", 19, u"Zopra - iPod gefunden. Lade Lieder\u2026"},
                       Entry{"english", 11, u"Error(s) occurred while extracting..."},
                       Entry{"spanish", 98, u"ejemplo:<dir de salida>\\"}, Entry{"german", 40, u"Größe:"},
                       Entry{"english", 74, u""}, Entry{"english", 99, u"Play"}));

@@ -526,7 +526,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, MainWindowLanguageTest,
                                            LanguageCase{"mnuGerman", "german", "Lieder:", "Einstellungen", 1800,
                                                         "Status: Ok", "Ausgewählt:", "Alle Lieder"},
                                            LanguageCase{"mnuSpanish", "spanish",
-                                                        "Canciones:", "Preferencias del destino", 2300, "Estatus: Ok",
-                                                        "Seleccionada:", "Todas las Canciones"}));
+                                                        "Canciones:", "Preferencias del destino", 2300, "Estado: Ok",
+                                                        "Seleccionada(s):", "Todas las Canciones"}));
 
 } // namespace
