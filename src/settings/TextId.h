@@ -129,5 +129,7 @@ enum : int {
     StatusDamaged = 147,
     NoSongMatches = 148,
     SongsFromBoth = 149,
+    ZopraCopyQuestion = 150,
+    ZopraCopyDone = 151,
 };
 } // namespace Text

@@ -156,6 +156,8 @@ const std::array<const char16_t*, UiText::kEntryCount> kEnglish = {
     u"Status: Database damaged",                                                                // 147
     u"No song matches the search.",                                                             // 148
     u"%1 songs were read from the database and %2 more from their files.",                      // 149
+    u"Copy Zopra onto the iPod at %1? A copy already there is replaced.",                       // 150
+    u"Zopra was copied onto the iPod.",                                                         // 151
 };
 
 const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
@@ -310,6 +312,8 @@ const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
     u"Status: Datenbank beschädigt",                                                                      // 147
     u"Kein Lied passt zur Suche.",                                                                        // 148
     u"%1 Lieder wurden aus der Datenbank gelesen und %2 weitere aus ihren Dateien.",                      // 149
+    u"Zopra auf den iPod unter %1 kopieren? Eine Kopie, die dort schon liegt, wird ersetzt.",             // 150
+    u"Zopra wurde auf den iPod kopiert.",                                                                 // 151
 };
 
 const std::array<const char16_t*, UiText::kEntryCount> kSpanish = {
@@ -464,6 +468,8 @@ const std::array<const char16_t*, UiText::kEntryCount> kSpanish = {
     u"Estado: Base de datos dañada",                                                                   // 147
     u"Ninguna canción coincide con la búsqueda.",                                                      // 148
     u"Se leyeron %1 canciones de la base de datos y %2 más de sus archivos.",                          // 149
+    u"¿Copiar Zopra al iPod en %1? Una copia que ya esté allí se reemplaza.",                          // 150
+    u"Zopra se copió al iPod.",                                                                        // 151
 };
 
 const std::array<const char16_t*, UiText::kEntryCount>* tableFor(const QString& key)

@@ -420,9 +420,22 @@ TEST_F(AssembledWindow, AboutOpensModallyAndItsButtonOpensTheWebSite)
     EXPECT_EQ(m_shell.targets, QStringList{m_links.webSite()});
 }
 
-TEST_F(AssembledWindow, SelfCopyReplacesTheCopyOnTheIPodAndReportsAMissingFile)
+TEST_F(AssembledWindow, SelfCopyAsksFirstReplacesTheCopyOnTheIPodAndSaysHowItEnded)
 {
     start();
+    m_messages.answerYes = false;
+    QFile program(m_programFolder + u'/' + SelfCopy::programFileName());
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    program.write("unasked");
+    program.close();
+    trigger("mnuZopraCopy");
+    ASSERT_EQ(m_messages.asked.size(), 1);
+    EXPECT_EQ(m_messages.asked[0].text, m_state->uiText[Text::ZopraCopyQuestion].arg(m_root));
+    EXPECT_FALSE(QFile::exists(m_root + u'/' + SelfCopy::programFileName())) << "No copies nothing";
+    EXPECT_TRUE(m_messages.shown.isEmpty());
+    ASSERT_TRUE(QFile::remove(program.fileName()));
+
+    m_messages.answerYes = true;
     trigger("mnuZopraCopy");
     ASSERT_EQ(m_messages.shown.size(), 1);
     EXPECT_EQ(m_messages.shown[0].icon, MessageBoxes::Icon::Critical);
@@ -430,7 +443,6 @@ TEST_F(AssembledWindow, SelfCopyReplacesTheCopyOnTheIPodAndReportsAMissingFile)
     EXPECT_TRUE(m_messages.shown[0].text.startsWith(m_state->uiText[Text::ErrorsOccurred] + QStringLiteral("\n\n")))
         << m_messages.shown[0].text.toStdString();
 
-    QFile program(m_programFolder + u'/' + SelfCopy::programFileName());
     for (const QByteArray content : {QByteArray("first build"), QByteArray("second build")}) {
         ASSERT_TRUE(program.open(QIODevice::WriteOnly | QIODevice::Truncate));
         program.write(content);
@@ -439,8 +451,10 @@ TEST_F(AssembledWindow, SelfCopyReplacesTheCopyOnTheIPodAndReportsAMissingFile)
         QFile copied(m_root + u'/' + SelfCopy::programFileName());
         ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
         EXPECT_EQ(copied.readAll(), content);
+        EXPECT_EQ(m_messages.shown.back().text, m_state->uiText[Text::ZopraCopyDone]);
+        EXPECT_EQ(m_messages.shown.back().icon, MessageBoxes::Icon::Information);
     }
-    EXPECT_EQ(m_messages.shown.size(), 1);
+    EXPECT_EQ(m_messages.shown.size(), 3);
 }
 
 TEST_F(AssembledWindow, StartUpAsksAboutUpdatesOnceAndNoStoresTwo)
