@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -123,6 +124,38 @@ void BM_FirstWindowListed(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FirstWindowListed)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The longest time the window's event loop went without turning, from the
+// window on screen until the master playlist of 100,000 songs is listed:
+// the load runs on the worker, the fill on the window's thread.
+void BM_EventLoopGapsDuringLoadAndFill(benchmark::State& state)
+{
+    largeIPod();
+    ensureApplication();
+    double longest = 0;
+    for (auto _ : state) {
+        QElapsedTimer sinceLast;
+        bool started = false;
+        QTimer tick;
+        tick.setInterval(0);
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            // The first turn comes once the window is built and shown.
+            if (started)
+                longest = std::max(longest, sinceLast.nsecsElapsed() / 1e6);
+            started = true;
+            sinceLast.restart();
+        });
+        tick.start();
+        LoadedWindow loaded;
+        longest = std::max(longest, sinceLast.nsecsElapsed() / 1e6);
+        state.PauseTiming();
+        tick.stop();
+        loaded.window->close();
+        state.ResumeTiming();
+    }
+    state.counters["longest_gap_ms"] = longest;
+}
+BENCHMARK(BM_EventLoopGapsDuringLoadAndFill)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_FillSongListMaster(benchmark::State& state)
 {

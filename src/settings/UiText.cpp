@@ -62,7 +62,7 @@ const std::array<const char16_t*, UiText::kEntryCount> kEnglish = {
     u"Transfer completed successfully",                                                         // 53
     u"Transfer Started: ",                                                                      // 54
     u"Transfer stopped by user",                                                                // 55
-    u"Transfering Songs",                                                                       // 56
+    u"Transferring Songs",                                                                      // 56
     u"Unattended Transfer",                                                                     // 57
     u"Unattended Transfer Options",                                                             // 58
     u"View Log",                                                                                // 59
@@ -153,11 +153,15 @@ const std::array<const char16_t*, UiText::kEntryCount> kEnglish = {
     u"Trying again: song %1 of %2",                                                             // 144
     u"Keep songs with unreadable parts",                                                        // 145
     u"copied with %1 KB unreadable at %2",                                                      // 146
-    u"Status: Database damaged",                                                                // 147
-    u"No song matches the search.",                                                             // 148
-    u"%1 songs were read from the database and %2 more from their files.",                      // 149
-    u"Copy Zopra onto the iPod at %1? A copy already there is replaced.",                       // 150
-    u"Zopra was copied onto the iPod.",                                                         // 151
+    u"Not while songs are being copied",                                                        // 147
+    u"Copied: %1, skipped: %2, failed: %3",                                                     // 148
+    u"Open Folder",                                                                             // 149
+    u"Status: %1 songs failed in the last copy",                                                // 150
+    u"Status: Database damaged",                                                                // 151
+    u"No song matches the search.",                                                             // 152
+    u"%1 songs were read from the database and %2 more from their files.",                      // 153
+    u"Copy Zopra onto the iPod at %1? A copy already there is replaced.",                       // 154
+    u"Zopra was copied onto the iPod.",                                                         // 155
 };
 
 const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
@@ -309,11 +313,15 @@ const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
     u"Neuer Versuch: Lied %1 von %2",                                                                     // 144
     u"Lieder mit unlesbaren Stellen behalten",                                                            // 145
     u"kopiert, %1 KB unlesbar bei %2",                                                                    // 146
-    u"Status: Datenbank beschädigt",                                                                      // 147
-    u"Kein Lied passt zur Suche.",                                                                        // 148
-    u"%1 Lieder wurden aus der Datenbank gelesen und %2 weitere aus ihren Dateien.",                      // 149
-    u"Zopra auf den iPod unter %1 kopieren? Eine Kopie, die dort schon liegt, wird ersetzt.",             // 150
-    u"Zopra wurde auf den iPod kopiert.",                                                                 // 151
+    u"Nicht, während Lieder kopiert werden",                                                              // 147
+    u"Kopiert: %1, übersprungen: %2, fehlgeschlagen: %3",                                                 // 148
+    u"Ordner öffnen",                                                                                     // 149
+    u"Status: %1 Lieder beim letzten Kopieren fehlgeschlagen",                                            // 150
+    u"Status: Datenbank beschädigt",                                                                      // 151
+    u"Kein Lied passt zur Suche.",                                                                        // 152
+    u"%1 Lieder wurden aus der Datenbank gelesen und %2 weitere aus ihren Dateien.",                      // 153
+    u"Zopra auf den iPod unter %1 kopieren? Eine Kopie, die dort schon liegt, wird ersetzt.",             // 154
+    u"Zopra wurde auf den iPod kopiert.",                                                                 // 155
 };
 
 const std::array<const char16_t*, UiText::kEntryCount> kSpanish = {
@@ -465,11 +473,15 @@ const std::array<const char16_t*, UiText::kEntryCount> kSpanish = {
     u"Nuevo intento: canción %1 de %2",                                                                // 144
     u"Conservar canciones con partes ilegibles",                                                       // 145
     u"copiada con %1 KB ilegibles en %2",                                                              // 146
-    u"Estado: Base de datos dañada",                                                                   // 147
-    u"Ninguna canción coincide con la búsqueda.",                                                      // 148
-    u"Se leyeron %1 canciones de la base de datos y %2 más de sus archivos.",                          // 149
-    u"¿Copiar Zopra al iPod en %1? Una copia que ya esté allí se reemplaza.",                          // 150
-    u"Zopra se copió al iPod.",                                                                        // 151
+    u"No mientras se copian canciones",                                                                // 147
+    u"Copiadas: %1, omitidas: %2, fallidas: %3",                                                       // 148
+    u"Abrir carpeta",                                                                                  // 149
+    u"Estado: %1 canciones fallaron en la última copia",                                               // 150
+    u"Estado: Base de datos dañada",                                                                   // 151
+    u"Ninguna canción coincide con la búsqueda.",                                                      // 152
+    u"Se leyeron %1 canciones de la base de datos y %2 más de sus archivos.",                          // 153
+    u"¿Copiar Zopra al iPod en %1? Una copia que ya esté allí se reemplaza.",                          // 154
+    u"Zopra se copió al iPod.",                                                                        // 155
 };
 
 const std::array<const char16_t*, UiText::kEntryCount>* tableFor(const QString& key)

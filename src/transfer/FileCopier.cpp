@@ -1,5 +1,6 @@
 #include "transfer/FileCopier.h"
 
+#include "transfer/SourceFile.h"
 #include "transfer/TemporaryOutput.h"
 
 #include <QByteArray>
@@ -39,17 +40,24 @@ FileCopier::FileCopier(YieldFn yield, std::function<bool()> stopRequested, qint6
 
 CopyOutcome FileCopier::copy(const QString& source, const QString& destination) const
 {
+    std::unique_ptr<SourceFile> given;
+    if (m_sources) {
+        QString error;
+        given = m_sources->open(source, &error);
+        if (!given)
+            return failed(error);
+    }
     QFile input(source);
     // Only a regular file is opened: a folder would fail only at the first
     // read, a named pipe would wait for a writer, a device might never end.
     const QFileInfo sourceInfo(source);
-    if (sourceInfo.exists() && !sourceInfo.isFile())
+    if (!given && sourceInfo.exists() && !sourceInfo.isFile())
         return failed(QString::fromStdString(
             std::make_error_code(sourceInfo.isDir() ? std::errc::is_a_directory : std::errc::operation_not_supported)
                 .message()));
-    if (!input.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    if (!given && !input.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return failed(input.errorString());
-    const QDateTime modified = input.fileTime(QFileDevice::FileModificationTime);
+    const QDateTime modified = given ? given->modified() : input.fileTime(QFileDevice::FileModificationTime);
     const QFileInfo existing(destination);
     const bool replacing = existing.exists() && !existing.isDir();
 
@@ -61,9 +69,12 @@ CopyOutcome FileCopier::copy(const QString& source, const QString& destination) 
     QByteArray chunk(qsizetype(m_chunkBytes), Qt::Uninitialized);
     qint64 written = 0;
     for (;;) {
-        const qint64 got = input.read(chunk.data(), m_chunkBytes);
+        const qint64 got =
+            given ? given->readAt(written, chunk.data(), m_chunkBytes) : input.read(chunk.data(), m_chunkBytes);
+        if (m_skipRequested && m_skipRequested())
+            return failed(m_skipped);
         if (got < 0)
-            return failed(input.errorString());
+            return failed(given ? given->errorString() : input.errorString());
         if (got == 0)
             break;
         if (!writeAll(file, chunk.constData(), got))

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QFileDevice;
+class SourceFiles;
 
 // How one copy ended.
 struct CopyOutcome
@@ -41,6 +42,14 @@ public:
     // Told the bytes written so far after every chunk.
     using WrittenFn = std::function<void(qint64 written)>;
     void setWrittenListener(WrittenFn written) { m_written = std::move(written); }
+    // Where the source is opened and read; null reads the file itself.
+    void setSources(SourceFiles* sources) { m_sources = sources; }
+    // Asked after every block read returns: true fails the copy with `why`.
+    void setSkipCheck(std::function<bool()> skipRequested, QString why)
+    {
+        m_skipRequested = std::move(skipRequested);
+        m_skipped = std::move(why);
+    }
 
     // Paths are file-system paths.
     CopyOutcome copy(const QString& source, const QString& destination) const;
@@ -54,4 +63,7 @@ private:
     std::function<bool()> m_stopRequested;
     qint64 m_chunkBytes;
     WrittenFn m_written;
+    SourceFiles* m_sources = nullptr;
+    std::function<bool()> m_skipRequested;
+    QString m_skipped;
 };

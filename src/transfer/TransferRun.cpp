@@ -347,6 +347,8 @@ void TransferRun::finish(const QString& startTime)
 FileCopier TransferRun::copier() const
 {
     FileCopier copier(m_hooks.yield, m_hooks.cancelRequested);
+    copier.setSources(m_hooks.sources);
+    copier.setSkipCheck(m_hooks.skipRequested, m_uiText[Text::SkippedNoAnswer]);
     if (m_hooks.progress) {
         copier.setWrittenListener([this](qint64 written) {
             TransferBytes shown = m_bytes;

@@ -5,7 +5,9 @@
 #include <QAbstractButton>
 #include <QColor>
 #include <QFont>
+#include <QLabel>
 #include <QPalette>
+#include <QProgressBar>
 #include <QWidget>
 
 namespace DialogLook {
@@ -34,6 +36,22 @@ int captionRoom(const QAbstractButton* button)
 {
     constexpr int kCaptionMargin = 120; // twips, each side
     return button->fontMetrics().horizontalAdvance(button->text()) + 2 * Twips::toPixels(kCaptionMargin, button);
+}
+
+QLabel* centredLabel(const QString& name, const QFont& font, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(font);
+    return label;
+}
+
+void makeGreen(QProgressBar* bar)
+{
+    QPalette green = bar->palette();
+    green.setColor(QPalette::Highlight, QColor(0, 128, 0));
+    bar->setPalette(green);
 }
 
 } // namespace DialogLook

@@ -1,6 +1,10 @@
 #pragma once
 
 class QAbstractButton;
+class QFont;
+class QLabel;
+class QString;
+class QProgressBar;
 class QWidget;
 
 // The look every Zopra dialog shares: background RGB(240, 240, 224), font
@@ -12,5 +16,9 @@ void apply(QWidget* dialog, int widthTwips, int heightTwips);
 void place(QWidget* control, int leftTwips, int topTwips, int widthTwips, int heightTwips);
 // The width a button needs for its caption with a margin on each side.
 int captionRoom(const QAbstractButton* button);
+// A label with its text centred, named for the tests.
+QLabel* centredLabel(const QString& name, const QFont& font, QWidget* parent);
+// The green of the progress bars.
+void makeGreen(QProgressBar* bar);
 
 } // namespace DialogLook

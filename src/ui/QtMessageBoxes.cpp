@@ -2,13 +2,31 @@
 
 #include <QMessageBox>
 
+namespace {
+
+QMessageBox::Icon boxIcon(MessageBoxes::Icon icon)
+{
+    return icon == MessageBoxes::Icon::Information ? QMessageBox::Information
+           : icon == MessageBoxes::Icon::Critical  ? QMessageBox::Critical
+                                                   : QMessageBox::NoIcon;
+}
+
+} // namespace
+
 void QtMessageBoxes::showMessage(QWidget* owner, Icon icon, const QString& title, const QString& text)
 {
-    const QMessageBox::Icon shown = icon == Icon::Information ? QMessageBox::Information
-                                    : icon == Icon::Critical  ? QMessageBox::Critical
-                                                              : QMessageBox::NoIcon;
-    QMessageBox box(shown, title, text, QMessageBox::Ok, owner);
+    QMessageBox box(boxIcon(icon), title, text, QMessageBox::Ok, owner);
     box.exec();
+}
+
+void QtMessageBoxes::openMessage(QWidget* owner, Icon icon, const QString& title, const QString& text,
+                                 std::function<void()> closed)
+{
+    auto* box = new QMessageBox(boxIcon(icon), title, text, QMessageBox::Ok, owner);
+    box->setWindowModality(Qt::NonModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(box, &QMessageBox::finished, box, [closed = std::move(closed)] { closed(); });
+    box->show();
 }
 
 bool QtMessageBoxes::askYesNo(QWidget* owner, const QString& title, const QString& text)

@@ -2,10 +2,12 @@
 
 #include "ui/MessageBoxes.h"
 
-// QMessageBox, shown modally over its owner.
+// QMessageBox over its owner: modal, or left open beside it (openMessage).
 class QtMessageBoxes : public MessageBoxes
 {
 public:
     void showMessage(QWidget* owner, Icon icon, const QString& title, const QString& text) override;
+    void openMessage(QWidget* owner, Icon icon, const QString& title, const QString& text,
+                     std::function<void()> closed) override;
     bool askYesNo(QWidget* owner, const QString& title, const QString& text) override;
 };

@@ -9,7 +9,6 @@
 #include "ui/Twips.h"
 #include "ui/frmStart.h"
 
-#include <QCoreApplication>
 #include <QTreeView>
 
 SettingsHost::SettingsHost(frmStart& window, AppState& state, SettingsStore& store, SettingsLoader& loader,
@@ -40,7 +39,6 @@ void SettingsHost::fillHooks(MainWindowHooks& hooks)
 void SettingsHost::settleLanguage()
 {
     const QString key = LanguageChoice::startupLanguage(m_store, m_languagePrompt);
-    QCoreApplication::processEvents();
     // A chooser closed without an answer stores nothing and asks again next
     // start; this run shows English rather than a window without any text.
     m_state.uiText.SetLanguage(key.isEmpty() ? QStringLiteral("english") : key);

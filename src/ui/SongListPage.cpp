@@ -5,6 +5,7 @@
 #include "library/LargePages.h"
 #include "library/MasterPlaylistName.h"
 #include "library/SearchFold.h"
+#include "library/SongRows.h"
 #include "settings/AppState.h"
 #include "settings/TextId.h"
 #include "ui/ProgressBarSink.h"
@@ -234,24 +235,20 @@ void SongListPage::showNoMatch()
 
 void SongListPage::libraryChanged()
 {
-    ++m_fillGeneration;
     m_cache.reset();
+}
+
+void SongListPage::adoptRows(SongRows rows)
+{
+    m_cache = std::make_unique<SongCache>();
+    m_cache->rows = std::move(rows.rows);
+    m_cache->index = std::move(rows.index);
 }
 
 const SongListPage::SongCache& SongListPage::cache()
 {
-    if (!m_cache) {
-        m_cache = std::make_unique<SongCache>();
-        const Library& library = m_state.library;
-        const qsizetype count = std::min<qsizetype>(library.SongCount, library.SongTable.size());
-        const QChar decimalSign = NumberSigns::ofUserLocale().decimal;
-        m_cache->index = SongIndex(library.SongTable);
-        LargePages::reserve(m_cache->rows, count);
-        for (qsizetype i = 0; i < count; ++i) {
-            m_cache->rows.append(SongRow::fromRecord(library.SongTable.at(i), decimalSign));
-            m_cache->rows.back().songIndex = i;
-        }
-    }
+    if (!m_cache)
+        adoptRows(SongRows::of(m_state.library, NumberSigns::ofUserLocale().decimal));
     return *m_cache;
 }
 
@@ -288,15 +285,14 @@ void SongListPage::clearForUnplug()
     m_model->clear();
     m_cmbPlaylists->clear();
     m_cache.reset();
-    ++m_fillGeneration;
 }
 
 void SongListPage::FillSongList(int playlistIndex)
 {
-    fill(playlistIndex, ++m_fillGeneration);
+    fill(playlistIndex);
 }
 
-bool SongListPage::fill(int playlistIndex, int generation)
+void SongListPage::fill(int playlistIndex)
 {
     m_model->clear();
     const Library& library = m_state.library;
@@ -313,16 +309,6 @@ bool SongListPage::fill(int playlistIndex, int generation)
     m_statusPanels.setPanelText(1, m_state.uiText[Text::StatusBuildingList]);
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (m_yield)
-        m_yield();
-    // A newer choice, a search, an unplug or a reload came while events ran:
-    // the list is theirs.
-    if (generation != m_fillGeneration) {
-        QApplication::restoreOverrideCursor();
-        m_statusPanels.setPanelText(1, status);
-        return false;
-    }
-
     QList<SongRow> rows;
     if (known && playlistIndex < library.PlaylistTable.size()) {
         const SongCache& songs = cache();
@@ -343,14 +329,12 @@ bool SongListPage::fill(int playlistIndex, int generation)
 
     QApplication::restoreOverrideCursor();
     m_statusPanels.setPanelText(1, status);
-    return true;
 }
 
 void SongListPage::onSearchChanged(const QString& text)
 {
-    const int generation = ++m_fillGeneration;
     if (text.isEmpty()) {
-        fill(0, generation);
+        fill(0);
         return;
     }
     const QStringList& texts = searchTexts();
@@ -372,17 +356,14 @@ void SongListPage::onSearchChanged(const QString& text)
 void SongListPage::onPlaylistClicked(int index)
 {
     // Emptying a filled search box lists the master playlist first, as its
-    // own change would; both fills belong to this choice, so that anything
-    // newer that comes while the first hands over ends the choice.
-    const int generation = ++m_fillGeneration;
+    // own change would.
     if (!m_XPSearch->text().isEmpty()) {
         const bool wasBlocked = m_XPSearch->blockSignals(true);
         m_XPSearch->clear();
         m_XPSearch->blockSignals(wasBlocked);
-        if (!fill(0, generation))
-            return;
+        fill(0);
     }
-    fill(index, generation);
+    fill(index);
 }
 
 void SongListPage::onColumnClicked(int column)

@@ -2,7 +2,6 @@
 
 #include "library/SongIndex.h"
 #include "library/SongRow.h"
-#include "library/YieldFn.h"
 
 #include <QList>
 #include <QWidget>
@@ -10,6 +9,7 @@
 #include <memory>
 
 struct AppState;
+struct SongRows;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -38,13 +38,13 @@ public:
     // The library's tables changed (a load started or ended): rows built
     // from the previous tables are dropped.
     void libraryChanged();
+    // The rows of the library's songs, built where the songs were read.
+    void adoptRows(SongRows rows);
     void appendPlaylistNames();
     // Chooses a playlist as a click in the box would; -1 chooses none.
     void choosePlaylist(int index);
     // What an unplugged iPod leaves: no rows, no playlists, Start Copy off.
     void clearForUnplug();
-    // A fill in progress ends at its hand-over without listing anything.
-    void endFill() { ++m_fillGeneration; }
 
     void FillSongList(int playlistIndex);
     void UpdateSelectionSummary();
@@ -73,8 +73,6 @@ public:
     QAction* mnudeselectall() const { return m_mnudeselectall; }
     QAction* mnuPlayTrack() const { return m_mnuPlayTrack; }
 
-    void setYield(YieldFn yield) { m_yield = std::move(yield); }
-
 signals:
     void startCopyEnabledChanged(bool enabled);
     void startCopyRequested();
@@ -94,9 +92,8 @@ private:
 
     const SongCache& cache();
     const QStringList& searchTexts();
-    // FillSongList's steps for a request numbered `generation`; false when a
-    // newer request came while it handed over, and the list was left to it.
-    bool fill(int playlistIndex, int generation);
+    // FillSongList's steps.
+    void fill(int playlistIndex);
     void buildMenu();
     void showNoMatch();
     void place(QWidget* widget, int left, int top, int width, int height);
@@ -115,13 +112,9 @@ private:
     QProgressBar& m_progressBar;
     std::unique_ptr<ProgressBarSink> m_progress;
     ShellOpener& m_shell;
-    YieldFn m_yield;
     std::unique_ptr<SongIcons> m_icons;
     std::unique_ptr<SongListModel> m_model;
     std::unique_ptr<SongCache> m_cache;
-    // Numbers each request that changes the rows (a playlist choice, a
-    // search, an unplug, a load); the newest one wins.
-    int m_fillGeneration = 0;
 
     QLabel* m_Label2;
     QComboBox* m_cmbPlaylists;

@@ -2,11 +2,13 @@
 
 #include "device/SizeText.h"
 #include "settings/AppState.h"
+#include "settings/TextId.h"
 #include "ui/MainWindowHooks.h"
 #include "ui/ModalRunner.h"
 #include "ui/OptionsPage.h"
 #include "ui/SongListModel.h"
 #include "ui/SongListPage.h"
+#include "ui/StatusPanels.h"
 #include "ui/frmCopy.h"
 #include "ui/frmStart.h"
 
@@ -40,26 +42,56 @@ void TransferHost::fillHooks(MainWindowHooks& hooks)
 
 void TransferHost::startCopy()
 {
-    if (m_transfer)
+    if (m_transfer || m_window.isUnloaded())
         return;
     SongListPage* list = m_window.songListPage();
+    // The tokens are matched in lower case; the box shows what will be used.
+    m_page->setPattern(m_page->pattern().toLower());
+
     CopyWindowInput input;
-    input.rows = list->model()->rows();
-    input.songTable = m_state.library.SongTable;
-    input.playlistBoxText = list->cmbPlaylists()->currentText();
-    input.playlistTable = m_state.library.PlaylistTable;
-    input.IPodDrive = m_state.IPodDrive;
-    input.programFolder = m_services.programFolder();
+    TransferRequest& request = input.run.request;
+    request.rows = list->model()->rows();
+    request.songTable = m_state.library.SongTable;
+    request.outputFolderText = m_page->outputFolderText();
+    request.pattern = m_page->pattern();
+    request.exportPlaylist = m_page->exportPlaylist();
+    request.playlistBoxText = list->cmbPlaylists()->currentText();
+    request.exportAllPlaylists = m_page->exportAllPlaylists();
+    request.playlistTable = m_state.library.PlaylistTable;
+    request.IPodDrive = m_state.IPodDrive;
+    input.run.programFolder = m_services.programFolder();
+    input.run.sources = m_services.sources;
+    input.worker = &m_window.worker();
+    input.unattendedOptions = [page = m_page] { return page->unattendedOptions(); };
     QTimer* diskTimer = m_window.tmrDiskSize();
     input.switchDiskTimerOn = [diskTimer] { diskTimer->start(); };
+    input.clock = m_services.clock;
+    input.shell = m_services.shell;
 
-    frmCopy transfer(std::move(input), *m_page, m_state.uiText, m_services.messages, m_services.dialogs, &m_window);
-    m_transfer = &transfer;
-    m_services.dialogs.runModal(transfer);
+    m_transfer = new frmCopy(std::move(input), m_state.uiText, m_services.messages, m_services.dialogs, &m_window);
+    connect(m_transfer, &frmCopy::runEnded, this, &TransferHost::transferEnded);
+    connect(m_transfer, &QDialog::finished, this, &TransferHost::transferClosed);
+    m_window.setCopyRunning(true);
+    m_transfer->show();
+}
+
+void TransferHost::transferEnded()
+{
+    m_window.setCopyRunning(false);
+    if (!m_transfer->OutputFolder().isEmpty())
+        m_state.OutputFolder = m_transfer->OutputFolder();
+    const int failed = m_transfer->result().failed;
+    if (failed > 0 && !m_window.isUnloaded())
+        m_window.statusPanels()->setPanelText(1, m_state.uiText[Text::StatusCopyFailures].arg(failed));
+}
+
+void TransferHost::transferClosed()
+{
+    m_transfer->deleteLater();
     m_transfer = nullptr;
-    if (!transfer.OutputFolder().isEmpty())
-        m_state.OutputFolder = transfer.OutputFolder();
-    list->LV()->viewport()->update();
+    if (m_window.isUnloaded())
+        return;
+    m_window.songListPage()->LV()->viewport()->update();
     m_window.update();
 }
 
@@ -67,9 +99,12 @@ bool TransferHost::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &m_window && event->type() == QEvent::Resize && !m_window.isMinimized())
         m_page->resizeTo(m_window.widthTwips());
-    // The program is ending: a transfer stops at its next chunk and closes.
-    if (watched == &m_window && event->type() == QEvent::Close && m_transfer)
+    // The program is ending: the transfer is cancelled and its window goes
+    // at once; the worker ends the run when its read returns.
+    if (watched == &m_window && event->type() == QEvent::Close && m_transfer) {
+        m_window.setCopyRunning(false);
         m_transfer->requestFinish();
+    }
     return QObject::eventFilter(watched, event);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "transfer/StallWatch.h"
+
 #include <QObject>
 #include <QString>
 
@@ -11,6 +13,8 @@ class FreeSpaceService;
 class MessageBoxes;
 class ModalRunner;
 class OptionsPage;
+class ShellOpener;
+class SourceFiles;
 class frmCopy;
 class frmStart;
 struct MainWindowHooks;
@@ -20,9 +24,12 @@ struct TransferHostServices
 {
     FolderChooser& folders;
     MessageBoxes& messages;
-    ModalRunner& dialogs; // shows frmCopy and frmCopyError
+    ModalRunner& dialogs; // shows frmCopyError
     const FreeSpaceService& freeSpace;
     std::function<QString()> programFolder; // where debug.txt is looked for
+    ShellOpener* shell = nullptr;           // Open Folder at the run's end
+    SourceFiles* sources = nullptr;         // the iPod's files; null reads them as they are
+    StallWatch::Clock clock = StallWatch::steadyClock();
 };
 
 // Puts the options page on the main window's second tab and opens the
@@ -41,16 +48,20 @@ public:
     // (output folder text, clearing it, the page's language step, Start Copy).
     void fillHooks(MainWindowHooks& hooks);
 
-    // Start Copy: tmrDiskSize is already off; the transfer window runs
-    // modally over the list's rows, then the list is repainted. Nothing
-    // happens while a transfer window is open.
+    // Start Copy: tmrDiskSize is already off; the transfer window opens
+    // beside the main window and runs over the list's rows as they stand,
+    // then the list is repainted. Nothing happens while a transfer window
+    // is open.
     void startCopy();
+    frmCopy* transferWindow() const { return m_transfer; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void folderBrowsed();
+    void transferEnded();
+    void transferClosed();
 
     frmStart& m_window;
     AppState& m_state;

@@ -2,18 +2,16 @@
 
 #include "settings/TextId.h"
 #include "settings/UiText.h"
-#include "transfer/TransferRun.h"
+#include "ui/DetailsLine.h"
 #include "ui/DialogLook.h"
 #include "ui/MessageBoxes.h"
 #include "ui/ModalRunner.h"
-#include "ui/OptionsPage.h"
+#include "ui/TransferEndPanel.h"
 #include "ui/Twips.h"
 #include "ui/frmCopyError.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QLabel>
-#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -21,18 +19,26 @@
 namespace {
 
 constexpr int kWidth = 6135;
-// The design height and a line below the bar for the bytes, speed and time left.
-constexpr int kHeight = 1200 + 240;
-// Room for the list of failures an unattended run collected.
-constexpr int kFailureListHeight = 1500;
+// The design height, a line below the bar for the bytes, speed and time
+// left, and a row for Skip while the run goes and the counts at its end.
+constexpr int kEndRowTop = 1380;
+constexpr int kHeight = kEndRowTop + 420;
+
+QPushButton* makeButton(const QString& text, const char* name, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    // Enter must not stop a copy: no button is the default.
+    button->setAutoDefault(false);
+    return button;
+}
 
 } // namespace
 
-frmCopy::frmCopy(CopyWindowInput input, OptionsPage& options, const UiText& uiText, MessageBoxes& messages,
-                 ModalRunner& prompts, QWidget* owner)
+frmCopy::frmCopy(CopyWindowInput input, const UiText& uiText, MessageBoxes& messages, ModalRunner& prompts,
+                 QWidget* owner)
     : QDialog(owner)
     , m_input(std::move(input))
-    , m_options(options)
     , m_uiText(uiText)
     , m_messages(messages)
     , m_prompts(prompts)
@@ -42,20 +48,14 @@ frmCopy::frmCopy(CopyWindowInput input, OptionsPage& options, const UiText& uiTe
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(m_uiText[Text::TransferCaption]);
 
-    m_lblCopying = new QLabel(m_uiText[Text::BuildingTransferList], this);
-    m_lblCopying->setObjectName(QStringLiteral("lblCopying"));
-    m_lblCopying->setAlignment(Qt::AlignCenter);
     QFont bold = font();
     bold.setBold(true);
-    m_lblCopying->setFont(bold);
+    m_lblCopying = DialogLook::centredLabel(QStringLiteral("lblCopying"), bold, this);
+    m_lblCopying->setText(m_uiText[Text::BuildingTransferList]);
     DialogLook::place(m_lblCopying, 120, 120, 5895, 255);
-
-    m_lblCurrentFile = new QLabel(this);
-    m_lblCurrentFile->setObjectName(QStringLiteral("lblCurrentFile"));
-    m_lblCurrentFile->setAlignment(Qt::AlignCenter);
     QFont small = font();
     small.setPointSizeF(6.75);
-    m_lblCurrentFile->setFont(small);
+    m_lblCurrentFile = DialogLook::centredLabel(QStringLiteral("lblCurrentFile"), small, this);
     DialogLook::place(m_lblCurrentFile, 120, 360, 5895, 205);
 
     m_XPBar1 = new QProgressBar(this);
@@ -63,35 +63,37 @@ frmCopy::frmCopy(CopyWindowInput input, OptionsPage& options, const UiText& uiTe
     m_XPBar1->setTextVisible(true);
     m_XPBar1->setRange(0, 1);
     m_XPBar1->setValue(0);
-    QPalette green = m_XPBar1->palette();
-    green.setColor(QPalette::Highlight, QColor(0, 128, 0));
-    m_XPBar1->setPalette(green);
+    DialogLook::makeGreen(m_XPBar1);
     DialogLook::place(m_XPBar1, 120, 720, 4575, 300);
 
-    m_lblDetails = new QLabel(this);
-    m_lblDetails->setObjectName(QStringLiteral("lblDetails"));
-    m_lblDetails->setAlignment(Qt::AlignCenter);
-    m_lblDetails->setFont(small);
+    m_lblDetails = DialogLook::centredLabel(QStringLiteral("lblDetails"), small, this);
     DialogLook::place(m_lblDetails, 120, 1080, 5895, 205);
 
-    m_cmdCancel = new QPushButton(m_uiText[Text::Cancel], this);
-    m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    m_cmdCancel = makeButton(m_uiText[Text::Cancel], "cmdCancel", this);
     DialogLook::place(m_cmdCancel, 4800, 720, 1215, 300);
     connect(m_cmdCancel, &QPushButton::clicked, this, &frmCopy::cmdCancel_Click);
 
-    m_lstFailures = new QListWidget(this);
-    m_lstFailures->setObjectName(QStringLiteral("lstFailures"));
-    DialogLook::place(m_lstFailures, 120, kHeight - 60, 5895, kFailureListHeight - 120);
-    m_lstFailures->hide();
+    auto* skip = makeButton(m_uiText[Text::SkipThisSong], "cmdSkip", this);
+    DialogLook::place(skip, 4800, kEndRowTop, 1215, 300);
+    m_details = new DetailsLine(*m_lblDetails, *skip, m_uiText, m_input.clock, this);
+    connect(m_details, &DetailsLine::skipClicked, this, [this] { m_job->skip(); });
 
-    // The tokens are matched in lower case; the box shows what will be used.
-    m_options.setPattern(m_options.pattern().toLower());
+    m_endPanel = new TransferEndPanel(m_uiText, m_input.shell, this);
+    m_endPanel->setObjectName(QStringLiteral("endPanel"));
+    DialogLook::place(m_endPanel, 0, kEndRowTop, kWidth, kHeight - kEndRowTop);
+    m_endPanel->hide();
+}
+
+frmCopy::~frmCopy()
+{
+    if (m_job)
+        m_job->release();
 }
 
 void frmCopy::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!m_Started)
+    if (!m_job)
         QTimer::singleShot(0, this, &frmCopy::Form_Activate);
 }
 
@@ -102,46 +104,24 @@ void frmCopy::closeEvent(QCloseEvent* event)
         event->ignore();
 }
 
+void frmCopy::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    m_endPanel->resize(width(), height() - m_endPanel->y());
+}
+
+void frmCopy::reject()
+{
+    m_cmdCancel->click();
+}
+
 void frmCopy::Form_Activate()
 {
-    if (m_Started || m_closed)
+    if (m_job || m_closed)
         return;
-    m_Started = true;
-
-    TransferRequest request;
-    request.rows = m_input.rows;
-    request.songTable = m_input.songTable;
-    request.outputFolderText = m_options.outputFolderText();
-    request.pattern = m_options.pattern();
-    request.exportPlaylist = m_options.exportPlaylist();
-    request.playlistBoxText = m_input.playlistBoxText;
-    request.exportAllPlaylists = m_options.exportAllPlaylists();
-    request.playlistTable = m_input.playlistTable;
-    request.IPodDrive = m_input.IPodDrive;
-
-    TransferHooks hooks;
-    hooks.progress = this;
-    hooks.prompt = this;
-    hooks.messages = this;
-    hooks.unattendedOptions = [this] { return m_options.unattendedOptions(); };
-    hooks.yield = [] { QCoreApplication::processEvents(); };
-    hooks.cancelRequested = [this] { return m_CancelRequested; };
-
-    TransferRun transfer(std::move(request), m_uiText, DebugLog(m_input.programFolder), std::move(hooks));
     m_running = true;
-    const TransferResult result = transfer.run();
-    m_running = false;
-    m_OutputFolder = transfer.OutputFolder();
-
-    if (!m_finishRequested) {
-        if (result.end == TransferResult::End::Done || result.end == TransferResult::End::Disconnected)
-            m_cmdCancel->setText(m_uiText[Text::Finish]);
-        if (!result.collectedFailures.isEmpty())
-            showCollectedFailures(result.collectedFailures);
-    }
-    emit runEnded();
-    if (m_finishRequested)
-        closeWindow();
+    m_job = TransferJob::start(*m_input.worker, *this, m_uiText, m_input.run);
+    m_details->start();
 }
 
 void frmCopy::cmdCancel_Click()
@@ -149,12 +129,17 @@ void frmCopy::cmdCancel_Click()
     m_lblCurrentFile->clear();
     if (m_cmdCancel->text() == m_uiText[Text::Cancel]) {
         m_CancelRequested = true;
+        if (m_job) {
+            m_job->cancel();
+            // A failure's message left open does not hold the run.
+            m_job->answerOpenQuestions();
+        }
         m_lblCopying->setText(m_uiText[Text::TransferStopped]);
         m_cmdCancel->setText(m_uiText[Text::Finish]);
         return;
     }
-    // A run still in hand-over keeps the window until it has stopped, so
-    // that Start Copy cannot begin another inside it.
+    // A run still going keeps the window until it has stopped, so that
+    // Start Copy cannot begin another beside it.
     if (m_running) {
         m_finishRequested = true;
         return;
@@ -164,9 +149,14 @@ void frmCopy::cmdCancel_Click()
 
 void frmCopy::requestFinish()
 {
-    if (m_cmdCancel->text() == m_uiText[Text::Cancel])
-        cmdCancel_Click();
-    cmdCancel_Click();
+    m_finishRequested = true;
+    m_CancelRequested = true;
+    if (m_job) {
+        m_job->cancel();
+        m_job->release();
+    }
+    m_running = false;
+    closeWindow();
 }
 
 void frmCopy::closeWindow()
@@ -176,26 +166,41 @@ void frmCopy::closeWindow()
     if (m_input.switchDiskTimerOn)
         m_input.switchDiskTimerOn();
     m_closed = true;
-    m_Started = false;
+    m_details->end();
     accept();
 }
 
-void frmCopy::showCollectedFailures(const QStringList& failures)
+void frmCopy::runFinished(const TransferResult& result, const QString& outputFolder)
 {
-    for (const QString& failure : failures)
-        m_lstFailures->addItem(QString(failure).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
-    m_lstFailures->show();
-    setFixedSize(Twips::toPixels(kWidth, this), Twips::toPixels(kHeight + kFailureListHeight, this));
+    m_running = false;
+    m_result = result;
+    m_OutputFolder = outputFolder;
+    m_details->end();
+    if (!m_finishRequested) {
+        if (result.end == TransferResult::End::Done || result.end == TransferResult::End::Disconnected)
+            m_cmdCancel->setText(m_uiText[Text::Finish]);
+        if (result.end != TransferResult::End::NoOutputFolder) {
+            m_endPanel->showEnd(result, outputFolder);
+            m_endPanel->show();
+        }
+    }
+    emit runEnded();
+    if (m_finishRequested)
+        closeWindow();
 }
 
+// What the run showed before it saw Cancel does not cover the stop.
 void frmCopy::showStage(const QString& text)
 {
-    m_lblCopying->setText(text);
+    if (!m_CancelRequested)
+        m_lblCopying->setText(text);
 }
 
 void frmCopy::showCurrentFile(const QString& text)
 {
-    m_lblCurrentFile->setText(text);
+    if (!m_CancelRequested)
+        m_lblCurrentFile->setText(text);
+    m_details->songStarted(text);
 }
 
 void frmCopy::showBar(qint64 value, qint64 maximum)
@@ -204,30 +209,39 @@ void frmCopy::showBar(qint64 value, qint64 maximum)
     m_XPBar1->setValue(int(value));
 }
 
-// The bytes are counted on every chunk; the line follows as often as it is
-// due.
 void frmCopy::showBytes(const TransferBytes& bytes)
 {
-    if (const auto line = m_rateLine.update(m_uiText, bytes))
-        m_lblDetails->setText(*line);
+    m_details->showBytes(bytes);
 }
 
-ExistingFileAnswer frmCopy::askExisting(const QString& fileName)
+void frmCopy::askExisting(const QString& fileName, std::function<void(ExistingFileAnswer)> answer)
 {
-    if (m_finishRequested)
-        return ExistingFileAnswer::No;
+    if (m_finishRequested) {
+        answer(ExistingFileAnswer::No);
+        return;
+    }
+    m_details->pause();
     frmCopyError prompt(m_uiText, fileName, this);
     m_prompts.runModal(prompt);
-    return prompt.answer();
+    m_details->resume();
+    answer(prompt.answer());
 }
 
-void frmCopy::showFailure(const QString& message)
+void frmCopy::showFailure(const QString& message, std::function<void()> seen)
 {
-    if (!m_finishRequested)
-        m_messages.showMessage(this, MessageBoxes::Icon::None, QStringLiteral("Zopra"), message);
+    if (m_finishRequested || m_CancelRequested) {
+        seen();
+        return;
+    }
+    m_details->pause();
+    // Not modal: Cancel stays within reach while the message is read.
+    m_messages.openMessage(this, MessageBoxes::Icon::None, QStringLiteral("Zopra"), message, [this, seen] {
+        m_details->resume();
+        seen();
+    });
 }
 
-void frmCopy::showNotice(const QString& text)
+UnattendedOptions frmCopy::unattendedOptions()
 {
-    showFailure(text);
+    return m_input.unattendedOptions ? m_input.unattendedOptions() : UnattendedOptions();
 }

@@ -3,21 +3,22 @@
 #include "device/IPodFinder.h"
 #include "device/IPodPath.h"
 #include "device/SizeText.h"
-#include "library/RateLimitedYield.h"
+#include "library/SongRows.h"
 #include "library/SongsFromFiles.h"
 #include "library/TagSongSource.h"
-#include "library/mdliTunesDBLoad.h"
 #include "settings/AppState.h"
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
 #include "settings/TextId.h"
-#include "ui/FileReadingProgress.h"
+#include "ui/DialogLook.h"
 #include "ui/NoIPodDialogPrompt.h"
 #include "ui/ProgressBarSink.h"
 #include "ui/QtMessageBoxes.h"
 #include "ui/SongListPage.h"
 #include "ui/StatusPanels.h"
 #include "ui/Twips.h"
+#include "ui/worker/IPodWorker.h"
+#include "ui/worker/LibraryLoader.h"
 #include "web/LinkTargets.h"
 
 #include <QAction>
@@ -39,11 +40,6 @@ namespace {
 constexpr int kWindowWidth = 11925;
 constexpr int kWindowHeight = 7890;
 const QColor kBackground(240, 240, 224);
-
-void processEvents()
-{
-    QCoreApplication::processEvents();
-}
 
 QTimer* makeTimer(QObject* owner, const char* name, int interval)
 {
@@ -78,7 +74,7 @@ frmStart::frmStart(AppState& state, const MainWindowServices& services, QWidget*
     // The drive list is read when the window is created, and again on Retry.
     // Once the window is closed, every modal dialog returns at once: the
     // search must end rather than ask again.
-    m_finder = std::make_unique<IPodFinder>(m_services.driveList, *m_services.noIPodPrompt, processEvents,
+    m_finder = std::make_unique<IPodFinder>(m_services.driveList, *m_services.noIPodPrompt, YieldFn(),
                                             [this] { return m_unloaded; });
     if (m_ownPrompt)
         m_ownPrompt->setLook([this] { return m_finder->iPodAttached(); });
@@ -129,6 +125,8 @@ void frmStart::buildFrame()
     m_pBar->setFont(barFont);
     m_pBar->setValue(0);
     m_progress = std::make_unique<ProgressBarSink>(*m_pBar);
+    m_worker = std::make_unique<IPodWorker>();
+    m_loader = new LibraryLoader(m_state, *m_worker, *m_progress, *m_sBar, this);
 
     m_Tab1 = new QTabWidget(frame);
     m_Tab1->setObjectName(QStringLiteral("Tab1"));
@@ -140,7 +138,6 @@ void frmStart::buildFrame()
     optionsLayout->setContentsMargins(0, 0, 0, 0);
     m_Tab1->addTab(m_picTab1, QStringLiteral("iPod"));
     m_Tab1->addTab(m_picTab2, QStringLiteral("Output Options"));
-    m_picTab1->setYield(processEvents);
 
     connect(m_picTab1, &SongListPage::startCopyEnabledChanged, this,
             [this](bool enabled) { m_mnuStartCopy->setEnabled(enabled); });
@@ -156,9 +153,7 @@ void frmStart::Load()
     setPalette(background);
     m_picTab1->setPalette(background);
     m_picTab2->setPalette(background);
-    QPalette barPalette = m_pBar->palette();
-    barPalette.setColor(QPalette::Highlight, QColor(0, 128, 0));
-    m_pBar->setPalette(barPalette);
+    DialogLook::makeGreen(m_pBar);
     if (m_activated)
         return;
 
@@ -255,35 +250,30 @@ void frmStart::Activate()
     m_pBar->setValue(0);
     m_activated = true;
     m_sBar->setPanelText(1, m_state.uiText[Text::StatusLooking]);
-    processEvents();
-    if (m_unloaded || !FindIPod())
+    if (!FindIPod())
         return;
     m_sBar->setPanelText(4, m_state.FreeSpaceText);
-    processEvents();
     m_sBar->setPanelText(1, m_state.uiText[Text::StatusLoading]);
-    processEvents();
-    if (m_unloaded)
-        return;
-    LoadIPodDatabase();
-    processEvents();
-    if (m_unloaded)
-        return;
+    LoadIPodDatabase([this] {
+        showLoaded();
+        setMenusEnabled(true);
+        m_tmrDiskSize->start();
+        m_picTab1->XPSearch()->setEnabled(true);
+        m_picTab1->choosePlaylist(0);
+        m_picTab1->cmbPlaylists()->setEnabled(true);
+        if (!offerSongsFromFiles())
+            reportDamage();
+    });
+}
+
+// The status and caption of a finished load.
+void frmStart::showLoaded()
+{
     m_sBar->setPanelText(1, m_state.uiText[Text::StatusOk]);
     setWindowTitle(m_state.BuildCaption + QStringLiteral(" ~ ") + m_state.library.IPodName);
-    processEvents();
-    if (m_unloaded)
-        return;
     m_sBar->setPanelText(2, songsText(m_state.library.SongCount));
     m_sBar->setPanelText(3, m_state.uiText[Text::SelectedLabel] + QStringLiteral(" 0"));
     m_sBar->setPanelText(4, m_state.FreeSpaceText);
-    setMenusEnabled(true);
-    m_tmrDiskSize->start();
-    m_picTab1->XPSearch()->setEnabled(true);
-    m_picTab1->choosePlaylist(0);
-    m_picTab1->cmbPlaylists()->setEnabled(true);
-    processEvents();
-    if (!offerSongsFromFiles())
-        reportDamage();
 }
 
 bool frmStart::FindIPod()
@@ -306,18 +296,17 @@ bool frmStart::FindIPod()
     return true;
 }
 
-void frmStart::LoadIPodDatabase()
+void frmStart::LoadIPodDatabase(std::function<void()> then)
 {
-    m_loading = true;
-    m_picTab1->libraryChanged();
-    RateLimitedYield yield(processEvents);
-    m_loadReport = mdliTunesDBLoad::LoadDatabase(m_databaseFile, m_state.library, m_state.uiText, m_progress.get(),
-                                                 yield.asFunction(), [this] { return m_unloaded; });
-    m_picTab1->libraryChanged();
-    m_loading = false;
-    m_picTab1->appendPlaylistNames();
-    activateWindow();
-    setFocus();
+    m_loader->loadDatabase(m_databaseFile,
+                           [this, then = std::move(then)](const DatabaseReport& report, SongRows& rows) {
+                               m_loadReport = report;
+                               m_picTab1->adoptRows(std::move(rows));
+                               m_picTab1->appendPlaylistNames();
+                               activateWindow();
+                               setFocus();
+                               then();
+                           });
 }
 
 void frmStart::ReadSongsFromFiles()
@@ -327,35 +316,33 @@ void frmStart::ReadSongsFromFiles()
 
 void frmStart::readSongs(bool keepDatabaseSongs)
 {
-    if (m_loading || m_unloaded || m_state.IPodDrive.isEmpty())
+    if (m_loader->loading() || m_unloaded || m_copyRunning || m_state.IPodDrive.isEmpty())
         return;
-    m_loading = true;
+    // What the damaged database gave, kept aside while the files are read.
+    auto database = std::make_shared<Library>(keepDatabaseSongs ? m_state.library : Library{});
     m_picTab1->clearForUnplug();
     m_sBar->setPanelText(2, songsText(0));
     m_sBar->setPanelText(3, m_state.uiText[Text::SelectedLabel] + QStringLiteral(" 0"));
-    FileReadingProgress progress(*m_progress, *m_sBar, m_state.uiText);
-    RateLimitedYield yield(processEvents);
-    Library files;
-    TagSongSource::load(m_state.IPodDrive, files, m_state.uiText, &progress, yield.asFunction(),
-                        [this] { return m_unloaded; });
-    SongsFromFiles counts;
-    if (keepDatabaseSongs)
-        counts = SongsFromFiles::addUnnamed(m_state.library, files);
-    else
-        m_state.library = std::move(files);
-    m_picTab1->libraryChanged();
-    m_loading = false;
-    if (m_unloaded)
-        return;
-    m_picTab1->appendPlaylistNames();
-    m_sBar->setPanelText(1, m_state.uiText[keepDatabaseSongs ? Text::StatusDamaged : Text::StatusOk]);
-    m_sBar->setPanelText(2, songsText(m_state.library.SongCount));
-    setWindowTitle(m_state.BuildCaption + QStringLiteral(" ~ ") + m_state.library.IPodName);
-    m_picTab1->choosePlaylist(0);
-    if (keepDatabaseSongs)
-        m_services.messages->showMessage(
-            this, MessageBoxes::Icon::Information, QStringLiteral("Zopra"),
-            m_state.uiText[Text::SongsFromBoth].arg(counts.fromDatabase).arg(counts.fromFiles));
+    m_loader->loadFromFiles(
+        m_state.IPodDrive, [this, keepDatabaseSongs, database](const DatabaseReport&, SongRows& rows) {
+            SongsFromFiles counts;
+            if (keepDatabaseSongs) {
+                counts = SongsFromFiles::addUnnamed(*database, m_state.library);
+                m_state.library = std::move(*database);
+                m_picTab1->libraryChanged();
+            } else {
+                m_picTab1->adoptRows(std::move(rows));
+            }
+            m_picTab1->appendPlaylistNames();
+            m_sBar->setPanelText(1, m_state.uiText[keepDatabaseSongs ? Text::StatusDamaged : Text::StatusOk]);
+            m_sBar->setPanelText(2, songsText(m_state.library.SongCount));
+            setWindowTitle(m_state.BuildCaption + QStringLiteral(" ~ ") + m_state.library.IPodName);
+            m_picTab1->choosePlaylist(0);
+            if (keepDatabaseSongs)
+                m_services.messages->showMessage(
+                    this, MessageBoxes::Icon::Information, QStringLiteral("Zopra"),
+                    m_state.uiText[Text::SongsFromBoth].arg(counts.fromDatabase).arg(counts.fromFiles));
+        });
 }
 
 // Asked once per load when the database could not give the songs; true when
@@ -383,19 +370,20 @@ bool frmStart::offerSongsFromFiles()
 
 void frmStart::presencePoll()
 {
-    // A poll that finds the iPod gone while its database is still being read
-    // waits for the next tick: emptying the tables under the reader would
-    // corrupt them.
-    if (m_loading || m_unloaded)
+    // Nothing is emptied or asked while a load or a copy has the iPod: a
+    // check posted now would wait behind them anyway.
+    if (m_loader->loading() || m_unloaded || m_copyRunning || m_checking)
         return;
-    setCursor(Qt::BusyCursor);
-    // An iPod found without a database is there while its music folder is.
-    const bool present = m_databaseFile.isEmpty() ? !IPodPath::musicFolder(m_state.IPodDrive).isEmpty()
-                                                  : IPodPath::fileExists(m_databaseFile);
-    if (present) {
-        unsetCursor();
-        return;
-    }
+    m_checking = true;
+    m_loader->checkPresence(m_databaseFile, m_state.IPodDrive, [this](bool present) {
+        m_checking = false;
+        if (!present && !m_unloaded && !m_copyRunning && !m_loader->loading())
+            unplugged();
+    });
+}
+
+void frmStart::unplugged()
+{
     m_Timer1->stop();
     m_picTab1->clearForUnplug();
     if (m_hooks.clearOutputFolder)
@@ -408,19 +396,13 @@ void frmStart::presencePoll()
         return;
     m_sBar->setPanelText(1, m_state.uiText[Text::StatusLoading]);
     setWindowTitle(QStringLiteral("Zopra - iPod found loading songs..."));
-    processEvents();
-    if (m_unloaded)
-        return;
-    LoadIPodDatabase();
-    if (m_unloaded)
-        return;
-    m_sBar->setPanelText(1, m_state.uiText[Text::StatusOk]);
-    m_sBar->setPanelText(2, songsText(m_state.library.SongCount));
-    m_sBar->setPanelText(3, m_state.uiText[Text::SelectedLabel] + QStringLiteral(" 0"));
-    setWindowTitle(m_state.BuildCaption + QStringLiteral(" ~ ") + m_state.library.IPodName);
-    unsetCursor();
-    if (!offerSongsFromFiles())
-        reportDamage();
+    setCursor(Qt::BusyCursor);
+    LoadIPodDatabase([this] {
+        showLoaded();
+        unsetCursor();
+        if (!offerSongsFromFiles())
+            reportDamage();
+    });
 }
 
 void frmStart::reportDamage()
@@ -447,6 +429,13 @@ void frmStart::UpdateSelectionSummary()
     m_picTab1->UpdateSelectionSummary();
 }
 
+void frmStart::setCopyRunning(bool running)
+{
+    m_copyRunning = running;
+    m_mnuReadFromFiles->setEnabled(!running);
+    m_mnuReadFromFiles->setToolTip(running ? m_state.uiText[Text::NotDuringCopy] : QString());
+}
+
 void frmStart::StartCopy()
 {
     m_tmrDiskSize->stop();
@@ -467,15 +456,15 @@ QString frmStart::songsText(qsizetype count) const
 void frmStart::closeEvent(QCloseEvent* event)
 {
     if (!m_unloaded) {
-        // A search, load or fill under way ends at its next hand-over.
+        // A load under way stops at its next record; nothing it sends back
+        // reaches the window any more.
         m_unloaded = true;
-        m_picTab1->endFill();
+        m_loader->stop();
         m_Timer1->stop();
         m_tmrDiskSize->stop();
         savePlacement();
         if (m_hooks.SaveSettings)
             m_hooks.SaveSettings();
-        processEvents();
     }
     // The program ends when its last window is closed; other running copies
     // are left alone.

@@ -7,10 +7,13 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
 struct AppState;
 class IPodFinder;
+class IPodWorker;
+class LibraryLoader;
 class MessageBoxes;
 class NoIPodDialogPrompt;
 class ProgressBarSink;
@@ -38,10 +41,14 @@ public:
     void Load();
     void ApplyLanguage();
     void UpdateSelectionSummary();
-    void LoadIPodDatabase();
+    // Loads on the worker; `then` runs once the songs are listed.
+    void LoadIPodDatabase(std::function<void()> then);
     // Lists the songs of the iPod read from the tags of its own files.
     void ReadSongsFromFiles();
     void PlaceProgressBar();
+    // A copy runs: the poll leaves the iPod alone and the list's songs stay.
+    void setCopyRunning(bool running);
+    IPodWorker& worker() const { return *m_worker; }
 
     // The window's size as its layout rules take it: the design's outer size,
     // borders included, plus what the user has added by resizing.
@@ -74,6 +81,8 @@ private:
     void Activate();
     bool FindIPod();
     void presencePoll();
+    void unplugged();
+    void showLoaded();
     void freeSpaceTick();
     void StartCopy();
     void chooseLanguage(const QString& key);
@@ -95,11 +104,15 @@ private:
     std::unique_ptr<MessageBoxes> m_ownMessages;
     std::unique_ptr<IPodFinder> m_finder;
     std::unique_ptr<ProgressBarSink> m_progress;
+    // Declared last of the owned parts: joined before the rest goes.
+    std::unique_ptr<IPodWorker> m_worker;
+    LibraryLoader* m_loader = nullptr;
     QString m_databaseFile;
     DatabaseReport m_loadReport;
     bool m_activated = false;
     bool m_unloaded = false;
-    bool m_loading = false;
+    bool m_checking = false; // a presence check is on the worker
+    bool m_copyRunning = false;
     bool m_shownOnce = false;
     bool m_placed = false; // a stored size and place was restored
     QSize m_designSize;

@@ -1,5 +1,7 @@
 #include "MainWindowFixture.h"
 
+#include "ui/worker/IPodWorker.h"
+
 #include <QMenu>
 #include <QProgressBar>
 
@@ -40,7 +42,7 @@ protected:
     // sees the close only after the call that made it has ended.
     void expectEndedClosed()
     {
-        QTRY_VERIFY(m_window->isUnloaded());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return m_window->isUnloaded(); }));
         EXPECT_FALSE(m_window->isVisible());
         EXPECT_EQ(m_saves, 1);
         EXPECT_FALSE(m_window->findChild<QMenu*>(QStringLiteral("mnuFile"))->menuAction()->isEnabled());
@@ -59,7 +61,7 @@ TEST_F(MainWindowCloseTest, ClosingDuringTheSearchEndsTheSearch)
     m_prompt.answers = QList<NoIPodPrompt::Answer>(20, NoIPodPrompt::Answer::Retry);
     m_prompt.onAsk = [this](int ask) {
         if (ask == 1)
-            closeLater();
+            m_window->close();
     };
 
     start();
@@ -74,19 +76,19 @@ TEST_F(MainWindowCloseTest, ClosingDuringTheLoadEndsTheLoad)
     const QString root = drive(QStringLiteral("ipod"));
     ASSERT_FALSE(TestIPod::write(root, manySongs()).isEmpty());
     m_drives.roots = {root};
-    // The load hands over at most every few milliseconds; the close is made
-    // from inside it as soon as songs are being read, as a close taken at a
-    // hand-over would be.
+    // The load runs on the worker; the window closes as soon as its progress
+    // shows songs being read. The tables it read are never taken.
     start();
-    QObject::connect(m_window->pBar(), &QProgressBar::valueChanged, m_window.get(), [this] {
-        if (!m_state.library.SongTable.isEmpty() && !m_window->isUnloaded())
+    QObject::connect(m_window->pBar(), &QProgressBar::valueChanged, m_window.get(), [this](int value) {
+        if (value > 0 && !m_window->isUnloaded())
             m_window->close();
     });
 
     expectEndedClosed();
     EXPECT_EQ(m_settingsLoads, 1);
-    EXPECT_GT(m_state.library.SongTable.size(), 0);
-    EXPECT_LT(m_state.library.SongTable.size(), kSongs);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_window->worker().busy(); }));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(m_state.library.SongTable.size(), 0);
     EXPECT_EQ(model()->rowCount(), 0);
 }
 
@@ -96,16 +98,17 @@ TEST_F(MainWindowCloseTest, ClosingDuringTheFirstFillEndsTheStart)
     ASSERT_FALSE(TestIPod::write(root, manySongs()).isEmpty());
     m_drives.roots = {root};
     start();
-    // The fill empties the list and then hands over.
+    // The fill is one step on the window's thread; the close comes right
+    // after the songs arrive, before anything else the start would do.
     QObject::connect(model(), &QAbstractItemModel::modelReset, m_window.get(), [this] {
-        if (m_state.library.SongCount == kSongs && model()->rowCount() == 0)
+        if (m_state.library.SongCount == kSongs)
             closeLater();
     });
 
-    QTRY_VERIFY(m_window->isUnloaded());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_window->isUnloaded(); }));
     EXPECT_FALSE(m_window->isVisible());
     EXPECT_EQ(m_saves, 1);
-    EXPECT_EQ(model()->rowCount(), 0);
+    EXPECT_TRUE(m_messages.asked.isEmpty());
 }
 
 } // namespace

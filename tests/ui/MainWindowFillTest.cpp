@@ -81,12 +81,13 @@ TEST_P(MainWindowFillTest, TheListShowsTheNewestChoiceOnceEveryFillIsOver)
 
     pickNextPlaylist();
 
-    QTRY_VERIFY(acted);
-    EXPECT_EQ(page()->cmbPlaylists()->count(), 4);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return acted; }));
+    // The poll's check and reload come back from the worker.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return listedTitles() == GetParam().titles; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page()->cmbPlaylists()->count() == 4; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel(1) == QStringLiteral("Status: Ok"); }));
     EXPECT_EQ(page()->cmbPlaylists()->currentIndex(), GetParam().box);
     EXPECT_EQ(page()->XPSearch()->text(), QString::fromLatin1(GetParam().search));
-    EXPECT_EQ(listedTitles(), GetParam().titles);
-    EXPECT_EQ(panel(1), QStringLiteral("Status: Ok"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MainWindowFillTest,

@@ -1,137 +1,6 @@
-#include "MainWindowFixture.h"
-
-#include "device/SizeText.h"
-
-#include "RecordingMessageBoxes.h"
-#include "ScriptedFolderChooser.h"
-#include "ScriptedModalRunner.h"
-#include "ui/OptionsPage.h"
-#include "ui/TransferHost.h"
-#include "ui/frmCopy.h"
-#include "ui/frmCopyError.h"
-
-#include <QCheckBox>
-#include <QFile>
-#include <QLabel>
-#include <QListWidget>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QSignalSpy>
+#include "TransferWindowFixture.h"
 
 namespace {
-
-// What the transfer window showed when its run ended.
-struct Seen
-{
-    QString title;
-    QString copying;
-    QString currentFile;
-    QString details;
-    QString button;
-    int barValue = -1;
-    int barMaximum = -1;
-    bool diskTimerActive = true;
-    QStringList failures;
-};
-
-class TransferWindowTest : public MainWindowFixture
-{
-protected:
-    void SetUp() override
-    {
-        m_root = drive(QStringLiteral("ipod"));
-        ASSERT_FALSE(TestIPod::write(m_root, TestIPod::threeSongs(), true).isEmpty());
-        m_drives.roots = {m_root};
-        m_out = m_dir.path() + QStringLiteral("/out");
-
-        m_window = std::make_unique<frmStart>(
-            m_state, MainWindowServices{m_drives, m_settings, m_shell, m_freeSpace, m_links, &m_prompt});
-        m_host = new TransferHost(
-            *m_window, m_state,
-            TransferHostServices{m_folders, m_messages, m_dialogs, m_freeSpace, [this] { return m_dir.path(); }});
-        m_host->fillHooks(m_hooks);
-        m_window->setHooks(m_hooks);
-        m_window->Load();
-        m_window->show();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return page()->XPSearch()->isEnabled(); }));
-        m_host->page()->setOutputFolderText(m_out);
-        model()->setAllTicked(true);
-        m_window->UpdateSelectionSummary();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return page()->cmdCopy()->isEnabled(); }));
-    }
-
-    QByteArray source(const QString& name) const
-    {
-        return read(m_root + QStringLiteral("/iPod_Control/Music/") + name);
-    }
-    static QByteArray read(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
-    void writeOut(const QString& relative, const QByteArray& content) const
-    {
-        QDir().mkpath(QFileInfo(m_out + u'/' + relative).absolutePath());
-        QFile file(m_out + u'/' + relative);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    }
-
-    // Clicks Start Copy; answers prompts with `answers` in turn (calling
-    // `onPrompt` first), waits for the run's end, keeps what the window
-    // showed and leaves with the button (Cancel then Finish when needed).
-    Seen startCopy(QStringList answers = {}, std::function<void(frmCopy&)> onPrompt = {})
-    {
-        Seen seen;
-        m_dialogs.handle = [&](QDialog& dialog) {
-            if (auto* prompt = qobject_cast<frmCopyError*>(&dialog)) {
-                m_prompts.append(prompt->findChild<QLineEdit*>(QStringLiteral("txtRename"))->text());
-                m_promptTitle = prompt->windowTitle();
-                if (onPrompt)
-                    onPrompt(*qobject_cast<frmCopy*>(prompt->parentWidget()));
-                QTest::mouseClick(prompt->findChild<QPushButton*>(answers.takeFirst()), Qt::LeftButton);
-                EXPECT_FALSE(prompt->isVisible());
-                return;
-            }
-            auto* transfer = qobject_cast<frmCopy*>(&dialog);
-            ASSERT_NE(transfer, nullptr);
-            QSignalSpy ended(transfer, &frmCopy::runEnded);
-            transfer->show();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return ended.count() == 1; }));
-            seen.title = transfer->windowTitle();
-            seen.copying = transfer->findChild<QLabel*>(QStringLiteral("lblCopying"))->text();
-            seen.currentFile = transfer->findChild<QLabel*>(QStringLiteral("lblCurrentFile"))->text();
-            seen.details = transfer->findChild<QLabel*>(QStringLiteral("lblDetails"))->text();
-            auto* button = transfer->findChild<QPushButton*>(QStringLiteral("cmdCancel"));
-            seen.button = button->text();
-            auto* bar = transfer->findChild<QProgressBar*>(QStringLiteral("XPBar1"));
-            seen.barValue = bar->value();
-            seen.barMaximum = bar->maximum();
-            seen.diskTimerActive = timer("tmrDiskSize")->isActive();
-            auto* failures = transfer->findChild<QListWidget*>(QStringLiteral("lstFailures"));
-            if (failures->isVisible()) {
-                for (int i = 0; i < failures->count(); ++i)
-                    seen.failures.append(failures->item(i)->text());
-            }
-            if (button->text() == QStringLiteral("Cancel"))
-                QTest::mouseClick(button, Qt::LeftButton);
-            QTest::mouseClick(button, Qt::LeftButton);
-            EXPECT_FALSE(transfer->isVisible());
-        };
-        QTest::mouseClick(page()->cmdCopy(), Qt::LeftButton);
-        return seen;
-    }
-
-    QString m_root;
-    QString m_out;
-    ScriptedFolderChooser m_folders;
-    RecordingMessageBoxes m_messages;
-    ScriptedModalRunner m_dialogs;
-    TransferHost* m_host = nullptr;
-    QStringList m_prompts;
-    QString m_promptTitle;
-};
 
 TEST_F(TransferWindowTest, StartCopyRunsTheTransferAsksAboutAnExistingFileAndFinishes)
 {
@@ -142,7 +11,8 @@ TEST_F(TransferWindowTest, StartCopyRunsTheTransferAsksAboutAnExistingFileAndFin
 
     EXPECT_EQ(m_prompts, QStringList({QStringLiteral("Rockaway.mp3")}));
     EXPECT_EQ(m_promptTitle, QStringLiteral("Error: File Exists"));
-    EXPECT_EQ(seen.title, QStringLiteral("Transfering Songs"));
+    EXPECT_EQ(seen.title, QStringLiteral("Transferring Songs"));
+    EXPECT_EQ(seen.summary, QStringLiteral("Copied: 3, skipped: 0, failed: 0"));
     EXPECT_EQ(seen.copying, QStringLiteral("Transfer completed successfully"));
     EXPECT_TRUE(seen.currentFile.startsWith(QStringLiteral("Transfer Started:  "))) << seen.currentFile.toStdString();
     EXPECT_EQ(seen.button, QStringLiteral("Finish"));
@@ -152,6 +22,7 @@ TEST_F(TransferWindowTest, StartCopyRunsTheTransferAsksAboutAnExistingFileAndFin
         total += row.ticked ? row.Bytes.toLongLong() : 0;
     const QString size = FormatByteSize(double(total), NumberSigns::ofUserLocale().decimal);
     EXPECT_TRUE(seen.details.startsWith(size + QStringLiteral(" of ") + size)) << seen.details.toStdString();
+    EXPECT_FALSE(seen.details.contains(QStringLiteral("left"))) << "the time left stays after the end";
     EXPECT_EQ(std::make_pair(seen.barValue, seen.barMaximum), std::make_pair(10, 10));
     EXPECT_FALSE(seen.diskTimerActive);
     EXPECT_TRUE(timer("tmrDiskSize")->isActive());
@@ -160,7 +31,7 @@ TEST_F(TransferWindowTest, StartCopyRunsTheTransferAsksAboutAnExistingFileAndFin
     EXPECT_EQ(read(m_out + QStringLiteral("/Ann/One/Rockaway.mp3")), source(QStringLiteral("F00/A.mp3")));
     EXPECT_EQ(read(m_out + QStringLiteral("/Bo/Two/Blue.m4a")), source(QStringLiteral("F01/B.m4a")));
     EXPECT_EQ(read(m_out + QStringLiteral("/Cy/Three/Green.wav")), source(QStringLiteral("F02/C.wav")));
-    EXPECT_EQ(m_dialogs.count, 2);
+    EXPECT_EQ(m_dialogs.count, 1) << "only the question is modal";
     EXPECT_TRUE(m_messages.shown.isEmpty());
 }
 
@@ -238,75 +109,55 @@ protected:
     }
 };
 
-TEST_P(TransferHandOverTest, TheRunEndsAtTheNextChunkWithoutItsTemporaryFileBeforeTheWindowGoes)
+TEST_P(TransferHandOverTest, TheRunEndsAtTheNextChunkWithoutItsTemporaryFile)
 {
     QFile big(m_root + QStringLiteral("/iPod_Control/Music/F00/A.mp3"));
     ASSERT_TRUE(big.open(QIODevice::WriteOnly));
     big.write(QByteArray(4 << 20, 'x'));
     big.close();
+    // The first song's second block does not come until released.
+    m_sources.holdAt(QStringLiteral("A.mp3"), 2);
 
-    struct
-    {
-        bool acted = false;
-        int runsEndedWhenClosed = -1;
-        QStringList filesWhenClosed;
-        bool visibleAfterRun = false;
-        QString copying;
-    } seen;
-    QPushButton* button = nullptr;
-    m_dialogs.handle = [&](QDialog& dialog) {
-        auto* transfer = qobject_cast<frmCopy*>(&dialog);
-        ASSERT_NE(transfer, nullptr);
-        if (m_dialogs.count > 1)
-            return; // a second run: counted, never shown
-        button = transfer->findChild<QPushButton*>(QStringLiteral("cmdCancel"));
-        QSignalSpy ended(transfer, &frmCopy::runEnded);
-        QObject::connect(transfer, &QDialog::finished, transfer, [&] {
-            seen.runsEndedWhenClosed = ended.count();
-            seen.filesWhenClosed = firstSongFolder();
-        });
-        // Looks at every hand-over. Once the first song is shown the run
-        // hands over once, then its copy after each chunk: the action comes
-        // at the first of those.
-        auto* copying = transfer->findChild<QLabel*>(QStringLiteral("lblCopying"));
-        int handOversSinceShown = 0;
-        std::function<void()> watch = [&] {
-            if (copying->text() == QLatin1String("Copying 1 of 3"))
-                ++handOversSinceShown;
-            if (handOversSinceShown < 2) {
-                QTimer::singleShot(0, transfer, watch);
-                return;
-            }
-            seen.acted = true;
-            if (GetParam().cancel)
-                QTest::mouseClick(button, Qt::LeftButton);
-            if (GetParam().finish)
-                QTest::mouseClick(button, Qt::LeftButton);
-            if (GetParam().closeMainWindow)
-                m_window->close();
-            QTest::mouseClick(page()->cmdCopy(), Qt::LeftButton);
-        };
-        QTimer::singleShot(0, transfer, watch);
-        transfer->show();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return ended.count() == 1; }));
-        QCoreApplication::processEvents();
-        seen.visibleAfterRun = transfer->isVisible();
-        seen.copying = transfer->findChild<QLabel*>(QStringLiteral("lblCopying"))->text();
-        if (transfer->isVisible())
-            QTest::mouseClick(button, Qt::LeftButton);
-    };
+    frmCopy* transfer = clickStartCopy();
+    ASSERT_NE(transfer, nullptr);
+    QSignalSpy ended(transfer, &frmCopy::runEnded);
+    QSignalSpy closed(transfer, &QDialog::finished);
+    const QPointer<frmCopy> watched(transfer);
+    QString copying;
+    QObject::connect(transfer, &frmCopy::runEnded, transfer,
+                     [&] { copying = transfer->findChild<QLabel*>(QStringLiteral("lblCopying"))->text(); });
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_sources.reached(); }));
 
+    auto* button = transfer->findChild<QPushButton*>(QStringLiteral("cmdCancel"));
+    if (GetParam().cancel)
+        QTest::mouseClick(button, Qt::LeftButton);
+    if (GetParam().finish)
+        QTest::mouseClick(button, Qt::LeftButton);
+    if (GetParam().closeMainWindow) {
+        m_window->close();
+        // Gone at once, although the read still hangs.
+        EXPECT_EQ(closed.count(), 1);
+        EXPECT_FALSE(m_window->isVisible());
+    } else {
+        EXPECT_EQ(closed.count(), 0) << "the window went before the run had ended";
+    }
     QTest::mouseClick(page()->cmdCopy(), Qt::LeftButton);
+    EXPECT_EQ(m_window->findChildren<frmCopy*>().size(), 1) << "Start Copy during the run started another";
 
-    EXPECT_TRUE(seen.acted);
-    EXPECT_EQ(m_dialogs.count, 1) << "Start Copy during the run started another";
-    EXPECT_EQ(seen.runsEndedWhenClosed, 1) << "the window went before the run had ended";
-    EXPECT_EQ(seen.filesWhenClosed, QStringList());
+    m_sources.release();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_window->worker().busy(); }));
     EXPECT_EQ(firstSongFolder(), QStringList());
     EXPECT_FALSE(QFileInfo::exists(m_out + QStringLiteral("/Bo")));
-    EXPECT_EQ(seen.copying, QStringLiteral("Transfer stopped by user"));
-    EXPECT_EQ(seen.visibleAfterRun, !GetParam().finish && !GetParam().closeMainWindow);
     EXPECT_EQ(m_window->isUnloaded(), GetParam().closeMainWindow);
+    if (GetParam().closeMainWindow)
+        return;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ended.count() == 1; }));
+    EXPECT_EQ(copying, QStringLiteral("Transfer stopped by user"));
+    // After Finish the window closes itself once the run has ended.
+    EXPECT_EQ(closed.count(), GetParam().finish ? 1 : 0);
+    if (!watched.isNull() && watched->isVisible())
+        QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(closed.count(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TransferHandOverTest,

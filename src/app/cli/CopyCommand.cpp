@@ -11,13 +11,38 @@
 #include "transfer/OutputPath.h"
 #include "transfer/TransferRun.h"
 
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QSet>
+#include <QThread>
+#include <QTimer>
 
 #include <cstdio>
 #include <optional>
 
 namespace {
+
+constexpr int kStallCheckMs = 250;
+
+// The run reads the iPod on a worker thread, so that this thread can keep
+// the terminal's waiting line counting while a read hangs. A stop request
+// reaches the worker's reads; this thread no longer takes it.
+TransferResult runOnWorker(TransferRun& transfer, TerminalTransferHost& host)
+{
+    TransferResult result;
+    const std::unique_ptr<QThread> worker(QThread::create([&transfer, &result] { result = transfer.run(); }));
+    QEventLoop loop;
+    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    QTimer stall;
+    stall.setInterval(kStallCheckMs);
+    QObject::connect(&stall, &QTimer::timeout, &loop, [&host] { host.watchStall(); });
+    stall.start();
+    worker->start();
+    StopSignals::leaveToOtherThreads();
+    loop.exec();
+    worker->wait();
+    return result;
+}
 
 struct CopyOptions
 {
@@ -198,7 +223,7 @@ int CopyCommand::run(const CliArgs& parsed, QTextStream& out, QTextStream& err)
     StopSignals::watch();
 
     TransferRun transfer(request, parsed.uiText(), DebugLog(ProgramFolder::current()), hooks);
-    const TransferResult result = transfer.run();
+    const TransferResult result = runOnWorker(transfer, host);
     host.endProgress();
     for (const QString& failure : result.collectedFailures)
         host.showFailure(failure);

@@ -7,6 +7,9 @@ namespace StopSignals {
 
 // Starts noting the requests.
 void watch();
+// The calling thread no longer takes the requests: they reach the threads
+// started before, so that a read or a prompt there returns at once.
+void leaveToOtherThreads();
 
 // The exit code the noted request asks for (130 for an interrupt, 143 for a
 // termination), or 0 while none came.

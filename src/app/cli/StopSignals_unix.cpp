@@ -2,6 +2,8 @@
 
 #include <csignal>
 
+#include <pthread.h>
+
 namespace {
 
 volatile std::sig_atomic_t g_caught = 0;
@@ -23,6 +25,15 @@ void watch()
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+}
+
+void leaveToOtherThreads()
+{
+    sigset_t stops;
+    sigemptyset(&stops);
+    sigaddset(&stops, SIGINT);
+    sigaddset(&stops, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stops, nullptr);
 }
 
 int exitCode()

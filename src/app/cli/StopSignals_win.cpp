@@ -23,6 +23,9 @@ void watch()
     SetConsoleCtrlHandler(note, TRUE);
 }
 
+// The console's handler runs on a thread of its own.
+void leaveToOtherThreads() {}
+
 int exitCode()
 {
     return int(g_exitCode);

@@ -5,21 +5,25 @@
 #include "transfer/PrintableText.h"
 
 TerminalTransferHost::TerminalTransferHost(const UiText& uiText, QTextStream& input, QTextStream& err,
-                                           bool showProgress)
+                                           bool showProgress, StallWatch::Clock clock)
     : m_uiText(uiText)
     , m_input(input)
     , m_err(err)
     , m_showProgress(showProgress)
+    , m_stall(std::move(clock))
 {}
 
 void TerminalTransferHost::showStage(const QString& text)
 {
+    const std::lock_guard lock(m_mutex);
     m_stage = text;
     m_currentFile.clear();
 }
 
 void TerminalTransferHost::showCurrentFile(const QString& text)
 {
+    const std::lock_guard lock(m_mutex);
+    m_stall.songStarted(text);
     m_currentFile = text;
     drawProgress();
 }
@@ -27,6 +31,8 @@ void TerminalTransferHost::showCurrentFile(const QString& text)
 // Redrawn a few times a second, and once more when the last byte is in.
 void TerminalTransferHost::showBytes(const TransferBytes& bytes)
 {
+    const std::lock_guard lock(m_mutex);
+    m_stall.progressed();
     if (!m_showProgress)
         return;
     const auto line = m_rateLine.update(m_uiText, bytes);
@@ -40,12 +46,17 @@ void TerminalTransferHost::showBytes(const TransferBytes& bytes)
 // Answers: y(es), a(ll) for Yes to All, n(o), N or none for No to All.
 ExistingFileAnswer TerminalTransferHost::askExisting(const QString& fileName)
 {
+    std::unique_lock lock(m_mutex);
+    // The user's time is not the iPod's.
+    m_stall.pause();
     clearProgress();
     for (;;) {
         m_err << m_uiText[Text::FileExistsQuestion] << "\n  " << PrintableText::of(fileName) << "\n  [y] "
               << m_uiText[Text::Yes] << "  [a] " << m_uiText[Text::YesToAll] << "  [n] " << m_uiText[Text::No]
               << "  [N] " << m_uiText[Text::NoToAll] << ": " << Qt::flush;
+        lock.unlock();
         const QString line = m_input.readLine();
+        lock.lock();
         if (line.isNull())
             return ExistingFileAnswer::No;
         const QString answer = line.trimmed();
@@ -64,6 +75,7 @@ ExistingFileAnswer TerminalTransferHost::askExisting(const QString& fileName)
 
 void TerminalTransferHost::showFailure(const QString& message)
 {
+    const std::lock_guard lock(m_mutex);
     clearProgress();
     m_err << PrintableText::of(QString(message).replace(QStringLiteral("\r\n"), QStringLiteral(" "))) << '\n'
           << Qt::flush;
@@ -76,7 +88,19 @@ void TerminalTransferHost::showNotice(const QString& text)
 
 void TerminalTransferHost::endProgress()
 {
+    const std::lock_guard lock(m_mutex);
+    m_stall.pause();
     clearProgress();
+}
+
+void TerminalTransferHost::watchStall()
+{
+    const std::lock_guard lock(m_mutex);
+    const std::optional<QString> line = m_stall.line(m_uiText);
+    if (!line || !m_showProgress)
+        return;
+    m_details = *line;
+    drawProgress();
 }
 
 void TerminalTransferHost::drawProgress()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "transfer/ExistingFilePrompt.h"
+#include "transfer/StallWatch.h"
 #include "transfer/TransferMessages.h"
 #include "transfer/TransferProgress.h"
 #include "transfer/TransferRateLine.h"
@@ -8,17 +9,21 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <mutex>
+
 class UiText;
 
 // What the transfer window does, done on the terminal: a progress line on
 // standard error (only when it is a terminal) with the song in hand, the
 // bytes, the speed and the time left, the existing-file question
 // with its four answers read from standard input, and failures as lines on
-// standard error.
+// standard error. The run calls it on the worker; the main thread's timer
+// asks it to show how long the iPod has not answered.
 class TerminalTransferHost : public TransferProgress, public ExistingFilePrompt, public TransferMessages
 {
 public:
-    TerminalTransferHost(const UiText& uiText, QTextStream& input, QTextStream& err, bool showProgress);
+    TerminalTransferHost(const UiText& uiText, QTextStream& input, QTextStream& err, bool showProgress,
+                         StallWatch::Clock clock = StallWatch::steadyClock());
 
     void showStage(const QString& text) override;
     void showCurrentFile(const QString& text) override;
@@ -32,6 +37,9 @@ public:
 
     // Ends the progress line so that later output starts on its own line.
     void endProgress();
+    // Shows "Waiting for the iPod: 12 s on <song>" in place of the bytes
+    // while no block has come for more than two seconds.
+    void watchStall();
 
 private:
     void drawProgress();
@@ -46,4 +54,6 @@ private:
     QString m_currentFile;
     QString m_details; // bytes, speed and time left
     TransferRateLine m_rateLine;
+    StallWatch m_stall;
+    std::mutex m_mutex; // the worker's calls and the main thread's watch
 };

@@ -87,7 +87,7 @@ int main(int argc, char* argv[])
     // Owned by the main window, so it does not show in the task bar on its own.
     frmLanguage languageChooser(state.BuildCaption, &window);
     auto* transfer = new TransferHost(
-        window, state, {folders, messages, dialogs, freeSpace, [programFolder] { return programFolder; }});
+        window, state, {folders, messages, dialogs, freeSpace, [programFolder] { return programFolder; }, &shell});
     SettingsHost settingsHost(window, state, settings, loader, *transfer->page(), languageChooser);
     WebCommands web(
         window, state,

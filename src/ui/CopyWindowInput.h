@@ -1,0 +1,20 @@
+#pragma once
+
+#include "transfer/StallWatch.h"
+#include "ui/worker/TransferJob.h"
+
+#include <functional>
+
+class IPodWorker;
+class ShellOpener;
+
+// What the main window hands the transfer window when Start Copy is clicked.
+struct CopyWindowInput
+{
+    TransferJob::Run run; // the request as the list and the options stand
+    IPodWorker* worker = nullptr;
+    std::function<UnattendedOptions()> unattendedOptions; // read anew for every existing file
+    std::function<void()> switchDiskTimerOn;              // Finish turns tmrDiskSize on again
+    StallWatch::Clock clock = StallWatch::steadyClock();
+    ShellOpener* shell = nullptr; // Open Folder; hidden without one
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "library/DatabaseReport.h"
+#include "ui/FileReadingProgress.h"
+#include "ui/worker/LoadJob.h"
+
+#include <QObject>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+struct AppState;
+class IPodWorker;
+class ProgressSink;
+class StatusPanels;
+
+// The main window's side of the jobs that read the iPod: it posts them to
+// the worker and, on the window's thread, puts a finished load's tables in
+// place of the old ones. At most one load runs at a time.
+class LibraryLoader : public QObject
+{
+    Q_OBJECT
+
+public:
+    LibraryLoader(AppState& state, IPodWorker& worker, ProgressSink& bar, StatusPanels& panels,
+                  QObject* parent = nullptr);
+
+    using Loaded = std::function<void(const DatabaseReport&, SongRows& rows)>;
+    // `loaded` runs once the new tables are in the shared library.
+    void loadDatabase(const QString& databaseFile, Loaded loaded);
+    void loadFromFiles(const QString& iPodRoot, Loaded loaded);
+    // Asks on the worker whether the iPod is still there: its database, or
+    // its music folder when it was found without one.
+    void checkPresence(const QString& databaseFile, const QString& iPodRoot, std::function<void(bool)> answer);
+
+    bool loading() const { return m_loading; }
+    // The window is closing: a load stops at its next record and nothing
+    // more is delivered.
+    void stop() { m_stop->store(true); }
+
+private:
+    void load(LoadJob::Read read, ProgressSink& progress, Loaded loaded);
+
+    AppState& m_state;
+    IPodWorker& m_worker;
+    ProgressSink& m_bar;
+    FileReadingProgress m_fileProgress;
+    std::shared_ptr<std::atomic_bool> m_stop = std::make_shared<std::atomic_bool>(false);
+    bool m_loading = false;
+};

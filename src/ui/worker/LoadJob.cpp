@@ -1,0 +1,43 @@
+#include "ui/worker/LoadJob.h"
+
+#include "device/SizeText.h"
+#include "library/TagSongSource.h"
+#include "library/mdliTunesDBLoad.h"
+#include "ui/worker/IPodWorker.h"
+#include "ui/worker/QueuedProgress.h"
+
+LoadJob::Read LoadJob::database(const QString& databaseFile)
+{
+    return [databaseFile](Library& library, const UiText& uiText, ProgressSink* progress, const StopFn& stop) {
+        return mdliTunesDBLoad::LoadDatabase(databaseFile, library, uiText, progress, {}, stop);
+    };
+}
+
+LoadJob::Read LoadJob::fromFiles(const QString& iPodRoot)
+{
+    return [iPodRoot](Library& library, const UiText& uiText, ProgressSink* progress, const StopFn& stop) {
+        TagSongSource::load(iPodRoot, library, uiText, progress, {}, stop);
+        return DatabaseReport();
+    };
+}
+
+void LoadJob::post(IPodWorker& worker, QObject& receiver, ProgressSink& windowProgress, Read read, const UiText& uiText,
+                   std::shared_ptr<std::atomic_bool> stop, Done done)
+{
+    const QChar decimalSign = NumberSigns::ofUserLocale().decimal;
+    worker.post([&receiver, &windowProgress, read = std::move(read), texts = uiText, decimalSign,
+                 stop = std::move(stop), done = std::move(done)]() mutable {
+        auto loaded = std::make_shared<LoadedLibrary>();
+        QueuedProgress progress(receiver, windowProgress);
+        loaded->report = read(loaded->library, texts, &progress, [&stop] { return stop->load(); });
+        if (!stop->load())
+            loaded->rows = SongRows::of(loaded->library, decimalSign);
+        QMetaObject::invokeMethod(
+            &receiver,
+            [loaded, stop, done = std::move(done)] {
+                if (!stop->load())
+                    done(std::move(*loaded));
+            },
+            Qt::QueuedConnection);
+    });
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "library/DatabaseReport.h"
+#include "library/Library.h"
+#include "library/SongRows.h"
+#include "library/YieldFn.h"
+#include "settings/UiText.h"
+
+#include <QObject>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class IPodWorker;
+class ProgressSink;
+
+// What a load gives the window: tables of its own, taken whole when the job
+// is done, so that the list never sees a half-built table.
+struct LoadedLibrary
+{
+    Library library;
+    DatabaseReport report;
+    SongRows rows; // the list's rows of the songs, built on the worker
+};
+
+// Reads the iPod's songs on the worker: from the database, or from the tags
+// of its files. The window's list keeps working on the tables it has until
+// the new ones come.
+class LoadJob
+{
+public:
+    using Read = std::function<DatabaseReport(Library&, const UiText&, ProgressSink*, const StopFn&)>;
+    using Done = std::function<void(LoadedLibrary)>;
+
+    static Read database(const QString& databaseFile);
+    static Read fromFiles(const QString& iPodRoot);
+
+    // Runs `read` on the worker with a copy of the texts; `done` runs on the
+    // receiver's thread, unless `stop` was set by then (the window closed).
+    static void post(IPodWorker& worker, QObject& receiver, ProgressSink& windowProgress, Read read,
+                     const UiText& uiText, std::shared_ptr<std::atomic_bool> stop, Done done);
+};
