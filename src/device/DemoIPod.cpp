@@ -1,10 +1,12 @@
 #include "device/DemoIPod.h"
 
 #include "device/DemoCovers.h"
+#include "library/AudioFileMaker.h"
 #include "library/ITunesDbWriter.h"
 #include "library/artwork/ArtworkDbWriter.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QtEndian>
 
@@ -112,6 +114,26 @@ bool writeFile(const QString& path, const QByteArray& bytes, QString* error)
     return false;
 }
 
+AudioFileMaker::Tags tagsOf(int n, const Album& album, bool episode)
+{
+    AudioFileMaker::Tags tags;
+    if (episode) {
+        tags.title = QStringLiteral("Episode %1: Tuning In").arg(n - kSongCount + 3);
+        tags.artist = QStringLiteral("Radio Zopra");
+        tags.album = QStringLiteral("The Zopra Hour");
+        tags.genre = QStringLiteral("Podcast");
+        tags.year = 2024;
+        return tags;
+    }
+    tags.title = QString::fromUtf16(album.titles[n % 5]);
+    tags.artist = QString::fromUtf16(album.artist);
+    tags.album = QString::fromUtf16(album.album);
+    tags.genre = QString::fromUtf16(album.genre);
+    tags.year = static_cast<unsigned>(album.year);
+    tags.track = static_cast<unsigned>(n % 5 + 1);
+    return tags;
+}
+
 } // namespace
 
 bool write(const QString& root, QString* error)
@@ -142,12 +164,20 @@ bool write(const QString& root, QString* error)
         const QString file =
             QStringLiteral("F%1/ZP%2.wav").arg(n % 4, 2, 10, QLatin1Char('0')).arg(n, 2, 10, QLatin1Char('0'));
         const QByteArray wav = toneWav(220.0 * std::pow(2.0, (n % 24) / 12.0));
-        if (!writeFile(base.filePath(QStringLiteral("iPod_Control/Music/") + file), wav, error))
+        const QString path = base.filePath(QStringLiteral("iPod_Control/Music/") + file);
+        if (!writeFile(path, wav, error))
             return false;
+        // The files carry their tags as a real iPod's do, so that songs read
+        // from the files show what real files give.
+        if (!AudioFileMaker::setTags(path, tagsOf(n, album, episode))) {
+            if (error)
+                *error = QStringLiteral("cannot tag %1").arg(QDir::toNativeSeparators(path));
+            return false;
+        }
 
         ITunesDbWriter::Track track;
-        track.fields = {id, static_cast<qint32>(wav.size()), episode ? 0 : n % 5 + 1, episode ? 2024 : album.year,
-                        kSampleRate * 16 / 1000};
+        track.fields = {id, static_cast<qint32>(QFileInfo(path).size()), episode ? 0 : n % 5 + 1,
+                        episode ? 2024 : album.year, kSampleRate * 16 / 1000};
         const QString location = QStringLiteral(":iPod_Control:Music:") + QString(file).replace(u'/', u':');
         if (episode) {
             track.texts = {ITunesDbWriter::text(1, QStringLiteral("Episode %1: Tuning In").arg(n - kSongCount + 3)),

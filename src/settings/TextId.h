@@ -141,5 +141,10 @@ enum : int {
     PatternEmpty = 159,
     SongsNotCopied = 160,
     WritingToDisk = 161,
+    StatusDamaged = 162,
+    NoSongMatches = 163,
+    SongsFromBoth = 164,
+    ZopraCopyQuestion = 165,
+    ZopraCopyDone = 166,
 };
 } // namespace Text

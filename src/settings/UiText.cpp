@@ -169,11 +169,16 @@ const std::array<const char16_t*, UiText::kEntryCount> kEnglish = {
     u"The file output format is empty. Please enter one, for example %a\\%b\\%t.", // 159
     u"Songs not copied: %1",                                                                    // 160
     u"Writing to the disk...",                                                                  // 161
+    u"Status: Database damaged",                                                                // 162
+    u"No song matches the search.",                                                             // 163
+    u"%1 songs were read from the database and %2 more from their files.",                      // 164
+    u"Copy Zopra onto the iPod at %1? A copy already there is replaced.",                       // 165
+    u"Zopra was copied onto the iPod.",                                                         // 166
 };
 
 const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
     u"german",                                                                                  // 0
-    u".m3u-Playlist aller ausgewählten Songs erstellen.",                                       // 1
+    u".m3u-Playlist aller ausgewählten Lieder erstellen.",                                      // 1
     u"Sie müssen einen Titel (%t) in Ihrem Ausgabeformat haben",                                // 2
     u"Fehlender Lied-Titel",                                                                    // 3
     u"***",                                                                                     // 4
@@ -191,11 +196,11 @@ const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
     u"Ordner/Track Einstellungen",                                                              // 16
     u"Ausblenden",                                                                              // 17
     u"Log ausblenden",                                                                          // 18
-    u"Zopra - iPod gefunden. Lade Songs…",                                                      // 19
+    u"Zopra - iPod gefunden. Lade Lieder…",                                                     // 19
     u"Zopra wird bereits Ausgeführt",                                                           // 20
     u"Zopra Update Überprüfer",                                                                 // 21
     u"Existierende Dateien überschreiben und fortfahren.",                                      // 22
-    u"Existierende Dateien überspringen und mit dem nächsten Song fortfahren.",                 // 23
+    u"Existierende Dateien überspringen und mit dem nächsten Lied fortfahren.",                 // 23
     u"Zopra wird bereits ausgeführt!",                                                          // 24
     u"Zu wenig freier Speicher",                                                                // 25
     u"Zu wenig freier Zielspeicher",                                                            // 26
@@ -223,7 +228,7 @@ const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
     u"Die folgende Datei existiert im Zielverzeichnis bereits. Soll sie überschrieben werden?", // 48
     u"Eine neue Version ist verfügbar. Soll die neue Version heruntergeladen werden?",          // 49
     u"Zu wenig freier Speicher im Zielverzeichnis!",                                            // 50
-    u"Diese Option erlaubt das Kopieren von Songs ohne Nachfrage bei Fehlern. z.B.: Wenn ein Song im Zielverzeichnis "
+    u"Diese Option erlaubt das Kopieren von Liedern ohne Nachfrage bei Fehlern. z.B.: Wenn ein Lied im Zielverzeichnis "
     u"schon existiert.",                                                        // 51
     u"Transfer beendet mit",                                                    // 52
     u"Transfer erfolgreich beendet",                                            // 53
@@ -278,7 +283,7 @@ const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
     u"",                                                                        // 102 (unused)
     u"",                                                                        // 103 (unused)
     u"",                                                                        // 104 (unused)
-    u"Datenbank ab Byte %1 beschädigt: die Songs danach fehlen.",               // 105
+    u"Datenbank ab Byte %1 beschädigt: die Lieder danach fehlen.",              // 105
     u"",                                                                        // 106 (unused)
     u"",                                                                        // 107 (unused)
     u"",                                                                        // 108 (unused)
@@ -336,6 +341,11 @@ const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
     u"Das Dateiausgabeformat ist leer. Bitte geben Sie eines ein, zum Beispiel %a\\%b\\%t.", // 159
     u"Nicht kopierte Lieder: %1",                                                                         // 160
     u"Wird auf den Datenträger geschrieben...",                                                           // 161
+    u"Status: Datenbank beschädigt",                                                                      // 162
+    u"Kein Lied passt zur Suche.",                                                                        // 163
+    u"%1 Lieder wurden aus der Datenbank gelesen und %2 weitere aus ihren Dateien.",                      // 164
+    u"Zopra auf den iPod unter %1 kopieren? Eine Kopie, die dort schon liegt, wird ersetzt.",             // 165
+    u"Zopra wurde auf den iPod kopiert.",                                                                 // 166
 };
 
 const std::array<const char16_t*, UiText::kEntryCount> kSpanish = {
@@ -378,14 +388,14 @@ const std::array<const char16_t*, UiText::kEntryCount> kSpanish = {
     u"Volver a Intentar",                                                                       // 36
     u"Buscar",                                                                                  // 37
     u"Seleccione una Carpeta",                                                                  // 38
-    u"Seleccionada:",                                                                           // 39
+    u"Seleccionada(s):",                                                                        // 39
     u"Tamaño:",                                                                                 // 40
     u"Ignoradas:",                                                                              // 41
     u"Canciones:",                                                                              // 42
     u"Empezar la copia",                                                                        // 43
-    u"Estatus: iPod desenchufado",                                                              // 44
-    u"Estatus: Ok",                                                                             // 45
-    u"Estatus: Buscando un iPod",                                                               // 46
+    u"Estado: iPod desenchufado",                                                               // 44
+    u"Estado: Ok",                                                                              // 45
+    u"Estado: Buscando un iPod",                                                                // 46
     u"Detenido por el Usuario",                                                                 // 47
     u"El fichero ya existe en el disco de destino, ¿Desea sobreescribirlo?",                    // 48
     u"Existe una nueva versión, ¿Desea descargar esa nueva versión?",                           // 49
@@ -404,7 +414,7 @@ const std::array<const char16_t*, UiText::kEntryCount> kSpanish = {
     u"Sí",                                                                                             // 61
     u"Sí a todo",                                                                                      // 62
     u"¡¡Debe especificar una carpeta!!",                                                               // 63
-    u"Estatus:Cargando canciones...",                                                                  // 64
+    u"Estado: Cargando canciones...",                                                                  // 64
     u"Todas las Canciones",                                                                            // 65
     u"Desconocido",                                                                                    // 66
     u"Copiado",                                                                                        // 67
@@ -425,19 +435,19 @@ const std::array<const char16_t*, UiText::kEntryCount> kSpanish = {
     u"Herramientas",                                                                                   // 82
     u"Comprobar si existen actualizaciones",                                                           // 83
     u"Copiar Zopra > iPod",                                                                            // 84
-    u"año",                                                                                            // 85
-    u"refrescar",                                                                                      // 86
-    u"Estatus: Construyendo la lista...",                                                              // 87
-    u"artista",                                                                                        // 88
-    u"álbum",                                                                                          // 89
+    u"Año",                                                                                            // 85
+    u"Refrescar",                                                                                      // 86
+    u"Estado: Construyendo la lista...",                                                               // 87
+    u"Artista",                                                                                        // 88
+    u"Álbum",                                                                                          // 89
     u"Género",                                                                                         // 90
-    u"tamaño",                                                                                         // 91
-    u"pista",                                                                                          // 92
-    u"Bit Rate",                                                                                       // 93
+    u"Tamaño",                                                                                         // 91
+    u"Pista",                                                                                          // 92
+    u"Tasa de bits",                                                                                   // 93
     u"Localización del fichero",                                                                       // 94
     u"Zopra en la web",                                                                                // 95
-    u"volver al original",                                                                             // 96
-    u"nro de pista",                                                                                   // 97
+    u"Volver al original",                                                                             // 96
+    u"Nro. de pista",                                                                                  // 97
     u"ejemplo:<dir de salida>\\",                                                                      // 98
     u"Reproducir",                                                                                     // 99
     u"El iPod se desconectó. Canciones copiadas hasta entonces: %1",                                   // 100
@@ -503,6 +513,11 @@ const std::array<const char16_t*, UiText::kEntryCount> kSpanish = {
     u"El formato de salida de archivos está vacío. Escriba uno, por ejemplo %a\\%b\\%t.", // 159
     u"Canciones no copiadas: %1",                                                                      // 160
     u"Escribiendo en el disco...",                                                                     // 161
+    u"Estado: Base de datos dañada",                                                                   // 162
+    u"Ninguna canción coincide con la búsqueda.",                                                      // 163
+    u"Se leyeron %1 canciones de la base de datos y %2 más de sus archivos.",                          // 164
+    u"¿Copiar Zopra al iPod en %1? Una copia que ya esté allí se reemplaza.",                          // 165
+    u"Zopra se copió al iPod.",                                                                        // 166
 };
 
 const std::array<const char16_t*, UiText::kEntryCount>* tableFor(const QString& key)

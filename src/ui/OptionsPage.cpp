@@ -121,7 +121,12 @@ void OptionsPage::buildFolderFrame()
 
     connect(m_cmdBrowse, &QPushButton::clicked, this, &OptionsPage::cmdBrowse_Click);
     connect(m_txtOutPutFormat, &QLineEdit::textChanged, this, &OptionsPage::UpdateOutputPreview);
-    connect(m_XPBDefault, &QPushButton::clicked, this, [this] { m_txtOutPutFormat->setText(kDefaultPattern); });
+    connect(m_XPBDefault, &QPushButton::clicked, this, [this] {
+        m_txtOutPutFormat->setText(kDefaultPattern);
+        emit optionsEdited();
+    });
+    connect(m_txtOutPutFormat, &QLineEdit::textEdited, this, &OptionsPage::optionsEdited);
+    connect(m_chkExportAllPlaylists, &QCheckBox::clicked, this, &OptionsPage::optionsEdited);
 }
 
 void OptionsPage::buildUnattendedFrame()
@@ -146,6 +151,9 @@ void OptionsPage::buildUnattendedFrame()
         m_unOpt1->setEnabled(on);
         m_unOpt2->setEnabled(on);
     });
+    for (QAbstractButton* button : {static_cast<QAbstractButton*>(m_optUnattended),
+                                    static_cast<QAbstractButton*>(m_unOpt1), static_cast<QAbstractButton*>(m_unOpt2)})
+        connect(button, &QAbstractButton::clicked, this, &OptionsPage::optionsEdited);
 }
 
 // Each choice with one line saying what it does; the two extra files below.
@@ -340,6 +348,8 @@ void OptionsPage::cmdBrowse_Click()
     if (!folder.isEmpty())
         m_txtBrowsePath->setText(folder);
     emit outputFolderBrowsed();
+    if (!folder.isEmpty())
+        emit optionsEdited();
 }
 
 // Once started, the check runs twice a second until the pattern lacks a title.

@@ -65,6 +65,9 @@ signals:
     void outputFolderBrowsed();
     // The title check warned: the main window shows this page.
     void titleMissing();
+    // The user changed an option that is stored (folder, pattern, unattended
+    // choice, every-playlist export); changes made by the program are not told.
+    void optionsEdited();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -19,7 +19,15 @@ SettingsHost::SettingsHost(frmStart& window, AppState& state, SettingsStore& sto
     , m_loader(loader)
     , m_page(page)
     , m_languagePrompt(languagePrompt)
-{}
+{
+    // A choice is stored when it is made, so that a killed program keeps it.
+    m_saveOnEdit = QObject::connect(&m_page, &OptionsPage::optionsEdited, &m_page, [this] { SaveSettings(); });
+}
+
+SettingsHost::~SettingsHost()
+{
+    QObject::disconnect(m_saveOnEdit);
+}
 
 void SettingsHost::fillHooks(MainWindowHooks& hooks)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMetaObject>
+
 struct AppState;
 struct MainWindowHooks;
 class LanguagePrompt;
@@ -10,12 +12,15 @@ class frmStart;
 
 // The main window's side of the stored settings: the language it starts in,
 // the options page and column widths put back when an iPod is found, and
-// saved when the window closes.
+// saved as the user changes them and when the window closes.
 class SettingsHost
 {
 public:
     SettingsHost(frmStart& window, AppState& state, SettingsStore& store, SettingsLoader& loader, OptionsPage& page,
                  LanguagePrompt& languagePrompt);
+    ~SettingsHost();
+    SettingsHost(const SettingsHost&) = delete;
+    SettingsHost& operator=(const SettingsHost&) = delete;
 
     // Sets the language, LoadSettings and SaveSettings hooks.
     void fillHooks(MainWindowHooks& hooks);
@@ -31,4 +36,5 @@ private:
     SettingsLoader& m_loader;
     OptionsPage& m_page;
     LanguagePrompt& m_languagePrompt;
+    QMetaObject::Connection m_saveOnEdit;
 };

@@ -61,6 +61,15 @@ QCollator textCollator()
     return collator;
 }
 
+std::vector<QCollatorSortKey> textKeys(const QCollator& collator, const QList<SongRow>& rows, int column)
+{
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(rows.size());
+    for (const SongRow& row : rows)
+        keys.push_back(collator.sortKey(SongListModel::text(row, column)));
+    return keys;
+}
+
 } // namespace
 
 SongListModel::SongListModel(const SongIcons& icons, QObject* parent) : QAbstractTableModel(parent), m_icons(icons)
@@ -189,25 +198,42 @@ QList<int> SongListModel::sortedOrder(const QList<SongRow>& rows) const
     if (m_sortColumn < 0)
         return order;
     const bool descending = m_sortOrder == Qt::DescendingOrder;
-    const auto sortBy = [&order, descending](const auto& keys) {
-        std::stable_sort(order.begin(), order.end(), [&keys, descending](int a, int b) {
-            return descending ? keys.at(b) < keys.at(a) : keys.at(a) < keys.at(b);
-        });
-    };
     if (isNumberColumn(m_sortColumn)) {
         QList<qint64> keys;
         keys.reserve(rows.size());
         for (const SongRow& row : rows)
             keys.append(numberKey(row, m_sortColumn));
-        sortBy(keys);
-    } else {
-        const QCollator collator = textCollator();
-        std::vector<QCollatorSortKey> keys;
-        keys.reserve(rows.size());
-        for (const SongRow& row : rows)
-            keys.push_back(collator.sortKey(text(row, m_sortColumn)));
-        sortBy(keys);
+        std::stable_sort(order.begin(), order.end(), [&keys, descending](int a, int b) {
+            return descending ? keys.at(b) < keys.at(a) : keys.at(a) < keys.at(b);
+        });
+        return order;
     }
+    const QCollator collator = textCollator();
+    const std::vector<QCollatorSortKey> keys = textKeys(collator, rows, m_sortColumn);
+    // Within one artist the songs stay in album, disc and track order, within
+    // one album in disc and track order, whichever way the column is sorted.
+    const bool byAlbumToo = m_sortColumn == Artist;
+    const bool byTrackToo = m_sortColumn == Artist || m_sortColumn == Album;
+    std::vector<QCollatorSortKey> albumKeys;
+    if (byAlbumToo)
+        albumKeys = textKeys(collator, rows, Album);
+    QList<std::pair<qint64, qint64>> trackKeys;
+    if (byTrackToo) {
+        trackKeys.reserve(rows.size());
+        for (const SongRow& row : rows)
+            trackKeys.append({row.Disc.toLongLong(), numberKey(row, Track)});
+    }
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const int primary = keys[a].compare(keys[b]);
+        if (primary != 0)
+            return descending ? primary > 0 : primary < 0;
+        if (byAlbumToo) {
+            const int album = albumKeys[a].compare(albumKeys[b]);
+            if (album != 0)
+                return album < 0;
+        }
+        return byTrackToo && trackKeys.at(a) < trackKeys.at(b);
+    });
     return order;
 }
 

@@ -3,6 +3,8 @@
 #include "device/IPodPath.h"
 #include "device/SizeText.h"
 #include "library/LargePages.h"
+#include "library/MasterPlaylistName.h"
+#include "library/SearchFold.h"
 #include "library/SongRows.h"
 #include "settings/AppState.h"
 #include "settings/TextId.h"
@@ -19,6 +21,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -39,7 +42,7 @@ QString searchTextOf(const SongRecord& song)
     // One text per song so that a keystroke is one substring search; the
     // separator cannot be typed, so no match spans two fields.
     const QChar separator(0x1f);
-    return (song.Title + separator + song.Artist + separator + song.Album + separator + song.Genre).toLower();
+    return searchFold(song.Title + separator + song.Artist + separator + song.Album + separator + song.Genre);
 }
 
 } // namespace
@@ -78,6 +81,7 @@ SongListPage::SongListPage(AppState& state, StatusPanels& statusPanels, QProgres
     QPalette searchPalette = m_XPSearch->palette();
     searchPalette.setColor(QPalette::Base, Qt::white);
     m_XPSearch->setPalette(searchPalette);
+    m_XPSearch->setClearButtonEnabled(true);
 
     m_Label2->setBuddy(m_cmbPlaylists);
     m_Label3->setBuddy(m_XPSearch);
@@ -112,6 +116,13 @@ SongListPage::SongListPage(AppState& state, StatusPanels& statusPanels, QProgres
     m_LV->installEventFilter(this);
     m_model->setBoldFont(bold);
 
+    // Said over the empty list when a search finds nothing.
+    m_lblNoMatch = new QLabel(m_LV->viewport());
+    m_lblNoMatch->setObjectName(QStringLiteral("lblNoMatch"));
+    m_lblNoMatch->setAlignment(Qt::AlignCenter);
+    m_lblNoMatch->setWordWrap(true);
+    m_lblNoMatch->hide();
+
     place(m_Label2, 0, 45, 2655, 255);
     place(m_cmbPlaylists, 960, 0, kPlaylistBoxWidth, 315);
     place(m_Label3, 5400, 45, kLabel3Width, 225);
@@ -128,6 +139,9 @@ SongListPage::SongListPage(AppState& state, StatusPanels& statusPanels, QProgres
     connect(m_LV, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { m_mnuPopup->popup(m_LV->viewport()->mapToGlobal(at)); });
     connect(m_cmdCopy, &QPushButton::clicked, this, &SongListPage::startCopyRequested);
+    // Every refill (a search, a playlist, an unplug) drops the ticks, so the
+    // summary and the copy commands follow each one, not only tick changes.
+    connect(m_model.get(), &QAbstractItemModel::modelReset, this, &SongListPage::UpdateSelectionSummary);
 }
 
 SongListPage::~SongListPage() = default;
@@ -145,6 +159,9 @@ void SongListPage::buildMenu()
     m_mnuUntick = item("mnuUntick", "Deselect");
     m_mnuPopup->addSeparator();
     m_mnuSelectall = item("mnuSelectall", "Select-All");
+    // Shown in the menu; the main window takes Ctrl+A from every control itself.
+    m_mnuSelectall->setShortcut(QKeySequence::SelectAll);
+    m_mnuSelectall->setShortcutContext(Qt::WidgetShortcut);
     m_mnudeselectall = item("mnudeselectall", "Deselect-All");
     m_mnuPopup->addSeparator();
     m_mnuPlayTrack = item("mnuPlayTrack", "Play");
@@ -180,6 +197,7 @@ void SongListPage::setListSize(int widthTwips, int heightTwips)
 {
     m_LV->resize(Twips::toPixels(widthTwips, this), Twips::toPixels(heightTwips, this));
     m_cmdCopy->move(m_LV->geometry().right() + 1 - m_cmdCopy->width(), m_cmdCopy->y());
+    showNoMatch();
 }
 
 void SongListPage::setPlaylistBoxLeft(int leftTwips)
@@ -193,6 +211,26 @@ void SongListPage::setStartCopyEnabled(bool enabled)
 {
     m_cmdCopy->setEnabled(enabled);
     emit startCopyEnabledChanged(enabled);
+}
+
+void SongListPage::applyLanguage()
+{
+    showNoMatch();
+    Library& library = m_state.library;
+    if (library.PlaylistTable.isEmpty() || m_cmbPlaylists->count() == 0)
+        return;
+    library.PlaylistTable.first().PlayListName = masterPlaylistName(library.IPodName, m_state.uiText);
+    m_cmbPlaylists->setItemText(0, library.PlaylistTable.first().PlayListName);
+}
+
+void SongListPage::showNoMatch()
+{
+    const bool nothingFound = m_model->rowCount() == 0 && !m_XPSearch->text().isEmpty();
+    if (nothingFound) {
+        m_lblNoMatch->setText(m_state.uiText[Text::NoSongMatches]);
+        m_lblNoMatch->setGeometry(m_LV->viewport()->rect());
+    }
+    m_lblNoMatch->setVisible(nothingFound);
 }
 
 void SongListPage::libraryChanged()
@@ -245,7 +283,6 @@ void SongListPage::choosePlaylist(int index)
 void SongListPage::clearForUnplug()
 {
     m_model->clear();
-    setStartCopyEnabled(false);
     m_cmbPlaylists->clear();
     m_cache.reset();
 }
@@ -267,6 +304,8 @@ void SongListPage::fill(int playlistIndex)
     m_progressBar.setPalette(barPalette);
     m_progress->setMinimum(0);
     m_progress->setMaximum(entries - 1);
+    // What the status said before the fill (the state of the load) comes back after it.
+    const QString status = m_statusPanels.panelText(1);
     m_statusPanels.setPanelText(1, m_state.uiText[Text::StatusBuildingList]);
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -289,19 +328,18 @@ void SongListPage::fill(int playlistIndex)
     m_model->setRows(std::move(rows));
 
     QApplication::restoreOverrideCursor();
-    m_statusPanels.setPanelText(1, m_state.uiText[Text::StatusOk]);
+    m_statusPanels.setPanelText(1, status);
 }
 
 void SongListPage::onSearchChanged(const QString& text)
 {
-    setStartCopyEnabled(false);
     if (text.isEmpty()) {
         fill(0);
         return;
     }
     const QStringList& texts = searchTexts();
     const SongCache& songs = cache();
-    const QString needle = text.toLower();
+    const QString needle = searchFold(text);
     QList<qsizetype> matches;
     matches.reserve(texts.size());
     for (qsizetype i = 0; i < texts.size(); ++i) {
@@ -323,7 +361,6 @@ void SongListPage::onPlaylistClicked(int index)
         const bool wasBlocked = m_XPSearch->blockSignals(true);
         m_XPSearch->clear();
         m_XPSearch->blockSignals(wasBlocked);
-        setStartCopyEnabled(false);
         fill(0);
     }
     fill(index);
@@ -356,17 +393,37 @@ void SongListPage::invertCurrentRow()
 
 bool SongListPage::eventFilter(QObject* watched, QEvent* event)
 {
-    // The space bar changes the current row's tick once, like a click; the
-    // view's own handling would only change the selection.
+    // The space bar changes the ticks of the highlighted rows once, like a
+    // click; the view's own handling would only change the selection.
     if (watched == m_LV && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
             if (!key->isAutoRepeat() && m_state.library.SongCount >= 1)
-                invertCurrentRow();
+                invertHighlightedRows();
+            return true;
+        }
+        // The keyboard's menu key and Shift+F10 open the row menu at the current row.
+        if (key->key() == Qt::Key_Menu || (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier)) {
+            const QRect row = m_LV->visualRect(m_LV->currentIndex());
+            const QPoint at = row.isValid() ? row.center() : QPoint(0, 0);
+            m_mnuPopup->popup(m_LV->viewport()->mapToGlobal(at));
             return true;
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void SongListPage::invertHighlightedRows()
+{
+    const int current = m_LV->currentIndex().row();
+    if (current < 0 || current >= m_model->rowCount())
+        return;
+    if (!m_LV->selectionModel()->isRowSelected(current) || m_LV->selectionModel()->selectedRows().size() < 2) {
+        invertCurrentRow();
+        return;
+    }
+    // Several rows highlighted: all take the opposite of the current row's tick.
+    tickSelectedRows(!m_model->row(current).ticked);
 }
 
 void SongListPage::tickSelectedRows(bool ticked)
@@ -389,19 +446,15 @@ void SongListPage::tickAllRows(bool ticked)
 void SongListPage::UpdateSelectionSummary()
 {
     qint64 count = 0;
-    qint64 totalBytes = 0;
     for (const SongRow& row : m_model->rows()) {
-        if (row.ticked) {
+        if (row.ticked)
             ++count;
-            totalBytes += row.Bytes.toLongLong();
-        }
     }
-    if (count == 0) {
-        setStartCopyEnabled(false);
-        return;
-    }
-    setStartCopyEnabled(totalBytes > 0);
-    m_statusPanels.setPanelText(3, m_state.uiText[Text::SelectedLabel] + QString::number(count));
+    // A song whose size the database gives as 0 is still copied: its file is
+    // what counts.
+    setStartCopyEnabled(count > 0);
+    showNoMatch();
+    m_statusPanels.setPanelText(3, m_state.uiText[Text::SelectedLabel] + u' ' + QString::number(count));
     m_statusPanels.setPanelText(4, m_state.FreeSpaceText);
 }
 

@@ -55,6 +55,8 @@ public:
     // The language layout: the playlist box's left; the search label and box follow it.
     void setPlaylistBoxLeft(int leftTwips);
     void setStartCopyEnabled(bool enabled);
+    // The texts the page makes itself: the name of the playlist of every song.
+    void applyLanguage();
 
     QTreeView* LV() const { return m_LV; }
     SongListModel* model() const { return m_model.get(); }
@@ -63,6 +65,7 @@ public:
     QPushButton* cmdCopy() const { return m_cmdCopy; }
     QLabel* Label2() const { return m_Label2; }
     QLabel* Label3() const { return m_Label3; }
+    QLabel* lblNoMatch() const { return m_lblNoMatch; }
     QMenu* mnuPopup() const { return m_mnuPopup; }
     QAction* mnuTick() const { return m_mnuTick; }
     QAction* mnuUntick() const { return m_mnuUntick; }
@@ -92,12 +95,14 @@ private:
     // FillSongList's steps.
     void fill(int playlistIndex);
     void buildMenu();
+    void showNoMatch();
     void place(QWidget* widget, int left, int top, int width, int height);
     void onSearchChanged(const QString& text);
     void onPlaylistClicked(int index);
     void onColumnClicked(int column);
     void onListClicked();
     void invertCurrentRow();
+    void invertHighlightedRows();
     void tickSelectedRows(bool ticked);
     void tickAllRows(bool ticked);
     void playCurrentRow();
@@ -117,6 +122,7 @@ private:
     QLineEdit* m_XPSearch;
     QPushButton* m_cmdCopy;
     QTreeView* m_LV;
+    QLabel* m_lblNoMatch;
     QMenu* m_mnuPopup;
     QAction* m_mnuTick;
     QAction* m_mnuUntick;

@@ -1,5 +1,7 @@
 #include "ui/StatusPanels.h"
 
+#include "settings/TextId.h"
+#include "settings/UiText.h"
 #include "ui/Twips.h"
 
 #include <QLabel>
@@ -10,9 +12,15 @@ namespace {
 constexpr int kPanelWidths[] = {3535, 1800, 2000, 3000};
 const char* const kDesignTexts[] = {"Status: Ok", "Songs: 0", "Selected: 0", "Size: ", ""};
 
+// Texts shown whole in the status panel.
+constexpr int kStatusTexts[] = {Text::StatusOk,        Text::StatusLooking,      Text::StatusLoading,
+                                Text::StatusUnplugged, Text::StatusBuildingList, Text::StatusDamaged};
+// Labels shown before a count.
+constexpr int kCountLabels[] = {Text::SongsLabel, Text::SelectedLabel};
+
 } // namespace
 
-StatusPanels::StatusPanels(QWidget* parent) : QStatusBar(parent)
+StatusPanels::StatusPanels(const UiText& uiText, QWidget* parent) : QStatusBar(parent), m_uiText(uiText)
 {
     setObjectName(QStringLiteral("sBar"));
     setSizeGripEnabled(false);
@@ -30,12 +38,31 @@ StatusPanels::StatusPanels(QWidget* parent) : QStatusBar(parent)
         }
         m_panels[i] = label;
     }
+    // The design texts, so that the first applyLanguage writes them in the chosen language.
+    m_shown[0] = {Text::StatusOk, {}};
+    m_shown[1] = {Text::SongsLabel, QStringLiteral(" 0")};
+    m_shown[2] = {Text::SelectedLabel, QStringLiteral(" 0")};
+}
+
+StatusPanels::Shown StatusPanels::recognise(const QString& text) const
+{
+    for (int id : kStatusTexts) {
+        if (!m_uiText[id].isEmpty() && text == m_uiText[id])
+            return {id, {}};
+    }
+    for (int id : kCountLabels) {
+        if (!m_uiText[id].isEmpty() && text.startsWith(m_uiText[id]))
+            return {id, text.mid(m_uiText[id].size())};
+    }
+    return {};
 }
 
 void StatusPanels::setPanelText(int panel, const QString& text)
 {
-    if (panel >= 1 && panel <= kPanelCount)
-        m_panels[panel - 1]->setText(text);
+    if (panel < 1 || panel > kPanelCount)
+        return;
+    m_panels[panel - 1]->setText(text);
+    m_shown[panel - 1] = recognise(text);
 }
 
 QString StatusPanels::panelText(int panel) const
@@ -50,4 +77,12 @@ QRect StatusPanels::panelRect(int panel) const
     if (panel < 1 || panel > kPanelCount)
         return {};
     return m_panels[panel - 1]->geometry();
+}
+
+void StatusPanels::applyLanguage()
+{
+    for (int i = 0; i < kPanelCount; ++i) {
+        if (m_shown[i].textId >= 0)
+            m_panels[i]->setText(m_uiText[m_shown[i].textId] + m_shown[i].rest);
+    }
 }

@@ -1,6 +1,7 @@
 #include "ui/WebCommands.h"
 
 #include "settings/AppState.h"
+#include "settings/TextId.h"
 #include "ui/MainWindowHooks.h"
 #include "ui/MessageBoxes.h"
 #include "ui/ModalRunner.h"
@@ -13,6 +14,7 @@
 #include "web/UpdateCheck.h"
 
 #include <QAction>
+#include <QDir>
 
 WebCommands::WebCommands(frmStart& window, AppState& state, WebServices services)
     : m_window(window)
@@ -65,10 +67,19 @@ void WebCommands::mnuAbout_Click()
 
 void WebCommands::mnuZopraCopy_Click()
 {
+    // Writing to the iPod is asked first, and its end is said either way.
+    const QString where =
+        QDir::toNativeSeparators(m_state.IPodDrive.isEmpty() ? QStringLiteral("/") : m_state.IPodDrive);
+    if (!m_services.messages.askYesNo(&m_window, QStringLiteral("Zopra"),
+                                      m_state.uiText[Text::ZopraCopyQuestion].arg(where)))
+        return;
     const QString reason = SelfCopy(m_services.programFolder).copyTo(m_state.IPodDrive);
     if (!reason.isEmpty())
         m_services.messages.showMessage(&m_window, MessageBoxes::Icon::Critical, QStringLiteral("Zopra"),
                                         SelfCopy::failureMessage(m_state.uiText, reason));
+    else
+        m_services.messages.showMessage(&m_window, MessageBoxes::Icon::Information, QStringLiteral("Zopra"),
+                                        m_state.uiText[Text::ZopraCopyDone]);
 }
 
 UpdatePrompt& WebCommands::updatePrompt()

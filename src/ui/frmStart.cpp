@@ -4,6 +4,7 @@
 #include "device/IPodPath.h"
 #include "device/SizeText.h"
 #include "library/SongRows.h"
+#include "library/SongsFromFiles.h"
 #include "library/TagSongSource.h"
 #include "settings/AppState.h"
 #include "settings/SettingsKeys.h"
@@ -114,7 +115,7 @@ void frmStart::buildFrame()
     frame->setMinimumSize(Twips::toPixels(kWindowWidth - 120, this), Twips::toPixels(6870, this));
     setCentralWidget(frame);
 
-    m_sBar = new StatusPanels(this);
+    m_sBar = new StatusPanels(m_state.uiText, this);
     setStatusBar(m_sBar);
     m_pBar = new QProgressBar(m_sBar);
     m_pBar->setObjectName(QStringLiteral("pBar"));
@@ -317,22 +318,41 @@ void frmStart::LoadIPodDatabase(std::function<void()> then)
 
 void frmStart::ReadSongsFromFiles()
 {
+    readSongs(false);
+}
+
+void frmStart::readSongs(bool keepDatabaseSongs)
+{
     if (m_loader->loading() || m_unloaded || m_copyRunning || m_state.IPodDrive.isEmpty())
         return;
+    // What the damaged database gave, kept aside while the files are read.
+    auto database = std::make_shared<Library>(keepDatabaseSongs ? m_state.library : Library{});
     m_picTab1->clearForUnplug();
     m_sBar->setPanelText(2, songsText(0));
     m_sBar->setPanelText(3, m_state.uiText[Text::SelectedLabel] + QStringLiteral(" 0"));
-    m_loader->loadFromFiles(m_state.IPodDrive, [this](const DatabaseReport&, SongRows& rows) {
-        m_picTab1->adoptRows(std::move(rows));
-        // An ArtworkDB may have survived the database.
-        m_coverPane->load(m_state.IPodDrive);
-        Resize();
-        m_picTab1->appendPlaylistNames();
-        m_sBar->setPanelText(1, m_state.uiText[Text::StatusOk]);
-        m_sBar->setPanelText(2, songsText(m_state.library.SongCount));
-        setWindowTitle(m_state.BuildCaption + QStringLiteral(" ~ ") + m_state.library.IPodName);
-        m_picTab1->choosePlaylist(0);
-    });
+    m_loader->loadFromFiles(
+        m_state.IPodDrive, [this, keepDatabaseSongs, database](const DatabaseReport&, SongRows& rows) {
+            SongsFromFiles counts;
+            if (keepDatabaseSongs) {
+                counts = SongsFromFiles::addUnnamed(*database, m_state.library);
+                m_state.library = std::move(*database);
+                m_picTab1->libraryChanged();
+            } else {
+                m_picTab1->adoptRows(std::move(rows));
+            }
+            // An ArtworkDB may have survived the database.
+            m_coverPane->load(m_state.IPodDrive);
+            Resize();
+            m_picTab1->appendPlaylistNames();
+            m_sBar->setPanelText(1, m_state.uiText[keepDatabaseSongs ? Text::StatusDamaged : Text::StatusOk]);
+            m_sBar->setPanelText(2, songsText(m_state.library.SongCount));
+            setWindowTitle(m_state.BuildCaption + QStringLiteral(" ~ ") + m_state.library.IPodName);
+            m_picTab1->choosePlaylist(0);
+            if (keepDatabaseSongs)
+                m_services.messages->showMessage(
+                    this, MessageBoxes::Icon::Information, QStringLiteral("Zopra"),
+                    m_state.uiText[Text::SongsFromBoth].arg(counts.fromDatabase).arg(counts.fromFiles));
+        });
 }
 
 // Asked once per load when the database could not give the songs; true when
@@ -353,7 +373,8 @@ bool frmStart::offerSongsFromFiles()
                                        text[reason] + QStringLiteral("\n\n") + text[Text::ReadFromFilesQuestion]))
         return false;
     m_loadReport = DatabaseReport();
-    ReadSongsFromFiles();
+    // A damaged database keeps what it gave; the files add what it did not name.
+    readSongs(reason == Text::DatabaseDamaged);
     return true;
 }
 
@@ -402,6 +423,7 @@ void frmStart::reportDamage()
         return;
     const qint64 at = m_loadReport.damagedAt;
     m_loadReport = DatabaseReport();
+    m_sBar->setPanelText(1, m_state.uiText[Text::StatusDamaged]);
     m_services.messages->showMessage(this, MessageBoxes::Icon::Information, QStringLiteral("Zopra"),
                                      m_state.uiText[Text::DatabaseDamagedAt].arg(at));
 }

@@ -91,6 +91,9 @@ private:
     void showLanguageChecks(const QString& key);
     void setMenusEnabled(bool enabled);
     void reportDamage();
+    // Lists the songs read from the files; with `keepDatabaseSongs` only
+    // those the database did not name are added to what it gave.
+    void readSongs(bool keepDatabaseSongs);
     bool offerSongsFromFiles();
     QString outputFolderText() const;
     QString songsText(qsizetype count) const;

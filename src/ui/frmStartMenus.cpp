@@ -9,7 +9,9 @@
 #include "web/LinkTargets.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -56,6 +58,20 @@ constexpr LanguageLayout kLayouts[] = {
 
 constexpr int kFirstTabWidth = 60;
 
+// The caption with '&' before its first letter that is not in `taken`; the
+// letter is added to `taken`.
+QString withMnemonic(const QString& caption, QString& taken)
+{
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        const QChar letter = caption.at(i).toLower();
+        if (letter.isLetter() && !taken.contains(letter)) {
+            taken.append(letter);
+            return caption.left(i) + u'&' + caption.mid(i);
+        }
+    }
+    return caption;
+}
+
 } // namespace
 
 void frmStart::buildMenus()
@@ -77,13 +93,20 @@ void frmStart::buildMenus()
     m_mnuEnglish = addItem(m_mnuLanguage, "mnuEnglish", QStringLiteral("English"));
     m_mnuGerman = addItem(m_mnuLanguage, "mnuGerman", QStringLiteral("Deutsch"));
     m_mnuSpanish = addItem(m_mnuLanguage, "mnuSpanish", QStringLiteral("Español"));
-    for (QAction* item : {m_mnuEnglish, m_mnuGerman, m_mnuSpanish})
+    // One language at a time: the items are radio items of one group.
+    auto* languages = new QActionGroup(m_mnuLanguage);
+    languages->setExclusive(true);
+    for (QAction* item : {m_mnuEnglish, m_mnuGerman, m_mnuSpanish}) {
         item->setCheckable(true);
+        languages->addAction(item);
+    }
 
     m_mnuHelp = addMenu(bar, "mnuHelp", "&Help");
     m_mnuOnlineHelp = addHeading(m_mnuHelp, QStringLiteral("Online Help"));
     m_mnuHelpDoc = addItem(m_mnuHelp, "mnuHelpDoc", QStringLiteral("Help"));
+    // An item that can never be chosen is not shown.
     m_mnuHelpDoc->setEnabled(false);
+    m_mnuHelpDoc->setVisible(false);
     m_mnuWebLinks = addHeading(m_mnuHelp, QStringLiteral("Web Links"));
     m_mnuZopraLink = addItem(m_mnuHelp, "mnuZopraLink", QStringLiteral("Zopra on the Web"));
     m_mnuVerlino = addItem(m_mnuHelp, "mnuVerlino", m_services.links.partnerSiteName());
@@ -94,6 +117,9 @@ void frmStart::buildMenus()
 
     // The popup menu belongs to the song list page; it never shows in the bar.
     setMenusEnabled(false);
+
+    m_mnuStartCopy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
+    m_mnuExit->setShortcut(QKeySequence::Quit);
 
     connect(m_mnuReadFromFiles, &QAction::triggered, this, &frmStart::ReadSongsFromFiles);
     connect(m_mnuExit, &QAction::triggered, this, &QWidget::close);
@@ -136,17 +162,19 @@ void frmStart::ApplyLanguage()
     m_picTab1->mnuSelectall()->setText(text[Text::SelectAll]);
     m_picTab1->mnudeselectall()->setText(text[Text::DeselectAll]);
     m_picTab1->mnuPlayTrack()->setText(text[Text::Play]);
-    m_mnuFile->setTitle(text[Text::File]);
+    // Each menu's title gets the first of its letters no other title has taken (Alt+letter).
+    QString taken;
+    m_mnuFile->setTitle(withMnemonic(text[Text::File], taken));
+    m_mnuTools->setTitle(withMnemonic(text[Text::Tools], taken));
+    m_mnuLanguage->setTitle(withMnemonic(text[Text::Language], taken));
+    m_mnuHelp->setTitle(withMnemonic(text[Text::Help], taken));
     m_mnuReadFromFiles->setText(text[Text::ReadSongsFromFiles]);
     m_mnuExit->setText(text[Text::Exit]);
     m_mnuExit->setData(text[Text::Exit]);
-    m_mnuTools->setTitle(text[Text::Tools]);
     m_mnuStartCopy->setText(text[Text::StartCopy]);
     m_mnuZopraCopy->setText(text[Text::CopyZopraToIPod]);
     m_mnuCheckUpdates->setText(text[Text::CheckForUpdates]);
-    m_mnuLanguage->setTitle(text[Text::Language]);
     m_mnuAbout->setText(text[Text::About]);
-    m_mnuHelp->setTitle(text[Text::Help]);
     m_mnuHelpDoc->setText(text[Text::Help]);
     m_mnuHelpDoc->setData(text[Text::Help]);
     m_mnuOnlineHelp->setText(text[Text::OnlineHelp]);
@@ -156,9 +184,13 @@ void frmStart::ApplyLanguage()
 
     m_Tab1->setTabText(1, text[Text::OutputOptions]);
 
-    m_sBar->setPanelText(2, text[Text::SongsLabel] + QStringLiteral(" 0"));
-    m_sBar->setPanelText(3, text[Text::SelectedLabel] + QStringLiteral(" 0"));
-    m_sBar->setPanelText(4, m_state.FreeSpaceText);
+    // The panels keep their counts; the free space text is made in the new language.
+    m_sBar->applyLanguage();
+    if (!m_state.IPodDrive.isEmpty())
+        freeSpaceTick();
+    else
+        m_sBar->setPanelText(4, m_state.FreeSpaceText);
+    m_picTab1->applyLanguage();
 
     // The labels are their controls' buddies: the first letter is the key,
     // and the caption names the control for screen readers.

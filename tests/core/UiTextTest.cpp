@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                             u"¡No hay suficiente espacio  libre en el disco de destino para transferir sus canciones!"},
                       Entry{"english", 64, u"Status: Loading Songs\u2026"},
                       Entry{"german", 64, u"Status: Lade Lieder..."},
-                      Entry{"german", 19, u"Zopra - iPod gefunden. Lade Songs\u2026"},
+                      Entry{"german", 19, u"Zopra - iPod gefunden. Lade Lieder\u2026"},
                       Entry{"english", 11, u"Error(s) occurred while extracting..."},
                       Entry{"spanish", 98, u"ejemplo:<dir de salida>\\"}, Entry{"german", 40, u"Größe:"},
                       Entry{"english", 74, u""}, Entry{"english", 99, u"Play"}));
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Mended, UiTextEntries,
     ::testing::Values(
-        Entry{"spanish", 9, u"Cancelar"}, Entry{"german", 93, u"Bitrate"}, Entry{"spanish", 96, u"volver al original"},
+        Entry{"spanish", 9, u"Cancelar"}, Entry{"german", 93, u"Bitrate"}, Entry{"spanish", 96, u"Volver al original"},
         Entry{"spanish", 99, u"Reproducir"},
         Entry{"english", 48,
               u"The File below already exists on the destination drive, Would you like to Overwrite it?"},
@@ -64,7 +64,11 @@ INSTANTIATE_TEST_SUITE_P(
         Entry{"spanish", 22, u"Si el fichero existe, sobrescríbelo y continúa"},
         Entry{"spanish", 23, u"Si el fichero existe, ignóralo y avanza a la siguiente canción"},
         Entry{"spanish", 29, u"No se encuentra el iPod, Por favor ¡conecte su iPod y vuélvalo a intentar!"},
-        Entry{"spanish", 61, u"Sí"}, Entry{"spanish", 62, u"Sí a todo"}));
+        Entry{"spanish", 61, u"Sí"}, Entry{"spanish", 62, u"Sí a todo"}, Entry{"spanish", 45, u"Estado: Ok"},
+        Entry{"spanish", 64, u"Estado: Cargando canciones..."}, Entry{"spanish", 39, u"Seleccionada(s):"},
+        Entry{"spanish", 88, u"Artista"}, Entry{"spanish", 85, u"Año"}, Entry{"spanish", 93, u"Tasa de bits"},
+        Entry{"german", 1, u".m3u-Playlist aller ausgewählten Lieder erstellen."},
+        Entry{"german", 105, u"Datenbank ab Byte %1 beschädigt: die Lieder danach fehlen."}));
 
 // The texts that were fixed in English switch with the language.
 INSTANTIATE_TEST_SUITE_P(

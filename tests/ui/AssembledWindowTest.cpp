@@ -17,6 +17,7 @@
 #include "settings/TextId.h"
 #include "ui/OptionsPage.h"
 #include "ui/SettingsHost.h"
+#include "ui/SongListModel.h"
 #include "ui/SongListPage.h"
 #include "ui/StatusPanels.h"
 #include "ui/TransferHost.h"
@@ -49,6 +50,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -180,6 +182,69 @@ TEST_F(AssembledWindow, OptionsAndColumnWidthsSurviveARestart)
     EXPECT_EQ(lines[0].trimmed().split(',').size(), 9);
 }
 
+// What the user changes on the options page is stored at once, before any
+// clean exit: a killed program keeps it.
+struct OptionEditCase
+{
+    const char* name;
+    std::function<void(QWidget* page, ScriptedFolderChooser& folders, const QString& dir)> edit;
+    const char* key;
+    std::function<QString(const QString& dir)> stored;
+};
+
+class AssembledWindowOptionEdit : public AssembledWindow, public ::testing::WithParamInterface<OptionEditCase>
+{};
+
+TEST_P(AssembledWindowOptionEdit, AnEditIsStoredWhenItIsMade)
+{
+    start();
+    m_window->Tab1()->setCurrentIndex(1);
+    const OptionEditCase& c = GetParam();
+    c.edit(options(), m_folders, m_dir.path());
+    EXPECT_EQ(m_settings.value(QStringLiteral("settings"), QString::fromLatin1(c.key), QStringLiteral("<none>")),
+              c.stored(m_dir.path()));
+}
+
+template <typename T> void clickChild(QWidget* page, const char* name)
+{
+    T* control = page->findChild<T*>(QString::fromLatin1(name));
+    ASSERT_NE(control, nullptr) << name;
+    QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(6, control->height() / 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, AssembledWindowOptionEdit,
+    ::testing::Values(
+        OptionEditCase{"pattern",
+                       [](QWidget* page, ScriptedFolderChooser&, const QString&) {
+                           QLineEdit* pattern = page->findChild<QLineEdit*>(QStringLiteral("txtOutPutFormat"));
+                           pattern->selectAll();
+                           QTest::keyClicks(pattern, QStringLiteral("%n %t"));
+                       },
+                       "OutputString", [](const QString&) { return QStringLiteral("%n %t"); }},
+        OptionEditCase{"folder",
+                       [](QWidget* page, ScriptedFolderChooser& folders, const QString& dir) {
+                           folders.result = dir + QStringLiteral("/chosen");
+                           clickChild<QPushButton>(page, "cmdBrowse");
+                       },
+                       "Output Folder", [](const QString& dir) { return dir + QStringLiteral("/chosen"); }},
+        OptionEditCase{
+            "unattended",
+            [](QWidget* page, ScriptedFolderChooser&, const QString&) { clickChild<QCheckBox>(page, "optUnattended"); },
+            "UnattendSwitch", [](const QString&) { return QStringLiteral("1"); }},
+        OptionEditCase{"skipChoice",
+                       [](QWidget* page, ScriptedFolderChooser&, const QString&) {
+                           clickChild<QCheckBox>(page, "optUnattended");
+                           clickChild<QRadioButton>(page, "unOpt2");
+                       },
+                       "Unattend", [](const QString&) { return QString::number(int(UnattendChoice::Skip)); }},
+        OptionEditCase{"everyPlaylist",
+                       [](QWidget* page, ScriptedFolderChooser&, const QString&) {
+                           clickChild<QCheckBox>(page, "chkExportAllPlaylists");
+                       },
+                       "exportallplaylists", [](const QString&) { return QStringLiteral("1"); }}),
+    [](const ::testing::TestParamInfo<OptionEditCase>& info) { return std::string(info.param.name); });
+
 TEST_F(AssembledWindow, QuitDuringTheFirstSearchStoresNothing)
 {
     m_settings.setValue(QStringLiteral("Settings"), QStringLiteral("OutputString"), QStringLiteral("%t"));
@@ -272,17 +337,17 @@ TEST_F(AssembledWindow, SwitchingBackToEnglishLeavesNoGermanText)
               QStringLiteral("english"));
 }
 
-TEST_F(AssembledWindow, ASwitchResetsTheCountsAndLeavesThePlaylistBoxAndStatusAlone)
+TEST_F(AssembledWindow, ASwitchKeepsTheCountsAndRenamesTheWholeList)
 {
     start();
     trigger("mnuSelectall");
-    const QString status = m_window->statusPanels()->panelText(1);
     trigger("mnuGerman");
 
-    EXPECT_EQ(m_window->statusPanels()->panelText(2), QStringLiteral("Lieder: 0"));
-    EXPECT_EQ(m_window->statusPanels()->panelText(3), QStringLiteral("Ausgewählt: 0"));
-    EXPECT_EQ(m_window->statusPanels()->panelText(1), status);
-    EXPECT_EQ(m_window->songListPage()->cmbPlaylists()->itemText(0), QStringLiteral("Bob [All Songs]"));
+    EXPECT_EQ(m_window->statusPanels()->panelText(1), QStringLiteral("Status: Ok"));
+    EXPECT_EQ(m_window->statusPanels()->panelText(2), QStringLiteral("Lieder: 3"));
+    EXPECT_EQ(m_window->statusPanels()->panelText(3), QStringLiteral("Ausgewählt: 3"));
+    EXPECT_EQ(m_window->songListPage()->cmbPlaylists()->itemText(0), QStringLiteral("Bob [Alle Lieder]"));
+    EXPECT_EQ(m_window->songListPage()->model()->rowCount(), 3);
 }
 
 // A push button needs its caption and the style's margins; the style's
@@ -357,9 +422,22 @@ TEST_F(AssembledWindow, AboutOpensModallyAndItsButtonOpensTheWebSite)
     EXPECT_EQ(m_shell.targets, QStringList{m_links.webSite()});
 }
 
-TEST_F(AssembledWindow, SelfCopyReplacesTheCopyOnTheIPodAndReportsAMissingFile)
+TEST_F(AssembledWindow, SelfCopyAsksFirstReplacesTheCopyOnTheIPodAndSaysHowItEnded)
 {
     start();
+    m_messages.answerYes = false;
+    QFile program(m_programFolder + u'/' + SelfCopy::programFileName());
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    program.write("unasked");
+    program.close();
+    trigger("mnuZopraCopy");
+    ASSERT_EQ(m_messages.asked.size(), 1);
+    EXPECT_EQ(m_messages.asked[0].text, m_state->uiText[Text::ZopraCopyQuestion].arg(m_root));
+    EXPECT_FALSE(QFile::exists(m_root + u'/' + SelfCopy::programFileName())) << "No copies nothing";
+    EXPECT_TRUE(m_messages.shown.isEmpty());
+    ASSERT_TRUE(QFile::remove(program.fileName()));
+
+    m_messages.answerYes = true;
     trigger("mnuZopraCopy");
     ASSERT_EQ(m_messages.shown.size(), 1);
     EXPECT_EQ(m_messages.shown[0].icon, MessageBoxes::Icon::Critical);
@@ -367,7 +445,6 @@ TEST_F(AssembledWindow, SelfCopyReplacesTheCopyOnTheIPodAndReportsAMissingFile)
     EXPECT_TRUE(m_messages.shown[0].text.startsWith(m_state->uiText[Text::ErrorsOccurred] + QStringLiteral("\n\n")))
         << m_messages.shown[0].text.toStdString();
 
-    QFile program(m_programFolder + u'/' + SelfCopy::programFileName());
     for (const QByteArray content : {QByteArray("first build"), QByteArray("second build")}) {
         ASSERT_TRUE(program.open(QIODevice::WriteOnly | QIODevice::Truncate));
         program.write(content);
@@ -376,8 +453,10 @@ TEST_F(AssembledWindow, SelfCopyReplacesTheCopyOnTheIPodAndReportsAMissingFile)
         QFile copied(m_root + u'/' + SelfCopy::programFileName());
         ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
         EXPECT_EQ(copied.readAll(), content);
+        EXPECT_EQ(m_messages.shown.back().text, m_state->uiText[Text::ZopraCopyDone]);
+        EXPECT_EQ(m_messages.shown.back().icon, MessageBoxes::Icon::Information);
     }
-    EXPECT_EQ(m_messages.shown.size(), 1);
+    EXPECT_EQ(m_messages.shown.size(), 3);
 }
 
 TEST_F(AssembledWindow, StartUpAsksAboutUpdatesOnceAndNoStoresTwo)

@@ -25,7 +25,7 @@ TEST_F(MainWindowDamageTest, SaysOnceAfterTheLoadWhereTheDatabaseIsDamagedAndLis
     ASSERT_TRUE(QTest::qWaitFor([this] { return m_messages.shown.size() == 1; }));
     EXPECT_EQ(m_messages.shown[0].title, QStringLiteral("Zopra"));
     EXPECT_EQ(m_messages.shown[0].text,
-              QStringLiteral("Datenbank ab Byte %1 beschädigt: die Songs danach fehlen.").arg(m_damagedAt));
+              QStringLiteral("Datenbank ab Byte %1 beschädigt: die Lieder danach fehlen.").arg(m_damagedAt));
     // The list shows every song read before the damage, the one whose
     // playlist entry was lost too, and the window is ready as after any load.
     ASSERT_TRUE(QTest::qWaitFor([this] { return model()->rowCount() == 3; }));

@@ -86,7 +86,7 @@ protected:
         m_hooks.clearOutputFolder = [this] { ++m_folderClears; };
         startLoaded();
         page()->mnuSelectall()->trigger();
-        ASSERT_EQ(panel(3), QStringLiteral("Selected:4"));
+        ASSERT_EQ(panel(3), QStringLiteral("Selected: 4"));
     }
 
     void unplug()
@@ -168,7 +168,7 @@ TEST_F(MainWindowUnplugTest, APollWithTheIPodPresentChangesNothing)
     timer("Timer1")->setInterval(10);
     QTRY_VERIFY(ticks >= 3);
     EXPECT_EQ(model()->rowCount(), 4);
-    EXPECT_EQ(panel(3), QStringLiteral("Selected:4"));
+    EXPECT_EQ(panel(3), QStringLiteral("Selected: 4"));
     EXPECT_EQ(m_prompt.asks, 0);
 }
 

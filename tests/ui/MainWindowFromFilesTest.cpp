@@ -93,7 +93,7 @@ TEST_F(MainWindowFromFilesTest, TheFileMenuItemListsTheSongsOfTheFilesUnderTheMa
     QTRY_COMPARE(listedTitles(), QStringList{QStringLiteral("Morning")});
     page()->mnuSelectall()->trigger();
     EXPECT_TRUE(model()->row(0).ticked);
-    EXPECT_EQ(panel(3), QStringLiteral("Selected:1"));
+    EXPECT_EQ(panel(3), QStringLiteral("Selected: 1"));
 }
 
 TEST_F(MainWindowFromFilesTest, TheMenuItemSpeaksTheChosenLanguage)
@@ -124,22 +124,40 @@ TEST_P(MainWindowFromFilesQuestionTest, ADamagedDatabaseAsksOnceWhetherToReadThe
     writeDamagedDatabase();
     m_messages.answerYes = GetParam().answerYes;
     startLoaded();
-    QTRY_COMPARE(m_messages.asked.size(), 1);
+    // QTRY_ macros report to QtTest, not here: waits are checked as values.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_messages.asked.isEmpty(); }));
+    ASSERT_EQ(m_messages.asked.size(), 1);
     EXPECT_EQ(m_messages.asked[0].title, QStringLiteral("Zopra"));
     EXPECT_EQ(m_messages.asked[0].text, QStringLiteral("The song database of this iPod is damaged or is not a "
                                                        "database.\n\nWould you like to read the songs from their "
                                                        "own files instead?"));
     if (GetParam().answerYes) {
-        QTRY_COMPARE(sortedTitles(), m_fileTitles);
-        EXPECT_EQ(page()->cmbPlaylists()->itemText(0), QStringLiteral("Dana [All Songs]"));
-        EXPECT_TRUE(m_messages.shown.isEmpty()) << "the damage no longer matters";
+        // The songs the database gave stay with their details (Rockaway and
+        // Green, not the tags of their files); the files add only the songs it
+        // did not name.
+        const QStringList merged{QStringLiteral("Blue"), QStringLiteral("Green"), QStringLiteral("Rockaway"),
+                                 QStringLiteral("Untagged")};
+        EXPECT_TRUE(QTest::qWaitFor([&] { return sortedTitles() == merged; }));
+        EXPECT_EQ(sortedTitles(), merged);
+        EXPECT_EQ(page()->cmbPlaylists()->itemText(0), QStringLiteral("Bob [All Songs]"));
+        ASSERT_EQ(m_messages.shown.size(), 1);
+        EXPECT_EQ(m_messages.shown[0].text,
+                  QStringLiteral("3 songs were read from the database and 1 more from their files."));
+        EXPECT_EQ(panel(1), QStringLiteral("Status: Database damaged"));
+        EXPECT_EQ(panel(2), QStringLiteral("Songs: 4"));
+        // A refill keeps saying so.
+        QTest::keyClicks(page()->XPSearch(), QStringLiteral("o"));
+        EXPECT_EQ(panel(1), QStringLiteral("Status: Database damaged"));
     } else {
         // As without the question: the damage is told, the database's
         // songs read before it stay listed.
-        QTRY_COMPARE(m_messages.shown.size(), 1);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !m_messages.shown.isEmpty(); }));
+        ASSERT_EQ(m_messages.shown.size(), 1);
         EXPECT_EQ(m_messages.shown[0].text, m_state.uiText[Text::DatabaseDamagedAt].arg(m_damagedAt));
-        QTRY_COMPARE(sortedTitles(), (QStringList{QStringLiteral("Blue"), QStringLiteral("Rockaway")}));
+        EXPECT_EQ(sortedTitles(),
+                  (QStringList{QStringLiteral("Blue"), QStringLiteral("Green"), QStringLiteral("Rockaway")}));
         EXPECT_NE(page()->cmbPlaylists()->itemText(0), QStringLiteral("Dana [All Songs]"));
+        EXPECT_EQ(panel(1), QStringLiteral("Status: Database damaged"));
     }
     QTest::qWait(50);
     EXPECT_EQ(m_messages.asked.size(), 1);
@@ -201,7 +219,7 @@ TEST(FileReadingProgress, TellsTheFileCountInPanelOneAndPassesTheValuesToTheBar)
 {
     AppState state;
     state.uiText.SetLanguage(QStringLiteral("german"));
-    StatusPanels panels;
+    StatusPanels panels(state.uiText);
     RecordingProgress bar;
     FileReadingProgress progress(bar, panels, state.uiText);
     progress.setMinimum(0);

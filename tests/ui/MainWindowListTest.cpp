@@ -6,15 +6,20 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSet>
 #include <QTabWidget>
+
+#include <functional>
 
 namespace {
 
@@ -133,7 +138,7 @@ TEST_F(MainWindowListTest, OneClickOnARowOrItsCheckBoxInvertsItsTickOnce)
 {
     clickRow(1);
     EXPECT_EQ(ticks(), (QList<bool>{false, true, false, false, false}));
-    EXPECT_EQ(panel(3), QStringLiteral("Selected:1"));
+    EXPECT_EQ(panel(3), QStringLiteral("Selected: 1"));
     EXPECT_TRUE(page()->cmdCopy()->isEnabled());
     EXPECT_TRUE(startCopyItem()->isEnabled());
 
@@ -156,21 +161,132 @@ TEST_F(MainWindowListTest, SpaceTogglesTheCurrentRowOnce)
     EXPECT_EQ(ticks(), QList<bool>(5, false));
 }
 
-TEST_F(MainWindowListTest, StartCopyNeedsATickedSizeAboveZero)
+TEST_F(MainWindowListTest, SpaceTicksEveryHighlightedRowAsTheCurrentOneTurns)
+{
+    list()->setFocus();
+    list()->setCurrentIndex(model()->index(1, 0));
+    list()->selectionModel()->select(model()->index(3, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QTest::keyClick(list(), Qt::Key_Space);
+    EXPECT_EQ(ticks(), (QList<bool>{false, true, false, true, false}));
+    EXPECT_EQ(panel(3), QStringLiteral("Selected: 2"));
+    QTest::keyClick(list(), Qt::Key_Space);
+    EXPECT_EQ(ticks(), QList<bool>(5, false));
+}
+
+struct MenuKeyCase
+{
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+class MainWindowMenuKeyTest : public MainWindowListTest, public ::testing::WithParamInterface<MenuKeyCase>
+{};
+
+TEST_P(MainWindowMenuKeyTest, TheKeyboardOpensTheRowMenuAtTheCurrentRow)
+{
+    list()->setFocus();
+    list()->setCurrentIndex(model()->index(2, 0));
+    QTest::keyClick(list(), GetParam().key, GetParam().modifiers);
+    QMenu* popup = page()->mnuPopup();
+    EXPECT_TRUE(QTest::qWaitFor([popup] { return popup->isVisible(); }));
+    EXPECT_EQ(ticks(), QList<bool>(5, false));
+    popup->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, MainWindowMenuKeyTest,
+                         ::testing::Values(MenuKeyCase{"MenuKey", Qt::Key_Menu, Qt::NoModifier},
+                                           MenuKeyCase{"ShiftF10", Qt::Key_F10, Qt::ShiftModifier}),
+                         [](const ::testing::TestParamInfo<MenuKeyCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(MainWindowListTest, TheMenuBarHasAccessKeysAndShowsTheShortcuts)
+{
+    for (const char* language : {"mnuEnglish", "mnuGerman", "mnuSpanish"}) {
+        m_window->findChild<QAction*>(QString::fromLatin1(language))->trigger();
+        QList<QChar> keys;
+        for (const char* name : {"mnuFile", "mnuTools", "mnuLanguage", "mnuHelp"}) {
+            const QString title = m_window->findChild<QMenu*>(QString::fromLatin1(name))->title();
+            const qsizetype amp = title.indexOf(u'&');
+            ASSERT_GE(amp, 0) << language << " " << name;
+            ASSERT_LT(amp + 1, title.size());
+            keys << title.at(amp + 1).toLower();
+        }
+        EXPECT_EQ(QSet<QChar>(keys.begin(), keys.end()).size(), 4) << language << ": two menus share a key";
+    }
+    EXPECT_EQ(m_window->findChild<QMenu*>(QStringLiteral("mnuFile"))->title(), QStringLiteral("&Archivo"));
+    EXPECT_EQ(m_window->findChild<QMenu*>(QStringLiteral("mnuHelp"))->title(), QStringLiteral("A&yuda"));
+    EXPECT_FALSE(startCopyItem()->shortcut().isEmpty());
+    EXPECT_EQ(m_window->findChild<QAction*>(QStringLiteral("mnuExit"))->shortcut(), QKeySequence(QKeySequence::Quit));
+    EXPECT_EQ(page()->mnuSelectall()->shortcut(), QKeySequence(QKeySequence::SelectAll));
+}
+
+TEST_F(MainWindowListTest, LanguagesAreRadioItemsOfOneGroupAndTheHelpMenuHidesWhatCannotBeChosen)
+{
+    QActionGroup* group = m_window->findChild<QAction*>(QStringLiteral("mnuEnglish"))->actionGroup();
+    ASSERT_NE(group, nullptr);
+    EXPECT_TRUE(group->isExclusive());
+    for (const char* item : {"mnuGerman", "mnuSpanish"})
+        EXPECT_EQ(m_window->findChild<QAction*>(QString::fromLatin1(item))->actionGroup(), group) << item;
+    for (const QAction* action : m_window->findChild<QMenu*>(QStringLiteral("mnuHelp"))->actions()) {
+        if (action->isVisible() && !action->isSeparator() && !action->isEnabled())
+            EXPECT_TRUE(action->text() == m_state.uiText[Text::OnlineHelp]
+                        || action->text() == m_state.uiText[Text::WebLinks])
+                << action->text().toStdString() << " is greyed yet shown";
+    }
+}
+
+TEST_F(MainWindowListTest, StartCopyIsOnWhileASongIsTickedWhateverItsSize)
 {
     const int zeroBytes = listedTitles().indexOf(QStringLiteral("Green"));
     clickRow(zeroBytes);
-    EXPECT_EQ(panel(3), QStringLiteral("Selected:1"));
-    EXPECT_FALSE(page()->cmdCopy()->isEnabled());
-    EXPECT_FALSE(startCopyItem()->isEnabled());
+    EXPECT_EQ(panel(3), QStringLiteral("Selected: 1"));
+    EXPECT_TRUE(page()->cmdCopy()->isEnabled());
+    EXPECT_TRUE(startCopyItem()->isEnabled());
 
     clickRow(0);
-    EXPECT_TRUE(page()->cmdCopy()->isEnabled());
+    EXPECT_EQ(panel(3), QStringLiteral("Selected: 2"));
     clickRow(0);
     clickRow(zeroBytes);
     EXPECT_FALSE(page()->cmdCopy()->isEnabled());
-    EXPECT_EQ(panel(3), QStringLiteral("Selected:1")) << "no tick leaves the count as it was";
+    EXPECT_FALSE(startCopyItem()->isEnabled());
+    EXPECT_EQ(panel(3), QStringLiteral("Selected: 0"));
 }
+
+// Each way the list is refilled drops the ticks; the summary and both copy
+// commands must say so, or a copy of nothing could be started.
+struct RefillCase
+{
+    const char* name;
+    std::function<void(SongListPage*)> refill;
+};
+
+class MainWindowRefillTest : public MainWindowListTest, public ::testing::WithParamInterface<RefillCase>
+{};
+
+TEST_P(MainWindowRefillTest, ARefillClearsTheSummaryAndTheCopyCommands)
+{
+    page()->mnuSelectall()->trigger();
+    ASSERT_EQ(panel(3), QStringLiteral("Selected: 5"));
+    ASSERT_TRUE(startCopyItem()->isEnabled());
+
+    GetParam().refill(page());
+
+    EXPECT_EQ(ticks(), QList<bool>(model()->rowCount(), false));
+    EXPECT_EQ(panel(3), QStringLiteral("Selected: 0"));
+    EXPECT_FALSE(page()->cmdCopy()->isEnabled());
+    EXPECT_FALSE(startCopyItem()->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refills, MainWindowRefillTest,
+    ::testing::Values(
+        RefillCase{"search", [](SongListPage* p) { QTest::keyClicks(p->XPSearch(), QStringLiteral("rock")); }},
+        RefillCase{"playlist", [](SongListPage* p) { p->choosePlaylist(1); }},
+        RefillCase{"samePlaylist", [](SongListPage* p) { p->choosePlaylist(0); }},
+        RefillCase{"noMatch", [](SongListPage* p) { QTest::keyClicks(p->XPSearch(), QStringLiteral("zzz")); }}),
+    [](const ::testing::TestParamInfo<RefillCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowListTest, SelectAndDeselectActOnTheSelectedRowsOnly)
 {
@@ -181,7 +297,7 @@ TEST_F(MainWindowListTest, SelectAndDeselectActOnTheSelectedRowsOnly)
 
     page()->mnuUntick()->trigger();
     EXPECT_EQ(ticks(), (QList<bool>{true, false, true, false, true}));
-    EXPECT_EQ(panel(3), QStringLiteral("Selected:3"));
+    EXPECT_EQ(panel(3), QStringLiteral("Selected: 3"));
 
     page()->mnudeselectall()->trigger();
     EXPECT_EQ(ticks(), QList<bool>(5, false));
@@ -200,7 +316,7 @@ TEST_F(MainWindowListTest, CtrlATicksEveryRowEvenFromTheSearchBoxButCtrlShiftADo
     QTest::keyClick(search, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(ticks(), QList<bool>(5, true));
     EXPECT_TRUE(search->text().isEmpty()) << "the key ticks; it does not type";
-    EXPECT_EQ(panel(3), QStringLiteral("Selected:5"));
+    EXPECT_EQ(panel(3), QStringLiteral("Selected: 5"));
     expectBoldEqualsTick();
 }
 
@@ -385,6 +501,9 @@ struct LanguageCase
     const char* songs;
     const char* secondTab;
     int playlistBoxLeft; // twips
+    const char* status;
+    const char* selected;
+    const char* allSongs;
 };
 
 class MainWindowLanguageTest : public MainWindowListTest, public ::testing::WithParamInterface<LanguageCase>
@@ -393,6 +512,9 @@ class MainWindowLanguageTest : public MainWindowListTest, public ::testing::With
 TEST_P(MainWindowLanguageTest, TheLanguageMenuSwitchesTextsLayoutChecksAndTheSetting)
 {
     const LanguageCase& c = GetParam();
+    clickRow(1);
+    clickRow(3);
+    m_window->findChild<QAction*>(QStringLiteral("mnuSpanish"))->trigger();
     m_window->findChild<QAction*>(QStringLiteral("mnuGerman"))->trigger();
     m_window->findChild<QAction*>(QString::fromLatin1(c.item))->trigger();
 
@@ -400,7 +522,12 @@ TEST_P(MainWindowLanguageTest, TheLanguageMenuSwitchesTextsLayoutChecksAndTheSet
     for (const char* item : {"mnuEnglish", "mnuGerman", "mnuSpanish"})
         EXPECT_EQ(m_window->findChild<QAction*>(QString::fromLatin1(item))->isChecked(), qstrcmp(item, c.item) == 0)
             << item;
-    EXPECT_EQ(panel(2), QString::fromUtf8(c.songs) + QStringLiteral(" 0"));
+    // Every text is rewritten and every count kept.
+    EXPECT_EQ(panel(1), QString::fromUtf8(c.status));
+    EXPECT_EQ(panel(2), QString::fromUtf8(c.songs) + QStringLiteral(" 5"));
+    EXPECT_EQ(panel(3), QString::fromUtf8(c.selected) + QStringLiteral(" 2"));
+    EXPECT_EQ(page()->cmbPlaylists()->itemText(0), QStringLiteral("Bob [") + QString::fromUtf8(c.allSongs) + u']');
+    EXPECT_EQ(ticks(), (QList<bool>{false, true, false, true, false}));
     EXPECT_EQ(m_window->Tab1()->tabText(1), QString::fromUtf8(c.secondTab));
     EXPECT_EQ(model()->headerData(SongListModel::Title, Qt::Horizontal).toString(), m_state.uiText[Text::Title]);
     EXPECT_EQ(model()->headerData(SongListModel::Bytes, Qt::Horizontal).toString(), QStringLiteral("Bytes"));
@@ -414,9 +541,12 @@ TEST_P(MainWindowLanguageTest, TheLanguageMenuSwitchesTextsLayoutChecksAndTheSet
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MainWindowLanguageTest,
-                         ::testing::Values(LanguageCase{"mnuEnglish", "english", "Songs:", "Output Options", 960},
-                                           LanguageCase{"mnuGerman", "german", "Lieder:", "Einstellungen", 1800},
+                         ::testing::Values(LanguageCase{"mnuEnglish", "english", "Songs:", "Output Options", 960,
+                                                        "Status: Ok", "Selected:", "All Songs"},
+                                           LanguageCase{"mnuGerman", "german", "Lieder:", "Einstellungen", 1800,
+                                                        "Status: Ok", "Ausgewählt:", "Alle Lieder"},
                                            LanguageCase{"mnuSpanish", "spanish",
-                                                        "Canciones:", "Preferencias del destino", 2300}));
+                                                        "Canciones:", "Preferencias del destino", 2300, "Estado: Ok",
+                                                        "Seleccionada(s):", "Todas las Canciones"}));
 
 } // namespace

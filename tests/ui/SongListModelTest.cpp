@@ -117,6 +117,52 @@ INSTANTIATE_TEST_SUITE_P(
         SortCase{"TitleIgnoresCase", SongListModel::Title, {"beta", "Alpha", "ALPHA"}, {"Alpha", "ALPHA", "beta"}}),
     [](const ::testing::TestParamInfo<SortCase>& info) { return std::string(info.param.name); });
 
+SongRow albumRow(const char* title, const char* artist, const char* album, const char* disc, const char* track)
+{
+    SongRow r = row(QString::fromLatin1(title), QString::fromLatin1(artist));
+    r.Album = QString::fromLatin1(album);
+    r.Disc = QString::fromLatin1(disc);
+    r.Track = QString::fromLatin1(track);
+    return r;
+}
+
+// Songs of one artist or album come in the order they are played: album,
+// then disc, then track (as numbers), whichever way the column runs.
+struct AlbumOrderCase
+{
+    const char* name;
+    int column;
+    int clicks;
+    QStringList titles;
+};
+
+class SongListAlbumOrderTest : public ::testing::TestWithParam<AlbumOrderCase>
+{
+protected:
+    SongIcons m_icons;
+    SongListModel m_model{m_icons};
+};
+
+TEST_P(SongListAlbumOrderTest, SongsOfOneArtistOrAlbumKeepTheirAlbumDiscAndTrackOrder)
+{
+    m_model.setRows({albumRow("b10", "Bee", "Later", "1", "10"), albumRow("a2", "Ann", "Zeta", "1", "2"),
+                     albumRow("b2", "Bee", "Later", "1", "2"), albumRow("a1", "Ann", "Zeta", "1", "1"),
+                     albumRow("bd2", "Bee", "Later", "2", "1"), albumRow("e1", "Bee", "Early", "", "1"),
+                     albumRow("c1", "Cy", "Early", "", "3")});
+    for (int i = 0; i < GetParam().clicks; ++i)
+        m_model.ColumnClick(GetParam().column);
+    EXPECT_EQ(column(m_model, SongListModel::Title), GetParam().titles);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Columns, SongListAlbumOrderTest,
+    ::testing::Values(
+        AlbumOrderCase{"Artist", SongListModel::Artist, 1, {"a1", "a2", "e1", "b2", "b10", "bd2", "c1"}},
+        AlbumOrderCase{"ArtistDown", SongListModel::Artist, 2, {"c1", "e1", "b2", "b10", "bd2", "a1", "a2"}},
+        AlbumOrderCase{"Album", SongListModel::Album, 1, {"e1", "c1", "b2", "b10", "bd2", "a1", "a2"}},
+        AlbumOrderCase{"AlbumDown", SongListModel::Album, 2, {"a1", "a2", "b2", "b10", "bd2", "e1", "c1"}}),
+    [](const ::testing::TestParamInfo<AlbumOrderCase>& info) { return std::string(info.param.name); });
+
 TEST_F(SongListModelTest, DescendingNumbersPutTheEmptyValueLastAndEqualValuesKeepTheirOrder)
 {
     m_model.setRows({row(QStringLiteral("a"), {}, QStringLiteral("5")), row(QStringLiteral("b"), {}, {}),
