@@ -287,7 +287,7 @@ bool DatabaseWalk::readString(const uchar* record, qint64 length)
                            : type == 22 ? m_creditTexts[encoding][1]
                                         : m_repeatedTexts[encoding][type - 3];
         bool affordable = true;
-        const QString shared = cache.get(text, textLength, [&] {
+        const QString& shared = cache.get(text, textLength, [&] {
             affordable = charge(textCost(textLength) + kTextCost + textLength);
             return affordable && m_keepSongs ? DatabaseText::songText(text, textLength, encoding) : QString();
         });

@@ -14,10 +14,13 @@ class NumberTextCache
 public:
     explicit NumberTextCache(QString (*make)(qint64)) : m_make(make) {}
 
-    QString get(qint32 number)
+    // The reference holds until the next call.
+    const QString& get(qint32 number)
     {
-        if (number < 0 || number >= kMaxNumber)
-            return m_make(number);
+        if (number < 0 || number >= kMaxNumber) {
+            m_made = m_make(number);
+            return m_made;
+        }
         if (number >= m_texts.size())
             m_texts.resize(number + 1);
         QString& text = m_texts[number];
@@ -32,4 +35,5 @@ private:
     static constexpr qint32 kMaxNumber = 4096;
     QString (*m_make)(qint64);
     QList<QString> m_texts;
+    QString m_made; // the text of a number outside the table
 };
