@@ -12,17 +12,23 @@
 #include "TestIPod.h"
 
 #include "BenchApplication.h"
+#include "CpuClock.h"
+
 #include <QAction>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -156,6 +162,95 @@ void BM_EventLoopGapsDuringLoadAndFill(benchmark::State& state)
     state.counters["longest_gap_ms"] = longest;
 }
 BENCHMARK(BM_EventLoopGapsDuringLoadAndFill)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The longest time the window's event loop went without turning while
+// `act`, posted to it, ran and until `done()` held: in wall time, and in the
+// CPU time of the window's thread over that same stretch, which says how
+// much of it was work rather than a wait for a core on a busy machine.
+struct LongestGap
+{
+    double wallMs = 0;
+    double cpuMs = 0;
+};
+
+LongestGap gapsDuring(const std::function<void()>& act, const std::function<bool()>& done)
+{
+    LongestGap longest;
+    CpuClock sinceLast;
+    QEventLoop loop;
+    QTimer tick;
+    tick.setInterval(0);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        if (sinceLast.wallMs() > longest.wallMs)
+            longest = {sinceLast.wallMs(), sinceLast.cpuMs()};
+        sinceLast = CpuClock();
+        if (done())
+            loop.quit();
+    });
+    tick.start();
+    QTimer::singleShot(0, act);
+    loop.exec();
+    return longest;
+}
+
+void setGapCounters(benchmark::State& state, const std::vector<LongestGap>& gaps)
+{
+    LongestGap longest;
+    for (const LongestGap& gap : gaps) {
+        if (gap.wallMs > longest.wallMs)
+            longest = gap;
+    }
+    state.counters["longest_gap_ms"] = longest.wallMs;
+    state.counters["its_cpu_ms"] = longest.cpuMs;
+}
+
+// A click on a column's header over 100,000 rows, each column in turn, as
+// the header sends it: the sort's longest gap.
+void BM_EventLoopGapsDuringSort(benchmark::State& state)
+{
+    SongListPage* page = shared().window->songListPage();
+    std::vector<LongestGap> gaps;
+    for (auto _ : state) {
+        for (int column : {SongListModel::Title, SongListModel::Artist, SongListModel::Album, SongListModel::Year}) {
+            bool sorted = false;
+            gaps.push_back(gapsDuring(
+                [&] {
+                    emit page->LV()->header()->sectionClicked(column);
+                    sorted = true;
+                },
+                [&] { return sorted && page->model()->sortColumn() == column; }));
+        }
+    }
+    setGapCounters(state, gaps);
+}
+BENCHMARK(BM_EventLoopGapsDuringSort)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The first keystroke of a search after a load, which also prepares every
+// song's search text, then one that narrows it, and the box emptied again
+// (the whole list back).
+void BM_EventLoopGapsDuringSearch(benchmark::State& state)
+{
+    SongListPage* page = shared().window->songListPage();
+    QLineEdit* search = page->XPSearch();
+    std::vector<LongestGap> gaps;
+    for (auto _ : state) {
+        state.PauseTiming();
+        page->libraryChanged();
+        page->FillSongList(0);
+        state.ResumeTiming();
+        for (const QString& text : {QStringLiteral("a"), QStringLiteral("artist 9"), QString()}) {
+            bool typed = false;
+            gaps.push_back(gapsDuring(
+                [&] {
+                    search->setText(text);
+                    typed = true;
+                },
+                [&] { return typed; }));
+        }
+    }
+    setGapCounters(state, gaps);
+}
+BENCHMARK(BM_EventLoopGapsDuringSearch)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_FillSongListMaster(benchmark::State& state)
 {
