@@ -8,6 +8,7 @@
 #include "library/SongRows.h"
 #include "settings/AppState.h"
 #include "settings/TextId.h"
+#include "ui/FirstRowsReport.h"
 #include "ui/ProgressBarSink.h"
 #include "ui/SongIcons.h"
 #include "ui/SongListModel.h"
@@ -36,6 +37,7 @@ constexpr int kLabel3Width = 765;
 constexpr int kPlaylistBoxWidth = 3135;
 constexpr int kDesignListWidth = 11000;
 const QColor kStripe(220, 234, 245);
+constexpr qsizetype kEntriesPerProgressStep = 4096;
 
 QString searchTextOf(const SongRecord& song)
 {
@@ -115,6 +117,7 @@ SongListPage::SongListPage(AppState& state, StatusPanels& statusPanels, QProgres
     m_LV->header()->setStretchLastSection(false);
     m_LV->installEventFilter(this);
     m_model->setBoldFont(bold);
+    new FirstRowsReport(*m_LV->viewport(), *m_model);
 
     // Said over the empty list when a search finds nothing.
     m_lblNoMatch = new QLabel(m_LV->viewport());
@@ -322,8 +325,12 @@ void SongListPage::fill(int playlistIndex)
                 row.Description = library.SongTable.at(song).Description;
                 rows.append(std::move(row));
             }
-            m_progress->setValue(entry);
+            // A shown change repaints the bar at once (the event loop waits
+            // for the fill): every 4,096 entries is often enough to see.
+            if (entry % kEntriesPerProgressStep == 0)
+                m_progress->setValue(entry);
         }
+        m_progress->setValue(entryList.ListCount() - 1);
     }
     m_model->setRows(std::move(rows));
 
