@@ -43,8 +43,17 @@ QString searchTextOf(const SongRecord& song)
 {
     // One text per song so that a keystroke is one substring search; the
     // separator cannot be typed, so no match spans two fields.
+    // Folded field by field into one string (folding works character by
+    // character, so this is the fold of the joined text).
     const QChar separator(0x1f);
-    return searchFold(song.Title + separator + song.Artist + separator + song.Album + separator + song.Genre);
+    QString text;
+    text.reserve(song.Title.size() + song.Artist.size() + song.Album.size() + song.Genre.size() + 3);
+    appendSearchFold(text, song.Title);
+    for (const QString* field : {&song.Artist, &song.Album, &song.Genre}) {
+        text.append(separator);
+        appendSearchFold(text, *field);
+    }
+    return text;
 }
 
 } // namespace
