@@ -131,38 +131,6 @@ void BM_FirstWindowListed(benchmark::State& state)
 }
 BENCHMARK(BM_FirstWindowListed)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The longest time the window's event loop went without turning, from the
-// window on screen until the master playlist of 100,000 songs is listed:
-// the load runs on the worker, the fill on the window's thread.
-void BM_EventLoopGapsDuringLoadAndFill(benchmark::State& state)
-{
-    largeIPod();
-    ensureApplication();
-    double longest = 0;
-    for (auto _ : state) {
-        QElapsedTimer sinceLast;
-        bool started = false;
-        QTimer tick;
-        tick.setInterval(0);
-        QObject::connect(&tick, &QTimer::timeout, [&] {
-            // The first turn comes once the window is built and shown.
-            if (started)
-                longest = std::max(longest, sinceLast.nsecsElapsed() / 1e6);
-            started = true;
-            sinceLast.restart();
-        });
-        tick.start();
-        LoadedWindow loaded;
-        longest = std::max(longest, sinceLast.nsecsElapsed() / 1e6);
-        state.PauseTiming();
-        tick.stop();
-        loaded.window->close();
-        state.ResumeTiming();
-    }
-    state.counters["longest_gap_ms"] = longest;
-}
-BENCHMARK(BM_EventLoopGapsDuringLoadAndFill)->Unit(benchmark::kMillisecond)->Iterations(3);
-
 // The longest time the window's event loop went without turning while
 // `act`, posted to it, ran and until `done()` held: in wall time, and in the
 // CPU time of the window's thread over that same stretch, which says how
@@ -172,6 +140,40 @@ struct LongestGap
     double wallMs = 0;
     double cpuMs = 0;
 };
+
+// The longest time the window's event loop went without turning, from the
+// window on screen until the master playlist of 100,000 songs is listed:
+// the load runs on the worker, the fill on the window's thread.
+void BM_EventLoopGapsDuringLoadAndFill(benchmark::State& state)
+{
+    largeIPod();
+    ensureApplication();
+    LongestGap longest;
+    for (auto _ : state) {
+        CpuClock sinceLast;
+        bool started = false;
+        const auto turn = [&] {
+            // The first turn comes once the window is built and shown.
+            if (started && sinceLast.wallMs() > longest.wallMs)
+                longest = {sinceLast.wallMs(), sinceLast.cpuMs()};
+            started = true;
+            sinceLast = CpuClock();
+        };
+        QTimer tick;
+        tick.setInterval(0);
+        QObject::connect(&tick, &QTimer::timeout, turn);
+        tick.start();
+        LoadedWindow loaded;
+        turn();
+        state.PauseTiming();
+        tick.stop();
+        loaded.window->close();
+        state.ResumeTiming();
+    }
+    state.counters["longest_gap_ms"] = longest.wallMs;
+    state.counters["its_cpu_ms"] = longest.cpuMs;
+}
+BENCHMARK(BM_EventLoopGapsDuringLoadAndFill)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 LongestGap gapsDuring(const std::function<void()>& act, const std::function<bool()>& done)
 {

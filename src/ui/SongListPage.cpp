@@ -37,7 +37,7 @@ constexpr int kLabel3Width = 765;
 constexpr int kPlaylistBoxWidth = 3135;
 constexpr int kDesignListWidth = 11000;
 const QColor kStripe(220, 234, 245);
-constexpr qsizetype kEntriesPerProgressStep = 4096;
+constexpr qsizetype kSongsPerProgressStep = 4096;
 
 QString searchTextOf(const SongRecord& song)
 {
@@ -324,22 +324,23 @@ void SongListPage::fill(int playlistIndex)
     QList<SongRow> rows;
     if (known && playlistIndex < library.PlaylistTable.size()) {
         const SongCache& songs = cache();
-        const clsList& entryList = library.PlaylistTable.at(playlistIndex).Songs;
-        LargePages::reserve(rows, entryList.ListCount());
-        for (qsizetype entry = 0; entry < entryList.ListCount(); ++entry) {
-            for (qsizetype song : songs.index.songsFor(entryList.List(entry))) {
-                if (song >= songs.rows.size())
-                    continue;
+        // The songs of all entries at once: one list, not one per entry.
+        const QList<qsizetype> listed = songs.index.songsOf(library.PlaylistTable.at(playlistIndex));
+        m_progress->setMaximum(listed.size() - 1);
+        LargePages::reserve(rows, listed.size());
+        for (qsizetype at = 0; at < listed.size(); ++at) {
+            const qsizetype song = listed.at(at);
+            if (song < songs.rows.size()) {
                 SongRow row = songs.rows.at(song);
                 row.Description = library.SongTable.at(song).Description;
                 rows.append(std::move(row));
             }
             // A shown change repaints the bar at once (the event loop waits
-            // for the fill): every 4,096 entries is often enough to see.
-            if (entry % kEntriesPerProgressStep == 0)
-                m_progress->setValue(entry);
+            // for the fill): every 4,096 songs is often enough to see.
+            if (at % kSongsPerProgressStep == 0)
+                m_progress->setValue(at);
         }
-        m_progress->setValue(entryList.ListCount() - 1);
+        m_progress->setValue(listed.size() - 1);
     }
     m_model->setRows(std::move(rows));
 
