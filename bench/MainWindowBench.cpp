@@ -131,10 +131,10 @@ void BM_FirstWindowListed(benchmark::State& state)
 }
 BENCHMARK(BM_FirstWindowListed)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The longest time the window's event loop went without turning while
-// `act`, posted to it, ran and until `done()` held: in wall time, and in the
-// CPU time of the window's thread over that same stretch, which says how
-// much of it was work rather than a wait for a core on a busy machine.
+// The longest time the window's event loop went without turning: in wall
+// time, and in the CPU time of the window's thread over that same stretch,
+// which says how much of it was work rather than a wait for a core on a busy
+// machine.
 struct LongestGap
 {
     double wallMs = 0;
@@ -175,6 +175,8 @@ void BM_EventLoopGapsDuringLoadAndFill(benchmark::State& state)
 }
 BENCHMARK(BM_EventLoopGapsDuringLoadAndFill)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The longest gap while `act`, posted to the event loop, ran and until
+// `done()` held.
 LongestGap gapsDuring(const std::function<void()>& act, const std::function<bool()>& done)
 {
     LongestGap longest;
