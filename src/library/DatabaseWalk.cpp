@@ -34,6 +34,9 @@ constexpr qint64 kSongCost = sizeof(SongRecord) + 3 * kNumberTextCost;
 constexpr qint64 kPlaylistCost = sizeof(clsPlayList);
 constexpr qint64 kEntryCost = sizeof(QString) + kNumberTextCost;
 constexpr qint64 kTextCost = 48;
+// The song table's room is made present this many songs at a time (about
+// 1.5 MB), ahead of the songs written into it.
+constexpr qsizetype kSongsPerPrefault = 4096;
 
 // A field that would lie past the bytes at hand reads as 0.
 qint32 field(const uchar* record, qint64 available, qint64 offset)
@@ -192,6 +195,8 @@ bool DatabaseWalk::readTrack(const uchar* record, qint64 available, qint64 heade
         m_unkeptTrackIds.append(field(record, available, 16));
         return true;
     }
+    if (m_library.SongTable.size() % kSongsPerPrefault == 0)
+        LargePages::prefaultNext(m_library.SongTable, kSongsPerPrefault);
     SongRecord& song = m_library.SongTable.emplaceBack();
     song.TrackId = field(record, available, 16);
     song.FileSize = field(record, available, 36);
