@@ -1,9 +1,11 @@
 #include "ui/FirstRowsReport.h"
 
+#include "WaitUntil.h"
+
 #include <QLoggingCategory>
 #include <QStandardItemModel>
-#include <QTest>
 #include <QTreeView>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -31,7 +33,7 @@ protected:
         new FirstRowsReport(*m_view.viewport(), m_model);
         m_view.resize(300, 200);
         m_view.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&m_view));
+        EXPECT_TRUE(waitUntil([this] { return m_view.windowHandle() && m_view.windowHandle()->isExposed(); }));
     }
     ~FirstRowsReportTest() override
     {
