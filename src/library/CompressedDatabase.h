@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/YieldFn.h"
+#include "library/StopFn.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -29,7 +29,7 @@ struct Inflated
 
 // Inflates the database, reading the compressed bytes a piece at a time. A
 // damaged or cut-off stream gives what could be inflated before the damage.
-Inflated inflate(DatabaseBytes& database, qint64 headerLength, const YieldFn& yield = {});
+Inflated inflate(DatabaseBytes& database, qint64 headerLength);
 
 // The compressed form of a plain database whose first record has a header
 // of `headerLength` bytes; the header's total length becomes the file size.

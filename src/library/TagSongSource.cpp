@@ -174,8 +174,7 @@ bool TagSongSource::hasMusicFolder(const QString& iPodRoot)
 }
 
 QList<TagSongSource::LeftOutFile> TagSongSource::load(const QString& iPodRoot, Library& library, const UiText& uiText,
-                                                      ProgressSink* progress, const YieldFn& yield,
-                                                      const StopFn& stopRequested)
+                                                      ProgressSink* progress, const StopFn& stopRequested)
 {
     library = Library{};
     const QString root = QDir(iPodRoot).absolutePath();
@@ -192,8 +191,6 @@ QList<TagSongSource::LeftOutFile> TagSongSource::load(const QString& iPodRoot, L
     master.PlayListName = masterPlaylistName(library.IPodName, uiText);
     QList<LeftOutFile> leftOut;
     for (qsizetype i = 0; i < qsizetype(files.size()); ++i) {
-        if (yield)
-            yield();
         if (stopRequested && stopRequested())
             break;
         SongRecord song;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "library/Library.h"
-#include "library/YieldFn.h"
+#include "library/StopFn.h"
 
 #include <QList>
 #include <QString>
@@ -27,15 +27,14 @@ public:
     };
 
     // Fills `library` from the files below `iPodRoot`, replacing what it
-    // held. The progress counts files; the hand-over runs once per file, and
-    // when `stopRequested` turns true the songs read until then are kept.
+    // held. The progress counts files; `stopRequested` is asked before each file;
+    // when it turns true the songs read until then are kept.
     // Every file found is either a song or one of the files returned, in
     // path order. Only regular files are opened: a pipe or a device there
     // would block the read. Each song keeps its file's own path (SourceFile);
     // SourcePath is the "\" form below the root, for the list and the log.
     static QList<LeftOutFile> load(const QString& iPodRoot, Library& library, const UiText& uiText,
-                                   ProgressSink* progress = nullptr, const YieldFn& yield = {},
-                                   const StopFn& stopRequested = {});
+                                   ProgressSink* progress = nullptr, const StopFn& stopRequested = {});
 
     // "not readable as audio", "not a regular file", "read error",
     // "name not valid UTF-8": the reason as the command line and the log say it.

@@ -76,8 +76,8 @@ frmStart::frmStart(AppState& state, const MainWindowServices& services, QWidget*
     // The drive list is read when the window is created, and again on Retry.
     // Once the window is closed, every modal dialog returns at once: the
     // search must end rather than ask again.
-    m_finder = std::make_unique<IPodFinder>(m_services.driveList, *m_services.noIPodPrompt, YieldFn(),
-                                            [this] { return m_unloaded; });
+    m_finder =
+        std::make_unique<IPodFinder>(m_services.driveList, *m_services.noIPodPrompt, [this] { return m_unloaded; });
     if (m_ownPrompt)
         m_ownPrompt->setLook([this] { return m_finder->iPodAttached(); });
 

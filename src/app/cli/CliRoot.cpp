@@ -42,8 +42,7 @@ bool CliRoot::resolve(const QString& argument, QString* error)
 bool CliRoot::load(const UiText& uiText, Library& library, QString* error, QString* damage,
                    mdliTunesDBLoad::Tables tables) const
 {
-    const DatabaseReport report =
-        mdliTunesDBLoad::LoadDatabase(m_databasePath, library, uiText, nullptr, {}, {}, tables);
+    const DatabaseReport report = mdliTunesDBLoad::LoadDatabase(m_databasePath, library, uiText, nullptr, {}, tables);
     const QString path = QDir::toNativeSeparators(m_databasePath);
     if (!report.readable) {
         *error = QStringLiteral("cannot read %1").arg(path);

@@ -9,14 +9,14 @@
 LoadJob::Read LoadJob::database(const QString& databaseFile)
 {
     return [databaseFile](Library& library, const UiText& uiText, ProgressSink* progress, const StopFn& stop) {
-        return mdliTunesDBLoad::LoadDatabase(databaseFile, library, uiText, progress, {}, stop);
+        return mdliTunesDBLoad::LoadDatabase(databaseFile, library, uiText, progress, stop);
     };
 }
 
 LoadJob::Read LoadJob::fromFiles(const QString& iPodRoot)
 {
     return [iPodRoot](Library& library, const UiText& uiText, ProgressSink* progress, const StopFn& stop) {
-        TagSongSource::load(iPodRoot, library, uiText, progress, {}, stop);
+        TagSongSource::load(iPodRoot, library, uiText, progress, stop);
         return DatabaseReport();
     };
 }

@@ -3,7 +3,7 @@
 #include "library/DatabaseReport.h"
 #include "library/Library.h"
 #include "library/SongRows.h"
-#include "library/YieldFn.h"
+#include "library/StopFn.h"
 #include "settings/UiText.h"
 
 #include <QObject>
