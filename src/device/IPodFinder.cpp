@@ -1,7 +1,7 @@
 #include "device/IPodFinder.h"
 
+#include "core/IPodPath.h"
 #include "device/DriveList.h"
-#include "device/IPodPath.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "library/TagSongSource.h"
 
-#include "device/IPodPath.h"
+#include "core/IPodPath.h"
 #include "library/MasterPlaylistName.h"
 #include "library/ProgressSink.h"
 #include "library/RegularFile.h"

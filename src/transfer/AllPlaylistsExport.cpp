@@ -1,7 +1,7 @@
 #include "transfer/AllPlaylistsExport.h"
 
+#include "core/IPodPath.h"
 #include "core/WholeFileWriter.h"
-#include "device/IPodPath.h"
 #include "transfer/FolderMaker.h"
 #include "transfer/OutputPath.h"
 #include "transfer/PrintableText.h"

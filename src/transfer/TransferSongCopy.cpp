@@ -1,6 +1,6 @@
 #include "transfer/TransferSongCopy.h"
 
-#include "device/IPodPath.h"
+#include "core/IPodPath.h"
 #include "settings/TextId.h"
 #include "settings/UiText.h"
 #include "transfer/FolderMaker.h"

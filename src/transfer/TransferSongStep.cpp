@@ -1,6 +1,6 @@
 #include "transfer/TransferSongStep.h"
 
-#include "device/IPodPath.h"
+#include "core/IPodPath.h"
 #include "settings/TextId.h"
 #include "settings/UiText.h"
 #include "transfer/ExistingFilePrompt.h"

@@ -1,7 +1,7 @@
 #include "ui/frmStart.h"
 
+#include "core/IPodPath.h"
 #include "device/IPodFinder.h"
-#include "device/IPodPath.h"
 #include "device/SizeText.h"
 #include "library/SongRows.h"
 #include "library/SongsFromFiles.h"

@@ -1,7 +1,7 @@
 #include "CliRoot.h"
 
 #include "CliArgs.h"
-#include "device/IPodPath.h"
+#include "core/IPodPath.h"
 #include "library/PlayCounts.h"
 #include "library/TagSongSource.h"
 #include "library/mdliTunesDBLoad.h"

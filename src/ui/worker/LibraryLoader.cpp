@@ -1,6 +1,6 @@
 #include "ui/worker/LibraryLoader.h"
 
-#include "device/IPodPath.h"
+#include "core/IPodPath.h"
 #include "settings/AppState.h"
 #include "ui/worker/IPodWorker.h"
 #include "ui/worker/LoadJob.h"

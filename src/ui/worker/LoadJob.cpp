@@ -1,6 +1,6 @@
 #include "ui/worker/LoadJob.h"
 
-#include "device/SizeText.h"
+#include "core/ByteSizeText.h"
 #include "library/TagSongSource.h"
 #include "library/mdliTunesDBLoad.h"
 #include "ui/worker/IPodWorker.h"
