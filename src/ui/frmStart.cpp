@@ -331,7 +331,8 @@ void frmStart::readSongs(bool keepDatabaseSongs)
     m_sBar->setPanelText(2, songsText(0));
     m_sBar->setPanelText(3, m_state.uiText[Text::SelectedLabel] + QStringLiteral(" 0"));
     m_loader->loadFromFiles(
-        m_state.IPodDrive, [this, keepDatabaseSongs, database](const DatabaseReport&, SongRows& rows) {
+        m_state.IPodDrive, m_services.programFolder,
+        [this, keepDatabaseSongs, database](const DatabaseReport&, SongRows& rows) {
             SongsFromFiles counts;
             if (keepDatabaseSongs) {
                 counts = SongsFromFiles::addUnnamed(*database, m_state.library);

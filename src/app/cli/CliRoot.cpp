@@ -91,22 +91,8 @@ bool CliRoot::open(const CliArgs& args, Library& library, QTextStream& err, QStr
 // with --verbose each file first.
 void CliRoot::reportLeftOut(const QList<TagSongSource::LeftOutFile>& leftOut, bool verbose, QTextStream& err)
 {
-    using Reason = TagSongSource::LeftOutReason;
-    if (verbose) {
-        for (const TagSongSource::LeftOutFile& file : leftOut) {
-            err << "left out: " << PrintableText::of(file.path) << " (" << TagSongSource::reasonText(file.reason);
-            if (!file.detail.isEmpty())
-                err << ": " << file.detail;
-            err << ")\n";
-        }
-    }
-    for (Reason reason : {Reason::NotAudio, Reason::NotRegularFile, Reason::ReadError, Reason::NameNotUtf8}) {
-        const auto count =
-            std::count_if(leftOut.cbegin(), leftOut.cend(),
-                          [reason](const TagSongSource::LeftOutFile& file) { return file.reason == reason; });
-        if (count > 0 || reason == Reason::NotAudio)
-            err << count << " files left out: " << TagSongSource::reasonText(reason) << '\n';
-    }
+    for (const QString& line : TagSongSource::leftOutLines(leftOut, verbose))
+        err << PrintableText::of(line) << '\n';
 }
 
 QCommandLineOption CliRoot::verboseOption()
