@@ -1,7 +1,5 @@
 #pragma once
 
-#include "library/StopFn.h"
-
 #include <QByteArray>
 #include <QByteArrayView>
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "library/StopFn.h"
 #include "transfer/ByteRange.h"
 
 #include <QDateTime>

@@ -2,7 +2,6 @@
 
 #include "library/SongRecord.h"
 #include "library/SongRow.h"
-#include "library/StopFn.h"
 #include "library/clsPlayList.h"
 #include "transfer/ConflictPolicy.h"
 #include "transfer/CopyDetails.h"
