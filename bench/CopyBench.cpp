@@ -124,7 +124,6 @@ struct CopySet
         request.IPodDrive = ipod();
         request.details = {tags, true, false};
         TransferHooks hooks;
-        hooks.yield = [] { QCoreApplication::processEvents(); };
         hooks.unattendedOptions = [] { return UnattendedOptions{true, ConflictPolicy::Overwrite}; };
         QElapsedTimer clock;
         clock.start();
@@ -197,11 +196,12 @@ void BM_HandOverGapsDuring500MBCopy(benchmark::State& state)
         state.ResumeTiming();
         QElapsedTimer sinceLast;
         sinceLast.start();
+        // The gaps between the questions whether to stop: how late a Cancel is seen.
         const FileCopier copier([&] {
-            QCoreApplication::processEvents();
             longest = std::max(longest, sinceLast.nsecsElapsed() / 1e6);
             ++handOvers;
             sinceLast.restart();
+            return false;
         });
         if (!copier.copy(source, destination).copied())
             qFatal("copy failed");

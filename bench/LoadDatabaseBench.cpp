@@ -1,5 +1,4 @@
 #include "library/DatabaseBytes.h"
-#include "library/RateLimitedYield.h"
 #include "library/SongIndex.h"
 #include "library/mdliTunesDBLoad.h"
 #include "settings/UiText.h"
@@ -92,48 +91,6 @@ void BM_LoadDatabase(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LoadDatabase)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(9)->ReportAggregatesOnly(true);
-
-void BM_LoadDatabaseNoOpHandOver(benchmark::State& state)
-{
-    const QString path = databasePath();
-    int calls = 0;
-    const YieldFn noOp = [&calls] { ++calls; };
-    for (auto _ : state) {
-        Library library;
-        benchmark::DoNotOptimize(mdliTunesDBLoad::LoadDatabase(path, library, english(), nullptr, noOp));
-        state.PauseTiming();
-        library = Library();
-        state.ResumeTiming();
-    }
-    benchmark::DoNotOptimize(calls);
-}
-BENCHMARK(BM_LoadDatabaseNoOpHandOver)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(9)
-    ->ReportAggregatesOnly(true);
-
-// The hand-over as the window passes it: rate-limited to every 10 ms.
-void BM_LoadDatabaseRateLimitedHandOver(benchmark::State& state)
-{
-    const QString path = databasePath();
-    int calls = 0;
-    RateLimitedYield limited([&calls] { ++calls; });
-    const YieldFn handOver = limited.asFunction();
-    for (auto _ : state) {
-        Library library;
-        benchmark::DoNotOptimize(mdliTunesDBLoad::LoadDatabase(path, library, english(), nullptr, handOver));
-        state.PauseTiming();
-        library = Library();
-        state.ResumeTiming();
-    }
-    state.counters["handOvers"] = calls;
-}
-BENCHMARK(BM_LoadDatabaseRateLimitedHandOver)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(9)
-    ->ReportAggregatesOnly(true);
 
 void BM_MasterPlaylistThroughIndex(benchmark::State& state)
 {

@@ -26,10 +26,10 @@ void compareWalks(QByteArrayView bytes)
     const qint64 allowance = bytes.size();
     Library full;
     DatabaseBytes fullBytes(bytes);
-    DatabaseWalk fullWalk(full, english(), nullptr, {}, {}, allowance, true);
+    DatabaseWalk fullWalk(full, english(), nullptr, {}, allowance, true);
     Library lean;
     DatabaseBytes leanBytes(bytes);
-    DatabaseWalk leanWalk(lean, english(), nullptr, {}, {}, allowance, false);
+    DatabaseWalk leanWalk(lean, english(), nullptr, {}, allowance, false);
     if (fullWalk.run(fullBytes) != leanWalk.run(leanBytes) || fullWalk.stoppedAtDamage() != leanWalk.stoppedAtDamage()
         || full.PlaylistCount() != lean.PlaylistCount() || !lean.SongTable.isEmpty())
         std::abort();

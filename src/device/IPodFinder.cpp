@@ -1,32 +1,28 @@
 #include "device/IPodFinder.h"
 
+#include "core/IPodPath.h"
 #include "device/DriveList.h"
-#include "device/IPodPath.h"
 
 #include <algorithm>
 
-IPodFinder::IPodFinder(const DriveList& driveList, NoIPodPrompt& prompt, YieldFn yield, StopFn stopRequested)
+IPodFinder::IPodFinder(const DriveList& driveList, NoIPodPrompt& prompt, StopFn stopRequested)
     : m_driveList(driveList)
     , m_prompt(prompt)
-    , m_yield(std::move(yield))
     , m_stopRequested(std::move(stopRequested))
     , m_drives(driveList.drives())
 {}
 
-bool IPodFinder::handOver()
+bool IPodFinder::stopped() const
 {
-    if (m_yield)
-        m_yield();
-    return !(m_stopRequested && m_stopRequested());
+    return m_stopRequested && m_stopRequested();
 }
 
 std::optional<FoundIPod> IPodFinder::FindIPod()
 {
     for (;;) {
         for (const QString& drive : std::as_const(m_drives)) {
-            // Two turns of the event loop per drive keep the window painted
-            // while slow volumes are probed.
-            if (!handOver() || !handOver())
+            // Asked before each drive: probing a slow volume can take a while.
+            if (stopped())
                 return std::nullopt;
             const QString database = IPodPath::databaseFile(drive);
             if (!database.isEmpty())
@@ -41,7 +37,7 @@ std::optional<FoundIPod> IPodFinder::FindIPod()
         if (m_prompt.askForIPod() == NoIPodPrompt::Answer::Quit)
             return std::nullopt;
         m_drives = m_driveList.drives();
-        if (!handOver())
+        if (stopped())
             return std::nullopt;
     }
 }

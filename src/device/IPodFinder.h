@@ -1,7 +1,7 @@
 #pragma once
 
 #include "device/NoIPodPrompt.h"
-#include "library/YieldFn.h"
+#include "library/StopFn.h"
 
 #include <QString>
 #include <QStringList>
@@ -26,9 +26,9 @@ class IPodFinder
 {
 public:
     // The drive list is read once here and again only on Retry. The search
-    // ends without a result at the first hand-over after `stopRequested`
+    // ends without a result before the next drive once `stopRequested`
     // turns true (the window that asked has gone).
-    IPodFinder(const DriveList& driveList, NoIPodPrompt& prompt, YieldFn yield = {}, StopFn stopRequested = {});
+    IPodFinder(const DriveList& driveList, NoIPodPrompt& prompt, StopFn stopRequested = {});
 
     // The found iPod, or nothing when the user chose Quit or the search was stopped.
     std::optional<FoundIPod> FindIPod();
@@ -40,12 +40,11 @@ public:
     const QStringList& drives() const { return m_drives; }
 
 private:
-    // One turn of the event loop; false when the search is to stop.
-    bool handOver();
+    // True when the search is to stop.
+    bool stopped() const;
 
     const DriveList& m_driveList;
     NoIPodPrompt& m_prompt;
-    YieldFn m_yield;
     StopFn m_stopRequested;
     QStringList m_drives;
 };

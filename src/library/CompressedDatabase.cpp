@@ -23,7 +23,7 @@ bool isCompressed(QByteArrayView database, qint64 headerLength)
     return (cmf & 0x0F) == Z_DEFLATED && (cmf >> 4) <= 7 && (cmf * 256 + flg) % 31 == 0;
 }
 
-Inflated inflate(DatabaseBytes& database, qint64 headerLength, const YieldFn& yield)
+Inflated inflate(DatabaseBytes& database, qint64 headerLength)
 {
     Inflated inflated;
     const uchar* header = database.at(0, headerLength);
@@ -56,8 +56,6 @@ Inflated inflate(DatabaseBytes& database, qint64 headerLength, const YieldFn& yi
         result.resize(before + kChunk - stream.avail_out);
         if (status == Z_BUF_ERROR && stream.avail_in == 0 && inputPos < database.size())
             status = Z_OK;
-        if (yield)
-            yield();
     }
     inflated.complete = status == Z_STREAM_END;
     inflateEnd(&stream);

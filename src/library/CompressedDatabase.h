@@ -1,7 +1,5 @@
 #pragma once
 
-#include "library/YieldFn.h"
-
 #include <QByteArray>
 #include <QByteArrayView>
 
@@ -29,6 +27,6 @@ struct Inflated
 
 // Inflates the database, reading the compressed bytes a piece at a time. A
 // damaged or cut-off stream gives what could be inflated before the damage.
-Inflated inflate(DatabaseBytes& database, qint64 headerLength, const YieldFn& yield = {});
+Inflated inflate(DatabaseBytes& database, qint64 headerLength);
 
 } // namespace CompressedDatabase

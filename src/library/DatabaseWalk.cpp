@@ -97,12 +97,11 @@ qint64 plausibleCount(qint32 count, qint64 remaining, qint64 smallestRecord)
 
 } // namespace
 
-DatabaseWalk::DatabaseWalk(Library& library, const UiText& uiText, ProgressSink* progress, const YieldFn& yield,
-                           const StopFn& stopRequested, qint64 tableAllowance, bool keepSongs)
+DatabaseWalk::DatabaseWalk(Library& library, const UiText& uiText, ProgressSink* progress, const StopFn& stopRequested,
+                           qint64 tableAllowance, bool keepSongs)
     : m_library(library)
     , m_uiText(uiText)
     , m_progress(progress)
-    , m_yield(yield)
     , m_stopRequested(stopRequested)
     , m_allowanceLeft(tableAllowance)
     , m_keepSongs(keepSongs)
@@ -116,10 +115,8 @@ qint64 DatabaseWalk::run(DatabaseBytes& bytes)
     qint64 cursor = 0;
     bool valueSet = false;
     while (cursor < size - 1) {
-        if (m_yield)
-            m_yield();
-        // Asked for every record, not only when the hand-over reached the
-        // event loop: it is one test, and the stop comes as early as it can.
+        // Asked for every record: it is one test, and the stop comes as
+        // early as it can.
         if (m_stopRequested && m_stopRequested()) {
             m_stoppedOnRequest = true;
             break;

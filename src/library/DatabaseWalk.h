@@ -3,8 +3,8 @@
 #include "library/Library.h"
 #include "library/NumberTextCache.h"
 #include "library/SongNumberText.h"
+#include "library/StopFn.h"
 #include "library/TextCache.h"
-#include "library/YieldFn.h"
 
 #include <QtGlobal>
 
@@ -26,8 +26,8 @@ public:
     // `keepSongs` false: the song records are walked, checked and counted
     // against the allowance as when they are kept, but not built, so that
     // both walks stop at the same byte.
-    DatabaseWalk(Library& library, const UiText& uiText, ProgressSink* progress, const YieldFn& yield,
-                 const StopFn& stopRequested, qint64 tableAllowance, bool keepSongs = true);
+    DatabaseWalk(Library& library, const UiText& uiText, ProgressSink* progress, const StopFn& stopRequested,
+                 qint64 tableAllowance, bool keepSongs = true);
 
     // Walks `bytes` from the record at offset 0 (the database header) and
     // returns the byte where the walk ended.
@@ -60,7 +60,6 @@ private:
     const UiText& m_uiText;
     ProgressSink* m_progress;
     // Copies: a walk built from temporaries must not call a destroyed function.
-    const YieldFn m_yield;
     const StopFn m_stopRequested;
     qint64 m_allowanceLeft;
     bool m_keepSongs;

@@ -1,6 +1,6 @@
 #include "library/SongRow.h"
 
-#include "device/SizeText.h"
+#include "core/ByteSizeText.h"
 #include "library/SongRecord.h"
 
 SongRow SongRow::fromRecord(const SongRecord& song, QChar decimalSign)

@@ -1,8 +1,9 @@
 #include "library/TagSongSource.h"
 
-#include "device/IPodPath.h"
+#include "core/IPodPath.h"
 #include "library/CheckedTagStream.h"
 #include "library/MasterPlaylistName.h"
+#include "library/PathLimit.h"
 #include "library/ProgressSink.h"
 #include "library/RegularFile.h"
 #include "library/SongNumberText.h"
@@ -35,12 +36,14 @@ constexpr qint64 kHeadBytes = 4096;
 
 // A file below the root: its path relative to the root with "/" separators,
 // as UTF-8 (the order of the songs), and its full path. A name that is not
-// valid UTF-8 is shown with U+FFFD and cannot be opened by it.
+// valid UTF-8 is shown with U+FFFD and cannot be opened by it; a path too
+// long for the platform cannot be opened (a file) or listed (a folder).
 struct FoundFile
 {
     QByteArray relative;
     QString path;
     bool nameNotUtf8 = false;
+    bool pathTooLong = false;
 };
 
 std::vector<FoundFile> musicFiles(const QString& root, const QString& musicFolder)
@@ -58,6 +61,10 @@ std::vector<FoundFile> musicFiles(const QString& root, const QString& musicFolde
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         QString path = it.next();
+        if (PathLimit::exceeded(path)) {
+            files.push_back({rootDir.relativeFilePath(path).toUtf8(), std::move(path), false, true});
+            continue;
+        }
         if (it.fileInfo().isDir()) {
             addUndecodable(path);
             continue;
@@ -108,6 +115,8 @@ std::optional<TagSongSource::LeftOutFile> unreadable(const FoundFile& file)
     const QFileInfo info(file.path);
     if (file.nameNotUtf8)
         return TagSongSource::LeftOutFile{shown, Reason::NameNotUtf8, {}};
+    if (file.pathTooLong)
+        return TagSongSource::LeftOutFile{shown, Reason::PathTooLong, {}};
     if (!info.isFile())
         return TagSongSource::LeftOutFile{shown, Reason::NotRegularFile, {}};
     // The check is repeated on the opened file, which nothing can swap.
@@ -171,8 +180,31 @@ QString TagSongSource::reasonText(LeftOutReason reason)
         return QStringLiteral("read error");
     case LeftOutReason::NameNotUtf8:
         return QStringLiteral("name not valid UTF-8");
+    case LeftOutReason::PathTooLong:
+        return QStringLiteral("path too long");
     }
     return {};
+}
+
+QStringList TagSongSource::leftOutLines(const QList<LeftOutFile>& leftOut, bool eachFile)
+{
+    QStringList lines;
+    if (eachFile) {
+        for (const LeftOutFile& file : leftOut) {
+            const QString detail = file.detail.isEmpty() ? QString() : QStringLiteral(": ") + file.detail;
+            lines.append(QStringLiteral("left out: ") + file.path + QStringLiteral(" (") + reasonText(file.reason)
+                         + detail + u')');
+        }
+    }
+    using Reason = LeftOutReason;
+    for (Reason reason :
+         {Reason::NotAudio, Reason::NotRegularFile, Reason::ReadError, Reason::NameNotUtf8, Reason::PathTooLong}) {
+        const auto count = std::count_if(leftOut.cbegin(), leftOut.cend(),
+                                         [reason](const LeftOutFile& file) { return file.reason == reason; });
+        if (count > 0 || reason == Reason::NotAudio)
+            lines.append(QString::number(count) + QStringLiteral(" files left out: ") + reasonText(reason));
+    }
+    return lines;
 }
 
 bool TagSongSource::hasMusicFolder(const QString& iPodRoot)
@@ -181,8 +213,7 @@ bool TagSongSource::hasMusicFolder(const QString& iPodRoot)
 }
 
 QList<TagSongSource::LeftOutFile> TagSongSource::load(const QString& iPodRoot, Library& library, const UiText& uiText,
-                                                      ProgressSink* progress, const YieldFn& yield,
-                                                      const StopFn& stopRequested)
+                                                      ProgressSink* progress, const StopFn& stopRequested)
 {
     library = Library{};
     const QString root = QDir(iPodRoot).absolutePath();
@@ -199,8 +230,6 @@ QList<TagSongSource::LeftOutFile> TagSongSource::load(const QString& iPodRoot, L
     master.PlayListName = masterPlaylistName(library.IPodName, uiText);
     QList<LeftOutFile> leftOut;
     for (qsizetype i = 0; i < qsizetype(files.size()); ++i) {
-        if (yield)
-            yield();
         if (stopRequested && stopRequested())
             break;
         SongRecord song;

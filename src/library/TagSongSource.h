@@ -1,7 +1,7 @@
 #pragma once
 
 #include "library/Library.h"
-#include "library/YieldFn.h"
+#include "library/StopFn.h"
 
 #include <QList>
 #include <QString>
@@ -17,7 +17,7 @@ class TagSongSource
 {
 public:
     // Why a file found under the music folder is no song.
-    enum class LeftOutReason { NotAudio, NotRegularFile, ReadError, NameNotUtf8 };
+    enum class LeftOutReason { NotAudio, NotRegularFile, ReadError, NameNotUtf8, PathTooLong };
 
     struct LeftOutFile
     {
@@ -27,19 +27,25 @@ public:
     };
 
     // Fills `library` from the files below `iPodRoot`, replacing what it
-    // held. The progress counts files; the hand-over runs once per file, and
-    // when `stopRequested` turns true the songs read until then are kept.
+    // held. The progress counts files; `stopRequested` is asked before each file;
+    // when it turns true the songs read until then are kept.
     // Every file found is either a song or one of the files returned, in
     // path order. Only regular files are opened: a pipe or a device there
-    // would block the read. Each song keeps its file's own path (SourceFile);
+    // would block the read. A folder whose path is too long to be listed is
+    // left out as a whole. Each song keeps its file's own path (SourceFile);
     // SourcePath is the "\" form below the root, for the list and the log.
     static QList<LeftOutFile> load(const QString& iPodRoot, Library& library, const UiText& uiText,
-                                   ProgressSink* progress = nullptr, const YieldFn& yield = {},
-                                   const StopFn& stopRequested = {});
+                                   ProgressSink* progress = nullptr, const StopFn& stopRequested = {});
 
     // "not readable as audio", "not a regular file", "read error",
-    // "name not valid UTF-8": the reason as the command line and the log say it.
+    // "name not valid UTF-8", "path too long": the reason as the command line
+    // and the log say it.
     static QString reasonText(LeftOutReason reason);
+    // What the command line and the log say about the files left out: with
+    // `eachFile`, "left out: PATH (reason)" for each, then "N files left out:
+    // reason" for each reason that has any (for files that are not audio,
+    // always).
+    static QStringList leftOutLines(const QList<LeftOutFile>& leftOut, bool eachFile);
 
     // True when the root has a music folder to read songs from.
     static bool hasMusicFolder(const QString& iPodRoot);

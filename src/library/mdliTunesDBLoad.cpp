@@ -52,7 +52,7 @@ void settleDamage(DatabaseWalk& walk, bool damaged, qint64 end, DatabaseReport& 
 
 // Checks the database tag, inflates a compressed body and walks the records.
 void load(DatabaseBytes& bytes, bool heldInMemory, Library& library, const UiText& uiText, ProgressSink* progress,
-          const YieldFn& yield, const StopFn& stopRequested, bool keepSongs, DatabaseReport& report)
+          const StopFn& stopRequested, bool keepSongs, DatabaseReport& report)
 {
     const uchar* tag = bytes.at(0, 4);
     if (!tag || std::memcmp(tag, "mhbd", 4) != 0)
@@ -65,12 +65,11 @@ void load(DatabaseBytes& bytes, bool heldInMemory, Library& library, const UiTex
     const qint64 headerLength = size >= 12 ? field32(bytes, 4) : 0;
     const uchar* head = headerLength >= 12 && headerLength + 2 <= size ? bytes.at(0, headerLength + 2) : nullptr;
     if (head && CompressedDatabase::isCompressed(QByteArrayView(head, headerLength + 2), headerLength)) {
-        const CompressedDatabase::Inflated plain = CompressedDatabase::inflate(bytes, headerLength, yield);
+        const CompressedDatabase::Inflated plain = CompressedDatabase::inflate(bytes, headerLength);
         DatabaseBytes inflated{QByteArrayView(plain.bytes)};
         if (progress)
             progress->setMaximum(inflated.size());
-        DatabaseWalk walk(library, uiText, progress, yield, stopRequested, tableAllowance(inflated.size(), true),
-                          keepSongs);
+        DatabaseWalk walk(library, uiText, progress, stopRequested, tableAllowance(inflated.size(), true), keepSongs);
         const qint64 end = walk.run(inflated);
         // A stream that ends early has lost what followed, even when the
         // walk ran to the end of what it gave.
@@ -80,7 +79,7 @@ void load(DatabaseBytes& bytes, bool heldInMemory, Library& library, const UiTex
     // The header's total length is the file's: a file cut between two
     // records is shorter than it says.
     const qint64 declaredSize = size >= 12 ? field32(bytes, 8) : 0;
-    DatabaseWalk walk(library, uiText, progress, yield, stopRequested, tableAllowance(size, heldInMemory), keepSongs);
+    DatabaseWalk walk(library, uiText, progress, stopRequested, tableAllowance(size, heldInMemory), keepSongs);
     const qint64 end = walk.run(bytes);
     settleDamage(walk, walk.stoppedAtDamage() || (declaredSize > size && !walk.stoppedOnRequest()), end, report);
 }
@@ -88,7 +87,7 @@ void load(DatabaseBytes& bytes, bool heldInMemory, Library& library, const UiTex
 } // namespace
 
 DatabaseReport LoadDatabase(const QString& path, Library& library, const UiText& uiText, ProgressSink* progress,
-                            const YieldFn& yield, const StopFn& stopRequested, Tables tables)
+                            const StopFn& stopRequested, Tables tables)
 {
     reset(library);
     if (progress)
@@ -98,7 +97,7 @@ DatabaseReport LoadDatabase(const QString& path, Library& library, const UiText&
     if (!RegularFile::openForReading(file, path))
         return report;
     DatabaseBytes bytes(file, file.size());
-    load(bytes, false, library, uiText, progress, yield, stopRequested, tables == Tables::SongsAndPlaylists, report);
+    load(bytes, false, library, uiText, progress, stopRequested, tables == Tables::SongsAndPlaylists, report);
     report.readable = !bytes.failed();
     if (report.isDatabase && tables == Tables::SongsAndPlaylists)
         report.playCounts = PlayCounts::mergeFileBeside(path, library.SongTable);
@@ -106,14 +105,14 @@ DatabaseReport LoadDatabase(const QString& path, Library& library, const UiText&
 }
 
 DatabaseReport LoadDatabaseFromBytes(QByteArrayView bytes, Library& library, const UiText& uiText,
-                                     ProgressSink* progress, const YieldFn& yield, const StopFn& stopRequested)
+                                     ProgressSink* progress, const StopFn& stopRequested)
 {
     reset(library);
     if (progress)
         progress->setMinimum(0);
     DatabaseReport report;
     DatabaseBytes source(bytes);
-    load(source, true, library, uiText, progress, yield, stopRequested, true, report);
+    load(source, true, library, uiText, progress, stopRequested, true, report);
     report.readable = true;
     return report;
 }

@@ -2,7 +2,7 @@
 
 #include "library/DatabaseReport.h"
 #include "library/Library.h"
-#include "library/YieldFn.h"
+#include "library/StopFn.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -27,12 +27,11 @@ enum class Tables { SongsAndPlaylists, PlaylistsOnly };
 // the records ends early when `stopRequested` turns true, and the tables keep
 // what was read until then; a stopped walk reports no damage.
 DatabaseReport LoadDatabase(const QString& path, Library& library, const UiText& uiText,
-                            ProgressSink* progress = nullptr, const YieldFn& yield = {},
-                            const StopFn& stopRequested = {}, Tables tables = Tables::SongsAndPlaylists);
+                            ProgressSink* progress = nullptr, const StopFn& stopRequested = {},
+                            Tables tables = Tables::SongsAndPlaylists);
 
 // The same walk over bytes already in memory.
 DatabaseReport LoadDatabaseFromBytes(QByteArrayView bytes, Library& library, const UiText& uiText,
-                                     ProgressSink* progress = nullptr, const YieldFn& yield = {},
-                                     const StopFn& stopRequested = {});
+                                     ProgressSink* progress = nullptr, const StopFn& stopRequested = {});
 
 } // namespace mdliTunesDBLoad

@@ -1,9 +1,10 @@
 #include "settings/ColumnWidthsFile.h"
 
+#include "core/WholeFileWriter.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLocale>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <cmath>
@@ -65,16 +66,6 @@ StoredColumnWidths ColumnWidthsFile::read() const
 
 bool ColumnWidthsFile::write(const ColumnWidths& widths) const
 {
-    QSaveFile file(m_filePath);
-    // Unbuffered: a write that fails (a full disk) fails here; a buffered one
-    // could fail unseen when the file is committed.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
     // A failed write or flush leaves the earlier file in place.
-    const QByteArray line = formatLine(widths).toLatin1() + "\r\n";
-    if (file.write(line) != line.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WholeFileWriter::write(m_filePath, formatLine(widths).toLatin1() + "\r\n").ok();
 }

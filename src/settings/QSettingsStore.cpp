@@ -40,7 +40,7 @@ QString QSettingsStore::value(const QString& section, const QString& key, const 
     return stored.toString();
 }
 
-void QSettingsStore::setValue(const QString& section, const QString& key, const QString& value)
+bool QSettingsStore::setValue(const QString& section, const QString& key, const QString& value)
 {
     const QString name = folded(section, key);
     for (const QString& other : m_settings.allKeys())
@@ -50,4 +50,5 @@ void QSettingsStore::setValue(const QString& section, const QString& key, const 
     // Written at once (QSettings saves through a temporary file and a rename),
     // so a crash later in the run loses nothing already chosen.
     m_settings.sync();
+    return m_settings.status() == QSettings::NoError;
 }

@@ -16,7 +16,9 @@ public:
     explicit QSettingsStore(const QString& iniFilePath);
 
     QString value(const QString& section, const QString& key, const QString& defaultValue) const override;
-    void setValue(const QString& section, const QString& key, const QString& value) override;
+    // False when the file could not be written (a full disk, a folder that
+    // cannot be made); once that happened, every later write says so too.
+    bool setValue(const QString& section, const QString& key, const QString& value) override;
 
     QString fileName() const { return m_settings.fileName(); }
 

@@ -70,24 +70,28 @@ LoadedSettings SettingsLoader::LoadSettings()
     return loaded;
 }
 
-void SettingsLoader::SaveSettings(const SettingsToSave& current)
+bool SettingsLoader::SaveSettings(const SettingsToSave& current)
 {
     if (!m_loaded)
-        return;
+        return true;
     // The file comes first; a failure to write it does not keep the store
     // from being written.
-    m_widthsFile.write(current.columnWidths);
+    bool saved = m_widthsFile.write(current.columnWidths);
+    const auto put = [this, &saved](const QString& key, const QString& value) {
+        saved = m_store.setValue(kSection, key, value) && saved;
+    };
+    const auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
 
     if (!current.outputFolderText.isEmpty())
-        m_store.setValue(kSection, kOutputFolder, current.outputFolderText);
-    m_store.setValue(kSection, kOutputString, current.outputString);
-    m_store.setValue(kSection, kUnattendSwitch, current.unattended ? QStringLiteral("1") : QStringLiteral("0"));
-    m_store.setValue(kSection, kExportAllPlaylists,
-                     current.exportAllPlaylists ? QStringLiteral("1") : QStringLiteral("0"));
-    m_store.setValue(kSection, kSongDetails, current.tagsAsIPod ? QStringLiteral("ipod") : QStringLiteral("keep"));
-    m_store.setValue(kSection, kLibraryCsv, current.libraryCsv ? QStringLiteral("1") : QStringLiteral("0"));
-    m_store.setValue(kSection, kCoverJpg, current.coverJpg ? QStringLiteral("1") : QStringLiteral("0"));
-    m_store.setValue(kSection, kKeepDamaged, current.keepDamaged ? QStringLiteral("1") : QStringLiteral("0"));
+        put(kOutputFolder, current.outputFolderText);
+    put(kOutputString, current.outputString);
+    put(kUnattendSwitch, flag(current.unattended));
+    put(kExportAllPlaylists, flag(current.exportAllPlaylists));
+    put(kSongDetails, current.tagsAsIPod ? QStringLiteral("ipod") : QStringLiteral("keep"));
+    put(kLibraryCsv, flag(current.libraryCsv));
+    put(kCoverJpg, flag(current.coverJpg));
+    put(kKeepDamaged, flag(current.keepDamaged));
     if (current.unattend)
-        m_store.setValue(kSection, kUnattend, QString::number(static_cast<int>(*current.unattend)));
+        put(kUnattend, QString::number(static_cast<int>(*current.unattend)));
+    return saved;
 }

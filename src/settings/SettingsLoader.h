@@ -19,8 +19,9 @@ public:
     // Saves only what this run loaded: before the first LoadSettings the
     // page and the columns still hold start-up values, which must not replace
     // the stored ones. An empty folder box (the iPod was unplugged) keeps the
-    // stored "Output Folder".
-    void SaveSettings(const SettingsToSave& current);
+    // stored "Output Folder". False when config.cfg or a value of the store
+    // could not be written; every other value is still written.
+    bool SaveSettings(const SettingsToSave& current);
 
     bool loadedThisRun() const { return m_loaded; }
 

@@ -146,5 +146,6 @@ enum : int {
     SongsFromBoth = 164,
     ZopraCopyQuestion = 165,
     ZopraCopyDone = 166,
+    SettingsNotSaved = 167,
 };
 } // namespace Text

@@ -174,6 +174,7 @@ const std::array<const char16_t*, UiText::kEntryCount> kEnglish = {
     u"%1 songs were read from the database and %2 more from their files.",                      // 164
     u"Copy Zopra onto the iPod at %1? A copy already there is replaced.",                       // 165
     u"Zopra was copied onto the iPod.",                                                         // 166
+    u"Status: The settings could not be saved",                                                 // 167
 };
 
 const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
@@ -346,6 +347,7 @@ const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
     u"%1 Lieder wurden aus der Datenbank gelesen und %2 weitere aus ihren Dateien.",                      // 164
     u"Zopra auf den iPod unter %1 kopieren? Eine Kopie, die dort schon liegt, wird ersetzt.",             // 165
     u"Zopra wurde auf den iPod kopiert.",                                                                 // 166
+    u"Status: Die Einstellungen konnten nicht gespeichert werden",                                        // 167
 };
 
 const std::array<const char16_t*, UiText::kEntryCount> kSpanish = {
@@ -518,6 +520,7 @@ const std::array<const char16_t*, UiText::kEntryCount> kSpanish = {
     u"Se leyeron %1 canciones de la base de datos y %2 más de sus archivos.",                          // 164
     u"¿Copiar Zopra al iPod en %1? Una copia que ya esté allí se reemplaza.",                          // 165
     u"Zopra se copió al iPod.",                                                                        // 166
+    u"Estado: No se pudo guardar la configuración",                                                    // 167
 };
 
 const std::array<const char16_t*, UiText::kEntryCount>* tableFor(const QString& key)

@@ -1,12 +1,12 @@
 #include "transfer/AllPlaylistsExport.h"
 
-#include "device/IPodPath.h"
+#include "core/IPodPath.h"
+#include "core/WholeFileWriter.h"
 #include "transfer/FolderMaker.h"
 #include "transfer/OutputPath.h"
 #include "transfer/PrintableText.h"
 
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace {
 
@@ -89,21 +89,12 @@ QList<TransferFailure> AllPlaylistsExport::write(const QList<clsPlayList>& playl
         const QString path = m_outputFolder + names.at(i);
         if (i == 0)
             failures += FolderMaker::makeFolderPath(path);
-        QSaveFile file(OutputPath::toFileSystemPath(path));
-        const QString where = PrintableText::of(file.fileName()) + QStringLiteral(": ");
-        // Unbuffered: a write that fails (a full disk) fails here; a buffered one
-        // could fail unseen when the file is committed.
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-            failures.append({where + file.errorString(), TransferRoutine::ExportPlaylist, kCreateStatement});
-            continue;
-        }
-        const QByteArray bytes = content(playlists.at(i));
-        if (file.write(bytes) != bytes.size()) {
-            failures.append({where + file.errorString(), TransferRoutine::ExportPlaylist, kWriteStatement});
-            file.cancelWriting();
-        } else if (!file.commit()) {
-            failures.append({where + file.errorString(), TransferRoutine::ExportPlaylist, kCloseStatement});
-        }
+        const QString filePath = OutputPath::toFileSystemPath(path);
+        const WholeFileWriter::Outcome outcome = WholeFileWriter::write(filePath, content(playlists.at(i)));
+        if (!outcome.ok())
+            failures.append({PrintableText::of(filePath) + QStringLiteral(": ") + outcome.reason,
+                             TransferRoutine::ExportPlaylist,
+                             outcome.byStep(kCreateStatement, kWriteStatement, kCloseStatement)});
     }
     return failures;
 }

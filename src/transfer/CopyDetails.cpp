@@ -1,12 +1,12 @@
 #include "transfer/CopyDetails.h"
 
+#include "core/WholeFileWriter.h"
 #include "transfer/CoverSource.h"
 #include "transfer/FileCopier.h"
 #include "transfer/OutputPath.h"
 #include "transfer/SongTagWriter.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -83,14 +83,10 @@ QList<TransferFailure> CopyDetails::writeCover(const QString& folder, const Song
     if (picture.isEmpty())
         return {};
     m_coveredFolders.insert(folder);
-    QSaveFile file(path);
-    // Unbuffered, so that a full disk fails the write and not the commit.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return {{file.errorString(), TransferRoutine::Activate, kCoverCreateStatement}};
-    if (file.write(picture) != picture.size())
-        return {{file.errorString(), TransferRoutine::Activate, kCoverWriteStatement}};
-    if (!file.commit())
-        return {{file.errorString(), TransferRoutine::Activate, kCoverCloseStatement}};
+    const WholeFileWriter::Outcome outcome = WholeFileWriter::write(path, picture);
+    if (!outcome.ok())
+        return {{outcome.reason, TransferRoutine::Activate,
+                 outcome.byStep(kCoverCreateStatement, kCoverWriteStatement, kCoverCloseStatement)}};
     return {};
 }
 

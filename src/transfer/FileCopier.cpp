@@ -60,9 +60,8 @@ private:
     bool m_stopped = false;
 };
 
-FileCopier::FileCopier(YieldFn yield, std::function<bool()> stopRequested, qint64 chunkBytes)
-    : m_yield(std::move(yield))
-    , m_stopRequested(std::move(stopRequested))
+FileCopier::FileCopier(std::function<bool()> stopRequested, qint64 chunkBytes)
+    : m_stopRequested(std::move(stopRequested))
     , m_chunkBytes(chunkBytes)
 {}
 
@@ -107,12 +106,8 @@ CopyOutcome FileCopier::copy(SourceFile& source, const QString& destination, Cop
         if (m_written)
             m_written(written);
         // A short block ends the file: the song in hand is then finished.
-        if (got == m_chunkBytes) {
-            if (m_yield)
-                m_yield();
-            if (interruption.stopped())
-                return interruption.outcome();
-        }
+        if (got == m_chunkBytes && interruption.stopped())
+            return interruption.outcome();
     }
 
     if (m_beforeCommit) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "library/YieldFn.h"
 #include "transfer/ByteRange.h"
 
 #include <QDateTime>
@@ -50,8 +49,7 @@ class FileCopier
 public:
     static constexpr qint64 kDefaultChunkBytes = qint64(64) << 10;
 
-    explicit FileCopier(YieldFn yield = {}, std::function<bool()> stopRequested = {},
-                        qint64 chunkBytes = kDefaultChunkBytes);
+    explicit FileCopier(std::function<bool()> stopRequested = {}, qint64 chunkBytes = kDefaultChunkBytes);
     virtual ~FileCopier() = default;
 
     // Told the bytes read and written so far after every block.
@@ -76,7 +74,6 @@ protected:
 private:
     class Interruption;
 
-    YieldFn m_yield;
     std::function<bool()> m_stopRequested;
     std::function<bool()> m_skipRequested;
     qint64 m_chunkBytes;

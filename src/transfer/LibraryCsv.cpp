@@ -1,10 +1,9 @@
 #include "transfer/LibraryCsv.h"
 
+#include "core/WholeFileWriter.h"
 #include "library/SongFieldTexts.h"
 #include "transfer/FolderMaker.h"
 #include "transfer/OutputPath.h"
-
-#include <QSaveFile>
 
 namespace {
 
@@ -39,19 +38,12 @@ QList<TransferFailure> LibraryCsv::write() const
         return {};
     const QString path = m_outputFolder + kFileName;
     QList<TransferFailure> failures = FolderMaker::makeFolderPath(path);
-    QSaveFile file(OutputPath::toFileSystemPath(path));
-    // Unbuffered: a write that fails (a full disk) fails here; a buffered one
-    // would leave an empty file for the commit to put in place.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        failures.append({file.errorString(), TransferRoutine::Activate, kCreateStatement});
-        return failures;
-    }
     const QByteArray content =
         row(QStringList{QStringLiteral("Path")} + SongFieldTexts::usualNames() + SongFieldTexts::extraNames()) + m_rows;
-    if (file.write(content) != content.size())
-        failures.append({file.errorString(), TransferRoutine::Activate, kWriteStatement});
-    else if (!file.commit())
-        failures.append({file.errorString(), TransferRoutine::Activate, kCloseStatement});
+    const WholeFileWriter::Outcome outcome = WholeFileWriter::write(OutputPath::toFileSystemPath(path), content);
+    if (!outcome.ok())
+        failures.append({outcome.reason, TransferRoutine::Activate,
+                         outcome.byStep(kCreateStatement, kWriteStatement, kCloseStatement)});
     return failures;
 }
 

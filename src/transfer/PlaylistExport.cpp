@@ -1,11 +1,10 @@
 #include "transfer/PlaylistExport.h"
 
+#include "core/WholeFileWriter.h"
 #include "transfer/DestinationNames.h"
 #include "transfer/FolderMaker.h"
 #include "transfer/OutputPath.h"
 #include "transfer/PrintableText.h"
-
-#include <QSaveFile>
 
 namespace {
 
@@ -55,21 +54,11 @@ QList<TransferFailure> PlaylistExport::write() const
     if (!enabled())
         return {};
     QList<TransferFailure> failures = FolderMaker::makeFolderPath(m_path);
-    QSaveFile file(OutputPath::toFileSystemPath(m_path));
-    const QString where = PrintableText::of(file.fileName()) + QStringLiteral(": ");
-    // Unbuffered: a write that fails (a full disk) fails here; a buffered one
-    // could fail unseen when the file is committed.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        failures.append({where + file.errorString(), TransferRoutine::Activate, kCreateStatement});
-        return failures;
-    }
+    const QString path = OutputPath::toFileSystemPath(m_path);
     // A failed write or flush leaves the earlier playlist in place.
-    const QByteArray content = "#EXTM3U\r\n" + m_entries;
-    if (file.write(content) != content.size()) {
-        failures.append({where + file.errorString(), TransferRoutine::Activate, kHeaderStatement});
-        file.cancelWriting();
-    } else if (!file.commit()) {
-        failures.append({where + file.errorString(), TransferRoutine::Activate, kCloseStatement});
-    }
+    const WholeFileWriter::Outcome outcome = WholeFileWriter::write(path, "#EXTM3U\r\n" + m_entries);
+    if (!outcome.ok())
+        failures.append({PrintableText::of(path) + QStringLiteral(": ") + outcome.reason, TransferRoutine::Activate,
+                         outcome.byStep(kCreateStatement, kHeaderStatement, kCloseStatement)});
     return failures;
 }

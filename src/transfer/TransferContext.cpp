@@ -63,12 +63,6 @@ void TransferContext::songPlaced(const TransferSong& song, const QString& destin
     reportAll(details->placed(destination, request.songTable.value(song.index), [this] { return overwrites(); }));
 }
 
-void TransferContext::yield()
-{
-    if (hooks.yield)
-        hooks.yield();
-}
-
 void TransferContext::showBytes(qint64 inHand)
 {
     if (!hooks.progress)

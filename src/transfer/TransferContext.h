@@ -60,7 +60,6 @@ public:
     // The song's file is at `destination`: the playlists list it, and the
     // details beside the copies (library.csv, cover.jpg) name it.
     void songPlaced(const TransferSong& song, const QString& destination);
-    void yield();
     // The bytes shown: those of the songs done, and `inHand` of the song being copied.
     void showBytes(qint64 inHand = 0);
 

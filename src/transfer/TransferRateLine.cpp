@@ -1,6 +1,6 @@
 #include "transfer/TransferRateLine.h"
 
-#include "device/SizeText.h"
+#include "core/ByteSizeText.h"
 #include "transfer/TransferRateText.h"
 
 std::optional<QString> TransferRateLine::update(const UiText& uiText, const TransferBytes& bytes)

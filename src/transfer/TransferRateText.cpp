@@ -1,6 +1,6 @@
 #include "transfer/TransferRateText.h"
 
-#include "device/SizeText.h"
+#include "core/ByteSizeText.h"
 #include "settings/TextId.h"
 #include "settings/UiText.h"
 

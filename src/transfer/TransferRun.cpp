@@ -51,7 +51,6 @@ TransferResult TransferRun::run()
     c.policy = ConflictPolicy::Ask;
     c.log(QStringLiteral("** Starting Copy Routine ***"));
     startPlaylist();
-    c.yield();
 
     const QString rawFolder = trimBlanks(c.request.outputFolderText);
     if (rawFolder.isEmpty()) {

@@ -2,7 +2,6 @@
 
 #include "library/SongRecord.h"
 #include "library/SongRow.h"
-#include "library/YieldFn.h"
 #include "library/clsPlayList.h"
 #include "transfer/ConflictPolicy.h"
 #include "transfer/CopyDetails.h"
@@ -53,7 +52,6 @@ struct TransferHooks
     ExistingFilePrompt* prompt = nullptr;
     TransferMessages* messages = nullptr;
     std::function<UnattendedOptions()> unattendedOptions;
-    YieldFn yield;
     std::function<bool()> cancelRequested;
     // Skip pressed while a read of the iPod did not answer: asked after every
     // block read returns; true once per press (the host clears it when asked).

@@ -1,6 +1,6 @@
 #include "transfer/TransferSongCopy.h"
 
-#include "device/IPodPath.h"
+#include "core/IPodPath.h"
 #include "settings/TextId.h"
 #include "settings/UiText.h"
 #include "transfer/FolderMaker.h"
@@ -107,7 +107,7 @@ CopyOutcome TransferSongCopy::copyFile(const TransferSong& song, Pass pass)
     if (!source)
         return {CopyOutcome::End::ReadFailed, error, {}, {}};
 
-    FileCopier copier(m_context.hooks.yield, m_context.hooks.cancelRequested);
+    FileCopier copier(m_context.hooks.cancelRequested);
     copier.setSkipCheck(m_context.hooks.skipRequested);
     copier.setWrittenListener(
         [this, &song](qint64 written) { m_context.showBytes(std::min(written, std::max(song.bytes, written))); });

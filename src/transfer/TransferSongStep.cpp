@@ -1,6 +1,6 @@
 #include "transfer/TransferSongStep.h"
 
-#include "device/IPodPath.h"
+#include "core/IPodPath.h"
 #include "settings/TextId.h"
 #include "settings/UiText.h"
 #include "transfer/ExistingFilePrompt.h"
@@ -53,7 +53,6 @@ bool TransferSongStep::handle(const SongRow& row, int n)
         m_context.hooks.progress->showCurrentFile(row.Artist + QStringLiteral(" - ") + row.Title);
     }
     m_context.log(QStringLiteral("FinalPath(4): ") + song.sourceText + QStringLiteral(" : ") + song.destination);
-    m_context.yield();
 
     const int failedBefore = m_context.result.failed;
     if (!ready)
@@ -69,8 +68,6 @@ bool TransferSongStep::handle(const SongRow& row, int n)
     if (!m_context.running())
         return false;
 
-    m_context.yield();
-    m_context.yield();
     if (m_context.hooks.progress)
         m_context.hooks.progress->showBar(n, m_context.result.total);
     return true;
@@ -151,7 +148,6 @@ void TransferSongStep::settleExisting(TransferSong song)
     const ExistingFileAnswer answer =
         m_context.hooks.prompt ? m_context.hooks.prompt->askExisting(OutputPath::fileNameOf(song.destination))
                                : ExistingFileAnswer::No;
-    m_context.yield();
     switch (answer) {
     case ExistingFileAnswer::Yes:
         copy(song, TransferCopySteps::kAnswerYes);

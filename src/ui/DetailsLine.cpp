@@ -1,6 +1,6 @@
 #include "ui/DetailsLine.h"
 
-#include "device/SizeText.h"
+#include "core/ByteSizeText.h"
 #include "transfer/TransferRateText.h"
 
 #include <QLabel>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class DriveList;
 class FreeSpaceService;
 class LinkTargets;
@@ -20,4 +22,6 @@ struct MainWindowServices
     const LinkTargets& links;
     NoIPodPrompt* noIPodPrompt = nullptr;
     MessageBoxes* messages = nullptr;
+    // Where debug.txt switches the log on; empty keeps no log.
+    QString programFolder;
 };

@@ -3,9 +3,11 @@
 #include "settings/AppState.h"
 #include "settings/LanguageChoice.h"
 #include "settings/SettingsLoader.h"
+#include "settings/TextId.h"
 #include "ui/MainWindowHooks.h"
 #include "ui/OptionsPage.h"
 #include "ui/SongListPage.h"
+#include "ui/StatusPanels.h"
 #include "ui/Twips.h"
 #include "ui/frmStart.h"
 
@@ -87,5 +89,7 @@ void SettingsHost::SaveSettings()
     current.libraryCsv = details.libraryCsv;
     current.coverJpg = details.coverJpg;
     current.keepDamaged = m_page.keepDamaged();
-    m_loader.SaveSettings(current);
+    // Said where the user looks, so that a choice is not taken for kept.
+    if (!m_loader.SaveSettings(current))
+        m_window.statusPanels()->setPanelText(1, m_state.uiText[Text::SettingsNotSaved]);
 }

@@ -1,7 +1,7 @@
 #include "ui/SongListPage.h"
 
-#include "device/IPodPath.h"
-#include "device/SizeText.h"
+#include "core/ByteSizeText.h"
+#include "core/IPodPath.h"
 #include "library/LargePages.h"
 #include "library/MasterPlaylistName.h"
 #include "library/SearchFold.h"

@@ -1,7 +1,7 @@
 #include "ui/frmStart.h"
 
+#include "core/IPodPath.h"
 #include "device/IPodFinder.h"
-#include "device/IPodPath.h"
 #include "device/SizeText.h"
 #include "library/SongRows.h"
 #include "library/SongsFromFiles.h"
@@ -76,8 +76,8 @@ frmStart::frmStart(AppState& state, const MainWindowServices& services, QWidget*
     // The drive list is read when the window is created, and again on Retry.
     // Once the window is closed, every modal dialog returns at once: the
     // search must end rather than ask again.
-    m_finder = std::make_unique<IPodFinder>(m_services.driveList, *m_services.noIPodPrompt, YieldFn(),
-                                            [this] { return m_unloaded; });
+    m_finder =
+        std::make_unique<IPodFinder>(m_services.driveList, *m_services.noIPodPrompt, [this] { return m_unloaded; });
     if (m_ownPrompt)
         m_ownPrompt->setLook([this] { return m_finder->iPodAttached(); });
 
@@ -331,7 +331,8 @@ void frmStart::readSongs(bool keepDatabaseSongs)
     m_sBar->setPanelText(2, songsText(0));
     m_sBar->setPanelText(3, m_state.uiText[Text::SelectedLabel] + QStringLiteral(" 0"));
     m_loader->loadFromFiles(
-        m_state.IPodDrive, [this, keepDatabaseSongs, database](const DatabaseReport&, SongRows& rows) {
+        m_state.IPodDrive, m_services.programFolder,
+        [this, keepDatabaseSongs, database](const DatabaseReport&, SongRows& rows) {
             SongsFromFiles counts;
             if (keepDatabaseSongs) {
                 counts = SongsFromFiles::addUnnamed(*database, m_state.library);

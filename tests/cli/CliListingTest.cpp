@@ -1,4 +1,4 @@
-#include "device/IPodPath.h"
+#include "core/IPodPath.h"
 #include "library/AudioFileMaker.h"
 #include "library/ITunesDbWriter.h"
 #include "library/MacTime.h"

@@ -1,5 +1,5 @@
+#include "core/IPodPath.h"
 #include "device/DemoIPod.h"
-#include "device/IPodPath.h"
 #include "library/SongIndex.h"
 #include "library/mdliTunesDBLoad.h"
 #include "settings/UiText.h"

@@ -41,7 +41,7 @@ protected:
     QTemporaryDir m_dir;
 };
 
-TEST_F(FileCopierTest, CopiesInChunksHandingOverBetweenThemAndReplacesOnlyWhenComplete)
+TEST_F(FileCopierTest, CopiesInChunksAskingBetweenThemAndReplacesOnlyWhenComplete)
 {
     QByteArray content(10 * 1024 + 7, '\0');
     for (int i = 0; i < content.size(); ++i)
@@ -50,20 +50,21 @@ TEST_F(FileCopierTest, CopiesInChunksHandingOverBetweenThemAndReplacesOnlyWhenCo
     write(QStringLiteral("src/song.mp3"), content, modified);
     write(QStringLiteral("dst/song.mp3"), "old");
 
-    int handOvers = 0;
+    int stopAsks = 0;
     QByteArray seenDuringCopy;
     FileCopier copier(
         [&] {
-            ++handOvers;
+            ++stopAsks;
             seenDuringCopy = read(QStringLiteral("dst/song.mp3"));
+            return false;
         },
-        {}, 1024);
+        1024);
     const CopyOutcome outcome = copier.copy(path(QStringLiteral("src/song.mp3")), path(QStringLiteral("dst/song.mp3")));
 
     ASSERT_TRUE(outcome.copied()) << outcome.failure.toStdString();
     EXPECT_TRUE(outcome.timeNotKept.isEmpty());
     EXPECT_EQ(read(QStringLiteral("dst/song.mp3")), content);
-    EXPECT_EQ(handOvers, 10);
+    EXPECT_EQ(stopAsks, 10);
     EXPECT_EQ(seenDuringCopy, QByteArray("old"));
     EXPECT_EQ(QFileInfo(path(QStringLiteral("dst/song.mp3"))).lastModified(), modified);
     EXPECT_TRUE(leftovers(QStringLiteral("dst")).isEmpty());
@@ -147,13 +148,13 @@ TEST_F(FileCopierTest, AStopRequestEndsTheCopyAtTheNextChunkLeavingNothing)
     write(QStringLiteral("src/song.mp3"), QByteArray(10 * 1024, 'x'));
     write(QStringLiteral("dst/song.mp3"), "old");
     write(QStringLiteral("dst/other.mp3"), "kept");
-    int handOvers = 0;
-    const FileCopier copier([&] { ++handOvers; }, [&] { return handOvers == 3; }, 1024);
+    int asks = 0;
+    const FileCopier copier([&] { return ++asks == 3; }, 1024);
 
     const CopyOutcome outcome = copier.copy(path(QStringLiteral("src/song.mp3")), path(QStringLiteral("dst/song.mp3")));
 
     EXPECT_EQ(outcome.end, CopyOutcome::End::Stopped);
-    EXPECT_EQ(handOvers, 3);
+    EXPECT_EQ(asks, 3);
     EXPECT_EQ(read(QStringLiteral("dst/song.mp3")), QByteArray("old"));
     EXPECT_EQ(QDir(path(QStringLiteral("dst"))).entryList(QDir::Files | QDir::Hidden),
               QStringList({QStringLiteral("other.mp3"), QStringLiteral("song.mp3")}));

@@ -134,40 +134,43 @@ TEST_F(IPodFinderTest, AnEmptyDriveListAsksInsteadOfGivingUp)
     EXPECT_EQ(m_prompt.asks, 1);
 }
 
-TEST_F(IPodFinderTest, TheEventLoopGetsTwoTurnsPerDriveTried)
+TEST_F(IPodFinderTest, AStopIsAskedForBeforeEachDriveTried)
 {
     const QString empty = drive(QStringLiteral("a"));
     const QString ipod = drive(QStringLiteral("b"));
     attach(ipod);
     m_drives.roots = {empty, ipod};
-    int turns = 0;
-    IPodFinder finder(m_drives, m_prompt, [&turns] { ++turns; });
+    int asks = 0;
+    IPodFinder finder(m_drives, m_prompt, [&asks] {
+        ++asks;
+        return false;
+    });
 
     ASSERT_TRUE(finder.FindIPod());
-    EXPECT_EQ(turns, 4);
+    EXPECT_EQ(asks, 2);
 }
 
-// The window that started the search has gone while the search handed over:
-// the search ends there, without looking at another drive or asking again.
-TEST_F(IPodFinderTest, AStopAskedForDuringAHandOverEndsTheSearchThere)
+// The window that started the search has gone while the question waited:
+// the search ends after the Retry, without looking at a drive or asking again.
+TEST_F(IPodFinderTest, AStopAskedForDuringTheQuestionEndsTheSearchThere)
 {
     const QString empty = drive(QStringLiteral("a"));
     const QString ipod = drive(QStringLiteral("b"));
     m_drives.roots = {empty, ipod};
     m_prompt.answers = QList<NoIPodPrompt::Answer>(5, NoIPodPrompt::Answer::Retry);
-    m_prompt.onAsk = [&](int) { attach(ipod); };
-    int turns = 0;
     bool stop = false;
-    IPodFinder finder(
-        m_drives, m_prompt,
-        [&] {
-            if (++turns == 5)
-                stop = true;
-        },
-        [&stop] { return stop; });
+    m_prompt.onAsk = [&](int) {
+        attach(ipod);
+        stop = true;
+    };
+    int asks = 0;
+    IPodFinder finder(m_drives, m_prompt, [&] {
+        ++asks;
+        return stop;
+    });
 
     EXPECT_FALSE(finder.FindIPod());
-    EXPECT_EQ(turns, 5) << "four turns for the two drives, one after the Retry";
+    EXPECT_EQ(asks, 3) << "one for each drive, one after the Retry";
     EXPECT_EQ(m_prompt.asks, 1);
 }
 

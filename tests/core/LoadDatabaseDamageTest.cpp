@@ -455,9 +455,12 @@ TEST_P(ShrinkingFile, KeepsWhatWasReadAndNeverCrashes)
     uiText.SetLanguage(QStringLiteral("english"));
     Library library;
     bool cut = false;
+    // The file is cut while the first record is read, through the question
+    // the walk asks before every record.
     const bool ok = LoadDatabase(path, library, uiText, nullptr, [&] {
                         if (!cut)
                             cut = QFile::resize(path, 4096);
+                        return false;
                     }).readable;
 
     ASSERT_TRUE(cut);

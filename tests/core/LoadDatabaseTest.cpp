@@ -310,12 +310,15 @@ TEST_F(Reader, ProgressRunsFromRecordToRecordAndEndsFull)
     QList<qsizetype> offsets;
     const QByteArray bytes = ITunesDbWriter::write(SampleDatabase::standard(), &offsets);
     RecordingProgress progress;
-    int handOvers = 0;
-    LoadDatabaseFromBytes(bytes, library, uiText, &progress, [&handOvers] { ++handOvers; });
+    int stopAsks = 0;
+    LoadDatabaseFromBytes(bytes, library, uiText, &progress, [&stopAsks] {
+        ++stopAsks;
+        return false;
+    });
 
     EXPECT_EQ(progress.minimum, 0);
     EXPECT_EQ(progress.maximum, bytes.size());
-    EXPECT_EQ(handOvers, offsets.size());
+    EXPECT_EQ(stopAsks, offsets.size());
     // One value per record (the next record's 1-based position), then full.
     ASSERT_EQ(progress.values.size(), offsets.size() + 1);
     for (qsizetype i = 0; i + 1 < offsets.size(); ++i)
@@ -328,8 +331,10 @@ TEST_F(Reader, AStopEndsTheWalkAtTheNextRecordKeepingWhatWasRead)
 {
     const QByteArray bytes = ITunesDbWriter::write(SampleDatabase::standard());
     int records = 0;
-    LoadDatabaseFromBytes(
-        bytes, library, uiText, nullptr, [&records] { ++records; }, [&] { return library.SongTable.size() == 2; });
+    LoadDatabaseFromBytes(bytes, library, uiText, nullptr, [&] {
+        ++records;
+        return library.SongTable.size() == 2;
+    });
 
     ASSERT_EQ(library.SongTable.size(), 2);
     EXPECT_EQ(library.SongTable[0].Title, QStringLiteral("First Light"));
@@ -337,8 +342,10 @@ TEST_F(Reader, AStopEndsTheWalkAtTheNextRecordKeepingWhatWasRead)
     EXPECT_EQ(library.PlaylistCount(), 0);
 
     int recordsRead = 0;
-    LoadDatabaseFromBytes(
-        bytes, library, uiText, nullptr, [&recordsRead] { ++recordsRead; }, [] { return false; });
+    LoadDatabaseFromBytes(bytes, library, uiText, nullptr, [&recordsRead] {
+        ++recordsRead;
+        return false;
+    });
     EXPECT_EQ(library.SongCount, 4);
     EXPECT_LT(records, recordsRead);
 }

@@ -63,7 +63,7 @@ TEST(LoadPlaylistsOnly, StopsWhereTheFullLoadStopsAndBuildsNoSongs)
         Library full;
         const DatabaseReport fullReport = LoadDatabase(path, full, uiText);
         Library lean;
-        const DatabaseReport leanReport = LoadDatabase(path, lean, uiText, nullptr, {}, {}, Tables::PlaylistsOnly);
+        const DatabaseReport leanReport = LoadDatabase(path, lean, uiText, nullptr, {}, Tables::PlaylistsOnly);
 
         EXPECT_EQ(leanReport.readable, fullReport.readable);
         EXPECT_EQ(leanReport.isDatabase, fullReport.isDatabase);
@@ -91,11 +91,11 @@ TEST(LoadPlaylistsOnly, TheWalkWithoutSongsStopsAtTheSameByteForEveryAllowance)
             SCOPED_TRACE(input.name.toStdString() + " allowance " + std::to_string(allowance));
             Library full;
             DatabaseBytes fullBytes{QByteArrayView(input.bytes)};
-            DatabaseWalk fullWalk(full, uiText, nullptr, {}, {}, allowance, true);
+            DatabaseWalk fullWalk(full, uiText, nullptr, {}, allowance, true);
             const qint64 fullEnd = fullWalk.run(fullBytes);
             Library lean;
             DatabaseBytes leanBytes{QByteArrayView(input.bytes)};
-            DatabaseWalk leanWalk(lean, uiText, nullptr, {}, {}, allowance, false);
+            DatabaseWalk leanWalk(lean, uiText, nullptr, {}, allowance, false);
 
             EXPECT_EQ(leanWalk.run(leanBytes), fullEnd);
             EXPECT_EQ(leanWalk.stoppedAtDamage(), fullWalk.stoppedAtDamage());

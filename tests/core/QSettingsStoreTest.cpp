@@ -132,4 +132,17 @@ TEST(QSettingsStoreLocation, UserStoreIsZopraConfInTheConfigurationFolder)
     EXPECT_TRUE(file.endsWith(QStringLiteral("/Zopra/Zopra.conf"))) << file.toStdString();
 }
 
+// A write says whether it reached the file: not where no folder for the
+// file can be made.
+TEST_F(QSettingsStoreTest, AWriteSaysWhetherItReachedTheFile)
+{
+    EXPECT_TRUE(QSettingsStore(iniPath()).setValue(QStringLiteral("settings"), QStringLiteral("Language"),
+                                                   QStringLiteral("german")));
+
+    QFile blocker(m_folder.filePath(QStringLiteral("blocker")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    QSettingsStore blocked(m_folder.filePath(QStringLiteral("blocker/Zopra.conf")));
+    EXPECT_FALSE(blocked.setValue(QStringLiteral("settings"), QStringLiteral("Language"), QStringLiteral("german")));
+}
+
 } // namespace

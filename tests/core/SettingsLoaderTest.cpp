@@ -218,6 +218,43 @@ TEST_P(SettingsLoaderTest, SaveWritesEveryValueAndTheNextRunLoadsThem)
     EXPECT_EQ(next.columnWidths[8], std::optional<double>(1501));
 }
 
+// A save tells whether every value reached its place; one that could not be
+// written (config.cfg or the store) does not keep the others from theirs.
+TEST_P(SettingsLoaderTest, ASaveSaysWhetherEverythingWasWritten)
+{
+    SettingsLoader whole = makeLoader();
+    whole.LoadSettings();
+    EXPECT_TRUE(whole.SaveSettings(panel()));
+
+    SettingsLoader noConfig(*m_store, ColumnWidthsFile(m_dir.filePath(QStringLiteral("missing/config.cfg"))),
+                            m_defaultFolder);
+    noConfig.LoadSettings();
+    SettingsToSave changed = panel();
+    changed.outputString = QStringLiteral("%t");
+    EXPECT_FALSE(noConfig.SaveSettings(changed));
+    EXPECT_EQ(stored(QStringLiteral("OutputString")), QStringLiteral("%t"));
+}
+
+TEST_P(SettingsLoaderTest, AStoreThatCannotBeWrittenIsSaidAndConfigCfgIsStillWritten)
+{
+    std::unique_ptr<SettingsStore> failing;
+    if (GetParam() == StoreKind::Fake) {
+        auto fake = std::make_unique<FakeSettingsStore>();
+        fake->failWrites = true;
+        failing = std::move(fake);
+    } else {
+        // A folder for the file cannot be made where a plain file is.
+        QFile blocker(m_dir.filePath(QStringLiteral("blocker")));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        failing = std::make_unique<QSettingsStore>(m_dir.filePath(QStringLiteral("blocker/Zopra.conf")));
+    }
+    SettingsLoader loader(*failing, ColumnWidthsFile(configPath()), m_defaultFolder);
+    loader.LoadSettings();
+
+    EXPECT_FALSE(loader.SaveSettings(panel()));
+    EXPECT_EQ(configBytes(), QByteArray("2610,2610,2610,2610,1000,1000,1000,1000,1501\r\n"));
+}
+
 TEST_P(SettingsLoaderTest, EveryPlaylistOptionIsStoredAsZeroOrOneAndOnlyThoseAreLoaded)
 {
     SettingsLoader loader = makeLoader();

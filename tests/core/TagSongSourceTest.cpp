@@ -14,7 +14,11 @@
 #include <gtest/gtest.h>
 
 #ifndef Q_OS_WIN
+#include <QProcess>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #endif
@@ -218,6 +222,60 @@ TEST_F(TagSource, EveryFileIsASongOrLeftOutWithItsReason)
     EXPECT_EQ(slashedSong->SourcePath, QStringLiteral("\\IPOD_CONTROL\\music\\F03\\a\\b.mp3"));
     EXPECT_EQ(slashedSong->SourceFile, music + QStringLiteral("/F03/a\\b.mp3"));
     EXPECT_TRUE(QFileInfo(slashedSong->SourceFile).isFile());
+}
+
+// Paths longer than the system takes cannot be opened (a file) or listed (a
+// folder); each is left out with its reason rather than lost without a word.
+TEST_F(TagSource, PathsLongerThanTheSystemTakesAreLeftOutWithTheirReason)
+{
+    constexpr int kLongestPath = 4095;
+    const QByteArray folderName(250, 'd');
+    const QByteArray fileName = QByteArray(200, 'f') + ".mp3";
+    // Folders one in another, each made by its name in the last, until the
+    // next one would be too long.
+    QByteArray path = QFile::encodeName(music + QStringLiteral("/F03"));
+    int folder = ::open(path.constData(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(folder, 0);
+    while (path.size() + 1 + folderName.size() <= kLongestPath) {
+        ASSERT_EQ(::mkdirat(folder, folderName.constData(), 0700), 0);
+        const int inner = ::openat(folder, folderName.constData(), O_RDONLY | O_DIRECTORY);
+        ::close(folder);
+        ASSERT_GE(inner, 0);
+        folder = inner;
+        path += '/' + folderName;
+    }
+    const QByteArray audio = [] {
+        QTemporaryDir scratch;
+        const QString song = scratch.filePath(QStringLiteral("song.mp3"));
+        QFile file(song);
+        return AudioFileMaker::writeMpeg(song, 10) && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(audio.isEmpty());
+    const auto writeIn = [&audio](int at, const QByteArray& name) {
+        const int fd = ::openat(at, name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        const bool written = fd >= 0 && ::write(fd, audio.constData(), size_t(audio.size())) == audio.size();
+        return fd >= 0 && ::close(fd) == 0 && written;
+    };
+    ASSERT_TRUE(writeIn(folder, fileName));
+    ASSERT_EQ(::mkdirat(folder, folderName.constData(), 0700), 0);
+    const int deepest = ::openat(folder, folderName.constData(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(deepest, 0);
+    ASSERT_TRUE(writeIn(deepest, QByteArrayLiteral("inside.mp3")));
+    ::close(deepest);
+    ::close(folder);
+
+    const QList<TagSongSource::LeftOutFile> leftOut = TagSongSource::load(root, library, uiText);
+    // A tree this deep is more than QDir removes.
+    QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), music + QStringLiteral("/F03")});
+
+    QMap<TagSongSource::LeftOutReason, QStringList> byReason;
+    for (const TagSongSource::LeftOutFile& file : leftOut)
+        byReason[file.reason].append(QFileInfo(file.path).fileName());
+    EXPECT_EQ(byReason.value(TagSongSource::LeftOutReason::PathTooLong),
+              QStringList({QString::fromLatin1(folderName), QString::fromLatin1(fileName)}));
+    EXPECT_TRUE(byReason.value(TagSongSource::LeftOutReason::NotRegularFile).isEmpty());
+    EXPECT_TRUE(
+        TagSongSource::leftOutLines(leftOut, false).contains(QStringLiteral("2 files left out: path too long")));
 }
 #endif
 

@@ -666,22 +666,19 @@ TEST_F(TransferRunTest, CancelDuringALongCopyEndsItAtTheNextChunkAndTheRun)
     m_box.addSong(longSong.SourcePath, longSong.Title, longSong.Artist, longSong.Album,
                   QByteArray(3 * FileCopier::kDefaultChunkBytes + 5, 'x'));
     add(QStringLiteral("CCCC.mp3"), QStringLiteral("Three"));
-    // The song is shown, the run hands over once, then the copy hands over
-    // after each chunk: Cancel comes at the first of those.
-    int handOversSinceShown = -1;
-    m_progress.onStage = [&](const QString& text) {
-        if (text == QLatin1String("Copying 2 of 3"))
-            handOversSinceShown = 0;
+    // Cancel is pressed once the song is shown; the copy asks after its
+    // first chunk and stops there.
+    bool shown = false;
+    int asksSinceShown = 0;
+    m_progress.onStage = [&](const QString& text) { shown = shown || text == QLatin1String("Copying 2 of 3"); };
+    m_hooks.cancelRequested = [&] {
+        asksSinceShown += shown;
+        return shown;
     };
-    m_hooks.yield = [&] {
-        if (handOversSinceShown >= 0)
-            ++handOversSinceShown;
-    };
-    m_hooks.cancelRequested = [&] { return handOversSinceShown >= 2; };
 
     const TransferResult result = run();
 
-    EXPECT_EQ(handOversSinceShown, 2);
+    EXPECT_EQ(asksSinceShown, 1);
     EXPECT_EQ(result.end, TransferResult::End::Cancelled);
     EXPECT_EQ(result.copied, 1);
     EXPECT_EQ(result.failed, 0);

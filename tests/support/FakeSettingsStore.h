@@ -4,7 +4,8 @@
 
 #include <QMap>
 
-// Settings kept in memory, names folded to lower case like the real store.
+// Settings kept in memory, names folded to lower case like the real store;
+// its writes can be made to fail.
 class FakeSettingsStore : public SettingsStore
 {
 public:
@@ -12,11 +13,17 @@ public:
     {
         return m_values.value(name(section, key), defaultValue);
     }
-    void setValue(const QString& section, const QString& key, const QString& value) override
+    bool setValue(const QString& section, const QString& key, const QString& value) override
     {
+        if (failWrites)
+            return false;
         m_values.insert(name(section, key), value);
+        return true;
     }
     bool contains(const QString& section, const QString& key) const { return m_values.contains(name(section, key)); }
+
+    // True: every write fails and changes nothing, as on a full disk.
+    bool failWrites = false;
 
 private:
     static QString name(const QString& section, const QString& key) { return section.toLower() + u'/' + key.toLower(); }

@@ -246,6 +246,23 @@ INSTANTIATE_TEST_SUITE_P(
                        "exportallplaylists", [](const QString&) { return QStringLiteral("1"); }}),
     [](const ::testing::TestParamInfo<OptionEditCase>& info) { return std::string(info.param.name); });
 
+// An edit that cannot be stored is said in the status bar, in the chosen
+// language, so that the user does not count on it at the next start.
+TEST_F(AssembledWindow, AnEditThatCannotBeStoredIsSaid)
+{
+    m_languages.answer = QStringLiteral("german");
+    start();
+    m_settings.failWrites = true;
+    m_window->Tab1()->setCurrentIndex(1);
+    QLineEdit* pattern = options()->findChild<QLineEdit*>(QStringLiteral("txtOutPutFormat"));
+    ASSERT_NE(pattern, nullptr);
+    pattern->selectAll();
+    QTest::keyClicks(pattern, QStringLiteral("%t"));
+
+    EXPECT_EQ(m_window->statusPanels()->panelText(1),
+              QStringLiteral("Status: Die Einstellungen konnten nicht gespeichert werden"));
+}
+
 TEST_F(AssembledWindow, QuitDuringTheFirstSearchStoresNothing)
 {
     m_settings.setValue(QStringLiteral("Settings"), QStringLiteral("OutputString"), QStringLiteral("%t"));

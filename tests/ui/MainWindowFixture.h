@@ -50,8 +50,9 @@ protected:
 
     void start()
     {
-        m_window = std::make_unique<frmStart>(
-            m_state, MainWindowServices{m_drives, m_settings, m_shell, m_freeSpace, m_links, &m_prompt, &m_messages});
+        MainWindowServices services{m_drives, m_settings, m_shell, m_freeSpace, m_links, &m_prompt, &m_messages};
+        services.programFolder = m_programFolder;
+        m_window = std::make_unique<frmStart>(m_state, services);
         m_window->setHooks(m_hooks);
         m_window->Load();
         m_window->show();
@@ -104,5 +105,6 @@ protected:
     ScriptedNoIPodPrompt m_prompt;
     RecordingMessageBoxes m_messages;
     MainWindowHooks m_hooks;
+    QString m_programFolder; // empty: no log
     std::unique_ptr<frmStart> m_window;
 };

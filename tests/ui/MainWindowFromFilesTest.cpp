@@ -97,6 +97,28 @@ TEST_F(MainWindowFromFilesTest, TheFileMenuItemListsTheSongsOfTheFilesUnderTheMa
     EXPECT_EQ(panel(3), QStringLiteral("Selected: 1"));
 }
 
+// With the log switched on, it names each file that was left out and why,
+// and counts them, as the command line's --verbose does.
+TEST_F(MainWindowFromFilesTest, TheLogNamesEachFileLeftOut)
+{
+    m_programFolder = drive(QStringLiteral("program"));
+    QFile log(m_programFolder + QStringLiteral("/debug.txt"));
+    ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+    log.close();
+    writeDatabase();
+    startLoaded();
+
+    readFromFilesItem()->trigger();
+    ASSERT_TRUE(waitUntilEqual([this] { return sortedTitles(); }, m_fileTitles));
+
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    const QString junk = QDir::toNativeSeparators(m_root + QStringLiteral("/iPod_Control/Music/F02/Junk.mp3"));
+    EXPECT_TRUE(text.contains(QStringLiteral(" - left out: ") + junk + QStringLiteral(" (not readable as audio)\r\n")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral(" - 1 files left out: not readable as audio\r\n"))) << text.toStdString();
+}
+
 TEST_F(MainWindowFromFilesTest, TheMenuItemSpeaksTheChosenLanguage)
 {
     writeDatabase();

@@ -2,7 +2,7 @@
 
 #include "MainWindowFixture.h"
 
-#include "device/SizeText.h"
+#include "core/ByteSizeText.h"
 
 #include "GatedSourceFiles.h"
 #include "RecordingMessageBoxes.h"

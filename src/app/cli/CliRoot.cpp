@@ -1,7 +1,7 @@
 #include "CliRoot.h"
 
 #include "CliArgs.h"
-#include "device/IPodPath.h"
+#include "core/IPodPath.h"
 #include "library/PlayCounts.h"
 #include "library/TagSongSource.h"
 #include "library/mdliTunesDBLoad.h"
@@ -42,8 +42,7 @@ bool CliRoot::resolve(const QString& argument, QString* error)
 bool CliRoot::load(const UiText& uiText, Library& library, QString* error, QString* damage,
                    mdliTunesDBLoad::Tables tables) const
 {
-    const DatabaseReport report =
-        mdliTunesDBLoad::LoadDatabase(m_databasePath, library, uiText, nullptr, {}, {}, tables);
+    const DatabaseReport report = mdliTunesDBLoad::LoadDatabase(m_databasePath, library, uiText, nullptr, {}, tables);
     const QString path = QDir::toNativeSeparators(m_databasePath);
     if (!report.readable) {
         *error = QStringLiteral("cannot read %1").arg(path);
@@ -92,22 +91,8 @@ bool CliRoot::open(const CliArgs& args, Library& library, QTextStream& err, QStr
 // with --verbose each file first.
 void CliRoot::reportLeftOut(const QList<TagSongSource::LeftOutFile>& leftOut, bool verbose, QTextStream& err)
 {
-    using Reason = TagSongSource::LeftOutReason;
-    if (verbose) {
-        for (const TagSongSource::LeftOutFile& file : leftOut) {
-            err << "left out: " << PrintableText::of(file.path) << " (" << TagSongSource::reasonText(file.reason);
-            if (!file.detail.isEmpty())
-                err << ": " << file.detail;
-            err << ")\n";
-        }
-    }
-    for (Reason reason : {Reason::NotAudio, Reason::NotRegularFile, Reason::ReadError, Reason::NameNotUtf8}) {
-        const auto count =
-            std::count_if(leftOut.cbegin(), leftOut.cend(),
-                          [reason](const TagSongSource::LeftOutFile& file) { return file.reason == reason; });
-        if (count > 0 || reason == Reason::NotAudio)
-            err << count << " files left out: " << TagSongSource::reasonText(reason) << '\n';
-    }
+    for (const QString& line : TagSongSource::leftOutLines(leftOut, verbose))
+        err << PrintableText::of(line) << '\n';
 }
 
 QCommandLineOption CliRoot::verboseOption()

@@ -83,7 +83,9 @@ int main(int argc, char* argv[])
     VersionFetcher versions{QUrl(links.versionPage())};
     const QString programFolder = ProgramFolder::current();
     SettingsLoader loader(settings, ColumnWidthsFile::inFolder(programFolder), defaultOutputFolder());
-    frmStart window(state, MainWindowServices{drives, settings, shell, freeSpace, links});
+    MainWindowServices services{drives, settings, shell, freeSpace, links};
+    services.programFolder = programFolder;
+    frmStart window(state, services);
     // Owned by the main window, so it does not show in the task bar on its own.
     frmLanguage languageChooser(state.BuildCaption, &window);
     auto* transfer = new TransferHost(

@@ -1,6 +1,6 @@
 #include "library/artwork/ArtworkLibrary.h"
 
-#include "device/IPodPath.h"
+#include "core/IPodPath.h"
 #include "library/RegularFile.h"
 #include "library/artwork/ArtworkDbParser.h"
 #include "library/artwork/ArtworkDecoder.h"

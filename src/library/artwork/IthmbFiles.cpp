@@ -1,6 +1,6 @@
 #include "library/artwork/IthmbFiles.h"
 
-#include "device/IPodPath.h"
+#include "core/IPodPath.h"
 #include "library/RegularFile.h"
 
 #include <QStringList>

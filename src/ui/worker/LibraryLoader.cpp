@@ -1,6 +1,6 @@
 #include "ui/worker/LibraryLoader.h"
 
-#include "device/IPodPath.h"
+#include "core/IPodPath.h"
 #include "settings/AppState.h"
 #include "ui/worker/IPodWorker.h"
 #include "ui/worker/LoadJob.h"
@@ -19,9 +19,9 @@ void LibraryLoader::loadDatabase(const QString& databaseFile, Loaded loaded)
     load(LoadJob::database(databaseFile), m_bar, std::move(loaded));
 }
 
-void LibraryLoader::loadFromFiles(const QString& iPodRoot, Loaded loaded)
+void LibraryLoader::loadFromFiles(const QString& iPodRoot, const QString& logFolder, Loaded loaded)
 {
-    load(LoadJob::fromFiles(iPodRoot), m_fileProgress, std::move(loaded));
+    load(LoadJob::fromFiles(iPodRoot, logFolder), m_fileProgress, std::move(loaded));
 }
 
 void LibraryLoader::load(LoadJob::Read read, ProgressSink& progress, Loaded loaded)

@@ -29,7 +29,8 @@ public:
     using Loaded = std::function<void(const DatabaseReport&, SongRows& rows)>;
     // `loaded` runs once the new tables are in the shared library.
     void loadDatabase(const QString& databaseFile, Loaded loaded);
-    void loadFromFiles(const QString& iPodRoot, Loaded loaded);
+    // The files left out go to the log in `logFolder`.
+    void loadFromFiles(const QString& iPodRoot, const QString& logFolder, Loaded loaded);
     // Asks on the worker whether the iPod is still there: its database, or
     // its music folder when it was found without one.
     void checkPresence(const QString& databaseFile, const QString& iPodRoot, std::function<void(bool)> answer);

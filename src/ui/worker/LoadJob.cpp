@@ -1,22 +1,29 @@
 #include "ui/worker/LoadJob.h"
 
-#include "device/SizeText.h"
+#include "core/ByteSizeText.h"
 #include "library/TagSongSource.h"
 #include "library/mdliTunesDBLoad.h"
+#include "transfer/DebugLog.h"
 #include "ui/worker/IPodWorker.h"
 #include "ui/worker/QueuedProgress.h"
 
 LoadJob::Read LoadJob::database(const QString& databaseFile)
 {
     return [databaseFile](Library& library, const UiText& uiText, ProgressSink* progress, const StopFn& stop) {
-        return mdliTunesDBLoad::LoadDatabase(databaseFile, library, uiText, progress, {}, stop);
+        return mdliTunesDBLoad::LoadDatabase(databaseFile, library, uiText, progress, stop);
     };
 }
 
-LoadJob::Read LoadJob::fromFiles(const QString& iPodRoot)
+LoadJob::Read LoadJob::fromFiles(const QString& iPodRoot, const QString& logFolder)
 {
-    return [iPodRoot](Library& library, const UiText& uiText, ProgressSink* progress, const StopFn& stop) {
-        TagSongSource::load(iPodRoot, library, uiText, progress, {}, stop);
+    return [iPodRoot, logFolder](Library& library, const UiText& uiText, ProgressSink* progress, const StopFn& stop) {
+        const QList<TagSongSource::LeftOutFile> leftOut =
+            TagSongSource::load(iPodRoot, library, uiText, progress, stop);
+        if (!logFolder.isEmpty()) {
+            const DebugLog log(logFolder);
+            for (const QString& line : TagSongSource::leftOutLines(leftOut, true))
+                log.write(line);
+        }
         return DatabaseReport();
     };
 }

@@ -3,7 +3,7 @@
 #include "library/DatabaseReport.h"
 #include "library/Library.h"
 #include "library/SongRows.h"
-#include "library/YieldFn.h"
+#include "library/StopFn.h"
 #include "settings/UiText.h"
 
 #include <QObject>
@@ -34,7 +34,8 @@ public:
     using Done = std::function<void(LoadedLibrary)>;
 
     static Read database(const QString& databaseFile);
-    static Read fromFiles(const QString& iPodRoot);
+    // Each file left out goes to the log in `logFolder` (see DebugLog).
+    static Read fromFiles(const QString& iPodRoot, const QString& logFolder);
 
     // Runs `read` on the worker with a copy of the texts; `done` runs on the
     // receiver's thread, unless `stop` was set by then (the window closed).

@@ -1,4 +1,4 @@
-#include "device/IPodPath.h"
+#include "core/IPodPath.h"
 
 #include <QDir>
 #include <QFileInfo>
