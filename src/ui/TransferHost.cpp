@@ -3,6 +3,7 @@
 #include "device/SizeText.h"
 #include "settings/AppState.h"
 #include "settings/TextId.h"
+#include "transfer/ArtworkCovers.h"
 #include "transfer/OutputFolderCheck.h"
 #include "ui/MainWindowHooks.h"
 #include "ui/MessageBoxes.h"
@@ -63,6 +64,7 @@ void TransferHost::startCopy()
     request.playlistTable = m_state.library.PlaylistTable;
     request.IPodDrive = m_state.IPodDrive;
     request.details = m_page->songDetails();
+    request.covers = std::make_shared<ArtworkCovers>(request.IPodDrive);
     input.run.programFolder = m_services.programFolder();
     input.run.sources = m_services.sources;
     input.worker = &m_window.worker();

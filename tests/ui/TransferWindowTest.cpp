@@ -1,5 +1,10 @@
 #include "TransferWindowFixture.h"
 
+#include "library/artwork/ArtworkDbWriter.h"
+#include "library/artwork/ArtworkLibrary.h"
+
+#include "TestCovers.h"
+
 namespace {
 
 TEST_F(TransferWindowTest, StartCopyRunsTheTransferAsksAboutAnExistingFileAndFinishes)
@@ -48,6 +53,27 @@ TEST_F(TransferWindowTest, CancelDuringTheQuestionStopsBeforeTheNextSong)
     EXPECT_EQ(read(m_out + QStringLiteral("/Ann/One/Rockaway.mp3")), QByteArray("old"));
     EXPECT_FALSE(QFileInfo::exists(m_out + QStringLiteral("/Bo")));
     EXPECT_TRUE(timer("tmrDiskSize")->isActive());
+}
+
+// The window's copy carries the iPod's cover: the album folder of the song
+// that has one gets it as cover.jpg, the others get none.
+TEST_F(TransferWindowTest, TheCopyPutsTheIPodsCoverIntoTheAlbumFolderOfASongThatHasOne)
+{
+    ArtworkDbWriter art;
+    art.addPicture(100, 10, TestCovers::quarters(200, 200), {1029});
+    QString error;
+    ASSERT_TRUE(art.writeTo(m_root, &error)) << error.toStdString();
+
+    const Seen seen = startCopy();
+
+    EXPECT_EQ(seen.summary, QStringLiteral("Copied: 3, skipped: 0, failed: 0"));
+    ArtworkLibrary library;
+    library.load(m_root);
+    const QByteArray expected = library.jpegFor(0, 10);
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_EQ(read(m_out + QStringLiteral("/Ann/One/cover.jpg")), expected);
+    EXPECT_FALSE(QFileInfo::exists(m_out + QStringLiteral("/Bo/Two/cover.jpg")));
+    EXPECT_FALSE(QFileInfo::exists(m_out + QStringLiteral("/Cy/Three/cover.jpg")));
 }
 
 TEST_F(TransferWindowTest, UnattendedFailuresAreListedInsteadOfShownInMessageBoxes)
