@@ -4,6 +4,7 @@
 #include "settings/AppState.h"
 #include "settings/TextId.h"
 #include "transfer/ArtworkCovers.h"
+#include "transfer/DebugLog.h"
 #include "transfer/OutputFolderCheck.h"
 #include "ui/MainWindowHooks.h"
 #include "ui/MessageBoxes.h"
@@ -41,6 +42,7 @@ void TransferHost::fillHooks(MainWindowHooks& hooks)
     hooks.clearOutputFolder = [this] { m_page->setOutputFolderText(QString()); };
     hooks.applyOptionsLanguage = [this] { m_page->applyLanguage(m_state.uiText); };
     hooks.startCopy = [this] { startCopy(); };
+    hooks.log = [this](const QString& line) { DebugLog(m_services.programFolder()).write(line); };
 }
 
 void TransferHost::startCopy()
