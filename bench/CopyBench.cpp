@@ -18,6 +18,8 @@
 
 #include <algorithm>
 
+#include <sys/resource.h>
+
 // The transfer's copy against cp on the same files in one run: by default
 // 2,000 files of 4 MB (ZOPRA_COPY_BENCH_FILES and ZOPRA_COPY_BENCH_MB change
 // that), copied by the engine with the log and the .m3u on and no prompts,
@@ -39,16 +41,34 @@ int envNumber(const char* name, int fallback)
     return ok && value > 0 ? value : fallback;
 }
 
+// An MP3 without a tag: MPEG-1 layer III frames of 128 kbit/s at 44.1 kHz
+// (417 bytes each) from the first byte, as the songs of an iPod start. Bytes
+// that are no audio at all would send the tag step's reader through the
+// whole file in search of a first frame, which no real song makes it do.
 void writeFile(const QString& path, qint64 bytes, int seed)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         qFatal("cannot write %s", qPrintable(path));
-    QByteArray block(1 << 20, char(seed));
-    for (qint64 written = 0; written < bytes; written += block.size()) {
-        block[0] = char(written >> 20);
+    constexpr int kFrameBytes = 417;
+    QByteArray frame(kFrameBytes, char(seed));
+    frame[0] = char(0xFF);
+    frame[1] = char(0xFB);
+    frame[2] = char(0x90);
+    frame[3] = char(0x64);
+    const QByteArray block = frame.repeated((1 << 20) / kFrameBytes);
+    for (qint64 written = 0; written < bytes; written += block.size())
         file.write(block.constData(), std::min<qint64>(block.size(), bytes - written));
-    }
+}
+
+// User plus system seconds of this process, or of the finished child
+// processes (cp and sync) with RUSAGE_CHILDREN.
+double cpuSeconds(int who)
+{
+    rusage usage{};
+    getrusage(who, &usage);
+    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 void runTool(const QString& program, const QStringList& args)
@@ -109,7 +129,7 @@ struct CopySet
         runTool(QStringLiteral("sync"), {});
     }
 
-    double engineSeconds(SongTags tags) const
+    double engineSeconds(SongTags tags, double& cpu) const
     {
         clearOut();
         UiText uiText;
@@ -127,23 +147,27 @@ struct CopySet
         hooks.unattendedOptions = [] { return UnattendedOptions{true, ConflictPolicy::Overwrite}; };
         QElapsedTimer clock;
         clock.start();
+        const double cpuBefore = cpuSeconds(RUSAGE_SELF) + cpuSeconds(RUSAGE_CHILDREN);
         const TransferResult result =
             TransferRun(request, uiText, DebugLog(dir.filePath(QStringLiteral("program"))), hooks).run();
         const double seconds = clock.nsecsElapsed() / 1e9;
+        cpu += cpuSeconds(RUSAGE_SELF) + cpuSeconds(RUSAGE_CHILDREN) - cpuBefore;
         if (result.copied != rows.size())
             qFatal("the engine copied %d of %d", result.copied, int(rows.size()));
         return seconds;
     }
 
-    double cpSeconds() const
+    double cpSeconds(double& cpu) const
     {
         clearOut();
         QElapsedTimer clock;
         clock.start();
+        const double cpuBefore = cpuSeconds(RUSAGE_CHILDREN);
         runTool(QStringLiteral("cp"),
                 {QStringLiteral("-r"), dir.filePath(QStringLiteral("ipod/iPod_Control/Music")), out()});
         // The engine's copies are on the disk when it ends; cp's only after a sync.
         runTool(QStringLiteral("sync"), {});
+        cpu += cpuSeconds(RUSAGE_CHILDREN) - cpuBefore;
         return clock.nsecsElapsed() / 1e9;
     }
 };
@@ -157,12 +181,14 @@ void BM_TransferVersusCp(benchmark::State& state)
     const SongTags tags = state.range(0) == 1 ? SongTags::IPod : SongTags::Keep;
     double engine = 0;
     double cp = 0;
+    double engineCpu = 0;
+    double cpCpu = 0;
     for (auto _ : state) {
         // cp, engine, engine, cp: each side goes first once.
-        cp += set.cpSeconds();
-        engine += set.engineSeconds(tags);
-        engine += set.engineSeconds(tags);
-        cp += set.cpSeconds();
+        cp += set.cpSeconds(cpCpu);
+        engine += set.engineSeconds(tags, engineCpu);
+        engine += set.engineSeconds(tags, engineCpu);
+        cp += set.cpSeconds(cpCpu);
         state.SetIterationTime(engine / 2);
     }
     set.clearOut();
@@ -171,6 +197,9 @@ void BM_TransferVersusCp(benchmark::State& state)
     state.counters["engine_s"] = engine / 2 / state.iterations();
     state.counters["cp_s"] = cp / 2 / state.iterations();
     state.counters["ratio"] = engine / cp;
+    // User plus system time: the wall times move with the other work on the machine.
+    state.counters["engine_cpu_s"] = engineCpu / 2 / state.iterations();
+    state.counters["cp_cpu_s"] = cpCpu / 2 / state.iterations();
 }
 BENCHMARK(BM_TransferVersusCp)->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 

@@ -45,8 +45,10 @@ void mergeEntry(const char* entry, qint64 length, SongRecord& song)
         song.LastPlayed = MacTime::toUnix(lastPlayed);
     // The entry's rating is the song's rating, not a change: 0 means it was
     // taken away on the device.
-    if (length >= kRatingEntry)
+    if (length >= kRatingEntry) {
         song.Rating = static_cast<qint32>(std::min<quint32>(u32(entry + 12), 100));
+        song.RatingFromPlayCounts = true;
+    }
     if (length >= kSkipsEntry) {
         song.SkipCount = added(song.SkipCount, u32(entry + 20));
         if (const quint32 lastSkipped = u32(entry + 24))

@@ -29,6 +29,9 @@ struct SongRecord
     // What the device counted, merged with its Play Counts file. Times are
     // seconds since 1970 UTC; 0 for never.
     qint32 Rating = 0; // 0-100, stars x 20
+    // The Play Counts file gave the rating: the device's own say, so that a
+    // 0 means no stars there (taken away on the device), not "not known".
+    bool RatingFromPlayCounts = false;
     qint32 PlayCount = 0;
     qint64 LastPlayed = 0;
     qint32 SkipCount = 0;

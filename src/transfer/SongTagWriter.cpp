@@ -81,8 +81,32 @@ private:
     quint32 m_count;
 };
 
+// The device's Play Counts file says the song has no stars (they were taken
+// away there): a rating the file carries from elsewhere goes too. A 0 from
+// the database alone only means no rating is known, and writes nothing.
+bool ratingTakenAway(const SongRecord& song)
+{
+    return song.Rating == 0 && song.RatingFromPlayCounts;
+}
+
+// Every player's popularimeter loses its rating; one left without a play
+// count goes.
+void clearId3Ratings(TagLib::ID3v2::Tag& tag)
+{
+    const TagLib::ID3v2::FrameList frames = tag.frameList("POPM");
+    for (TagLib::ID3v2::Frame* frame : frames) {
+        auto* popm = dynamic_cast<TagLib::ID3v2::PopularimeterFrame*>(frame);
+        if (popm && popm->counter() == 0)
+            tag.removeFrame(popm);
+        else if (popm)
+            popm->setRating(0);
+    }
+}
+
 void setId3Details(TagLib::ID3v2::Tag& tag, const SongRecord& song, const SongTagWriter::CoverFn& cover)
 {
+    if (ratingTakenAway(song))
+        clearId3Ratings(tag);
     if (song.Rating > 0 || song.PlayCount > 0) {
         TagLib::ID3v2::PopularimeterFrame* popm = nullptr;
         for (TagLib::ID3v2::Frame* frame : tag.frameList("POPM")) {
@@ -120,6 +144,8 @@ void setMp4Details(TagLib::MP4::Tag& tag, const SongRecord& song, const SongTagW
 {
     if (song.Rating > 0)
         tag.setItem("rate", TagLib::StringList(TagLib::String::number(song.Rating)));
+    else if (ratingTakenAway(song))
+        tag.removeItem("rate");
     if (song.PlayCount > 0)
         tag.setItem(kMp4PlayCount, TagLib::StringList(TagLib::String::number(song.PlayCount)));
     if (tag.contains("covr") || !cover)
@@ -140,6 +166,8 @@ void setXiphCounts(TagLib::File& file, const SongRecord& song)
     TagLib::PropertyMap map = file.properties();
     if (song.Rating > 0)
         map.replace("RATING", TagLib::StringList(TagLib::String::number(song.Rating)));
+    else if (ratingTakenAway(song))
+        map.erase("RATING");
     if (song.PlayCount > 0)
         map.replace("PLAY_COUNT", TagLib::StringList(TagLib::String::number(song.PlayCount)));
     file.setProperties(map);

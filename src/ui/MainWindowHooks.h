@@ -26,4 +26,7 @@ struct MainWindowHooks
     std::function<void()> applyOptionsLanguage;
     // Start Copy from the button or the Tools menu; tmrDiskSize is already off.
     std::function<void()> startCopy;
+    // A line for the transfer log (debug.txt), such as a Play Counts file
+    // that a load left out.
+    std::function<void(const QString& line)> log;
 };

@@ -3,6 +3,8 @@
 #include "device/SizeText.h"
 #include "settings/AppState.h"
 #include "settings/TextId.h"
+#include "transfer/ArtworkCovers.h"
+#include "transfer/DebugLog.h"
 #include "transfer/OutputFolderCheck.h"
 #include "ui/MainWindowHooks.h"
 #include "ui/MessageBoxes.h"
@@ -40,6 +42,7 @@ void TransferHost::fillHooks(MainWindowHooks& hooks)
     hooks.clearOutputFolder = [this] { m_page->setOutputFolderText(QString()); };
     hooks.applyOptionsLanguage = [this] { m_page->applyLanguage(m_state.uiText); };
     hooks.startCopy = [this] { startCopy(); };
+    hooks.log = [this](const QString& line) { DebugLog(m_services.programFolder()).write(line); };
 }
 
 void TransferHost::startCopy()
@@ -63,6 +66,7 @@ void TransferHost::startCopy()
     request.playlistTable = m_state.library.PlaylistTable;
     request.IPodDrive = m_state.IPodDrive;
     request.details = m_page->songDetails();
+    request.covers = std::make_shared<ArtworkCovers>(request.IPodDrive);
     input.run.programFolder = m_services.programFolder();
     input.run.sources = m_services.sources;
     input.worker = &m_window.worker();

@@ -3,6 +3,7 @@
 #include "core/IPodPath.h"
 #include "device/IPodFinder.h"
 #include "device/SizeText.h"
+#include "library/PlayCounts.h"
 #include "library/SongRows.h"
 #include "library/SongsFromFiles.h"
 #include "library/TagSongSource.h"
@@ -306,6 +307,10 @@ void frmStart::LoadIPodDatabase(std::function<void()> then)
     m_loader->loadDatabase(m_databaseFile,
                            [this, then = std::move(then)](const DatabaseReport& report, SongRows& rows) {
                                m_loadReport = report;
+                               // The same words zopra-cli gives on standard error.
+                               const QString playCounts = PlayCounts::ignoredLine(report.playCounts);
+                               if (!playCounts.isEmpty() && m_hooks.log)
+                                   m_hooks.log(playCounts);
                                m_picTab1->adoptRows(std::move(rows));
                                m_coverPane->load(m_state.IPodDrive);
                                Resize();

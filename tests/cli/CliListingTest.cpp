@@ -11,6 +11,7 @@
 #include "SampleDatabase.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -376,6 +377,39 @@ TEST(CliDemo, MakeDemoWritesAnIPodThatSongsLists)
     for (qsizetype at = bytes.indexOf("mhsd"); at >= 0 && !podcasts; at = bytes.indexOf("mhsd", at + 4))
         podcasts = qFromLittleEndian<qint32>(bytes.constData() + at + 12) == 3;
     EXPECT_TRUE(podcasts);
+}
+
+// The iPod's covers reach the copy: a cover.jpg in the album folders, and
+// none when it is not wanted.
+TEST(CliDemo, ACopyOfTheDemoPutsTheIPodsCoverIntoEachAlbumFolder)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString root = dir.filePath(QStringLiteral("demo"));
+    ASSERT_EQ(runCli({QStringLiteral("make-demo"), root}).exitCode, 0);
+
+    const QString out = dir.filePath(QStringLiteral("out"));
+    CliRun run = runCli({QStringLiteral("copy"), root, QStringLiteral("--out"), out});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    // Every album of the demo has a cover but the podcast's.
+    int covered = 0;
+    for (QDirIterator it(out, {QStringLiteral("cover.jpg")}, QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();) {
+        QFile cover(it.next());
+        ASSERT_TRUE(cover.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(cover.read(3) == QByteArray("\xFF\xD8\xFF", 3)) << cover.fileName().toStdString();
+        ++covered;
+    }
+    EXPECT_GE(covered, 3);
+
+    const QString bare = dir.filePath(QStringLiteral("bare"));
+    run = runCli({QStringLiteral("copy"), root, QStringLiteral("--out"), bare, QStringLiteral("--cover-jpg"),
+                  QStringLiteral("no")});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    QStringList covers;
+    for (QDirIterator it(bare, {QStringLiteral("cover.jpg")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        covers.append(it.next());
+    EXPECT_EQ(covers, QStringList());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/IPodPath.h"
 #include "device/DemoIPod.h"
 #include "library/SongIndex.h"
+#include "library/artwork/ArtworkLibrary.h"
 #include "library/mdliTunesDBLoad.h"
 #include "settings/UiText.h"
 #include "transfer/OutputPath.h"
@@ -121,6 +122,21 @@ protected:
         return out() + u'/' + parts.join(u'/') + OutputPath::sourceExtension(song.SourcePath);
     }
 
+    // The cover.jpg of the song's album folder and the iPod's picture that it
+    // must hold; no file when the iPod has no picture for the song.
+    QHash<QString, QByteArray> coversOf(const QList<const SongRecord*>& songs) const
+    {
+        ArtworkLibrary art;
+        art.load(root());
+        QHash<QString, QByteArray> covers;
+        for (const SongRecord* song : songs) {
+            const QByteArray jpeg = art.jpegFor(song->ArtworkLink, song->DbId);
+            if (!jpeg.isEmpty())
+                covers.insert(QFileInfo(destinationOf(*song)).path() + QStringLiteral("/cover.jpg"), jpeg);
+        }
+        return covers;
+    }
+
     QByteArray read(const QString& path) const
     {
         QFile file(path);
@@ -174,6 +190,13 @@ TEST_F(CopyCommandTest, CopiesTheMasterPlaylistFileByFileWithPlaylistAndLog)
         OutputPath::ensureValidFileString(title, false);
         expectedPlaylist +=
             "#EXTINF:0," + title.toUtf8() + "\r\n" + QDir::toNativeSeparators(destination).toUtf8() + "\r\n";
+    }
+    // Each album folder gets the iPod's cover (the demo's podcast has none).
+    const QHash<QString, QByteArray> covers = coversOf(songs);
+    ASSERT_FALSE(covers.isEmpty());
+    for (auto cover = covers.begin(); cover != covers.end(); ++cover) {
+        EXPECT_EQ(read(cover.key()), cover.value()) << cover.key().toStdString();
+        expectedFiles.append(cover.key());
     }
     QStringList actualFiles = filesBelow(out());
     actualFiles.sort();
@@ -236,9 +259,10 @@ TEST_F(CopyCommandTest, AskReadsTheFourAnswersFromStandardInput)
 
 TEST_F(CopyCommandTest, PlaylistSearchOnlyAndPatternChooseWhatIsCopiedAndWhere)
 {
+    const QStringList noCovers = {QStringLiteral("--cover-jpg"), QStringLiteral("no")};
     const QList<const SongRecord*> second = playlistSongs(2);
-    const CopyRun byPlaylist =
-        copy({QStringLiteral("--out"), out(), QStringLiteral("--playlist"), QStringLiteral("2")});
+    const CopyRun byPlaylist = copy(
+        {QStringLiteral("--out"), out(), QStringLiteral("--playlist"), QStringLiteral("2"), noCovers[0], noCovers[1]});
     EXPECT_EQ(byPlaylist.exitCode, 0);
     EXPECT_EQ(filesBelow(out()).size(), second.size() + 1); // and library.csv
     for (const SongRecord* song : second)
@@ -248,7 +272,7 @@ TEST_F(CopyCommandTest, PlaylistSearchOnlyAndPatternChooseWhatIsCopiedAndWhere)
     const SongRecord& first = *playlistSongs(0).first();
     const CopyRun byPattern =
         copy({QStringLiteral("--out"), patterned, QStringLiteral("--pattern"), QStringLiteral("%A - %T"),
-              QStringLiteral("--only"), QString::number(first.TrackId)});
+              QStringLiteral("--only"), QString::number(first.TrackId), noCovers[0], noCovers[1]});
     EXPECT_EQ(byPattern.exitCode, 0);
     QStringList patternedFiles = filesBelow(patterned);
     patternedFiles.sort();
@@ -267,7 +291,8 @@ TEST_F(CopyCommandTest, PlaylistSearchOnlyAndPatternChooseWhatIsCopiedAndWhere)
             }
         }
     }
-    const CopyRun bySearch = copy({QStringLiteral("--out"), searched, QStringLiteral("--search"), text});
+    const CopyRun bySearch =
+        copy({QStringLiteral("--out"), searched, QStringLiteral("--search"), text, noCovers[0], noCovers[1]});
     EXPECT_EQ(bySearch.exitCode, 0);
     EXPECT_EQ(filesBelow(searched).size(), matching + 1);
     EXPECT_TRUE(QFileInfo::exists(searched + u'/' + first.Artist + u'/' + first.Album));
@@ -405,8 +430,9 @@ TEST_F(CopyCommandTest, ReplacingCopiesAreFlushedFirstAndTheVolumeBeforeTheEnd)
     const SongRecord& song = *playlistSongs(0).first();
     const QStringList args = {QStringLiteral("copy"), root(), QStringLiteral("--out"), out(), QStringLiteral("--only"),
                               QString::number(song.TrackId), QStringLiteral("--existing"), QStringLiteral("overwrite"),
-                              // library.csv is written as a whole file of its own.
-                              QStringLiteral("--library-csv"), QStringLiteral("no")};
+                              // library.csv and cover.jpg are written as whole files of their own.
+                              QStringLiteral("--library-csv"), QStringLiteral("no"), QStringLiteral("--cover-jpg"),
+                              QStringLiteral("no")};
     auto syncsOf = [&](const QString& name) {
         const QString trace = m_dir.filePath(name);
         QProcess process;
@@ -462,6 +488,7 @@ TEST_P(CopyCommandStop, StopsAfterTheChunkWritesThePlaylistAndReports)
     EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()), QStringLiteral("copied 1, skipped 0, failed 0\n"));
     const QString playlistFile = out() + u'/' + m_library.PlaylistTable[0].PlayListName + QStringLiteral(".m3u");
     QStringList expected = {destinationOf(*songs[0]), playlistFile, out() + QStringLiteral("/library.csv")};
+    expected += coversOf({songs[0]}).keys();
     QStringList files = filesBelow(out());
     expected.sort();
     files.sort();
@@ -628,7 +655,7 @@ TEST_F(CopyCommandTest, AnOutputFolderOnTheIPodIsRefusedAndNothingIsWrittenThere
 TEST_F(CopyCommandTest, AllPlaylistsWritesEveryPlaylistOfTheSongsThatLandedWithRelativePaths)
 {
     const CopyRun run = copy({QStringLiteral("--out"), out(), QStringLiteral("--playlist"), QStringLiteral("1"),
-                              QStringLiteral("--all-playlists")});
+                              QStringLiteral("--all-playlists"), QStringLiteral("--cover-jpg"), QStringLiteral("no")});
 
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     const QList<const SongRecord*> copied = playlistSongs(1);

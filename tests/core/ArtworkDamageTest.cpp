@@ -121,6 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](auto&, QByteArray& db, auto&, auto&) { put32(db, "mhsd", 0, 8, 0x7fffffff); }},
                       DamageCase{"huge_picture_count",
                                  [](auto&, QByteArray& db, auto&, auto&) { put32(db, "mhli", 0, 8, 0xffffffff); }},
+                      DamageCase{"huge_format_count",
+                                 [](auto&, QByteArray& db, auto&, auto&) { put32(db, "mhlf", 0, 8, 0xffffffff); }},
                       DamageCase{
                           "string_longer_than_its_record",
                           [](auto&, QByteArray& db, auto&, auto&) { put32(db, "mhni", 0, 0x4c + 24, 0x7fff0000); }},

@@ -42,6 +42,8 @@ struct Counts
     qint64 lastPlayed;
     qint32 skips;
     qint64 lastSkipped;
+    // The entry held a rating, which is then the device's word, 0 included.
+    bool ratingFromDevice = false;
 };
 
 struct MergeCase
@@ -69,12 +71,14 @@ TEST_P(PlayCountsMerge, AddsPlaysReplacesTimesAndRatings)
         EXPECT_EQ(songs[i].LastPlayed, expected[i].lastPlayed);
         EXPECT_EQ(songs[i].SkipCount, expected[i].skips);
         EXPECT_EQ(songs[i].LastSkipped, expected[i].lastSkipped);
+        EXPECT_EQ(songs[i].RatingFromPlayCounts, expected[i].ratingFromDevice);
     }
 }
 
 const quint32 kDeviceTime = MacTime::fromUnix(kPlayedOnDevice);
 const Counts kUnchangedFirst{40, 10, kSynced, 2, kSynced};
 const Counts kUnchangedSecond{100, 10, kSynced, 2, kSynced};
+const Counts kRatedAgainSecond{100, 10, kSynced, 2, kSynced, true};
 // The first song played 3 times and skipped once on the device, its rating
 // taken away; the second not touched but its rating written again.
 const QList<Entry> kEntries{{3, kDeviceTime, 0, 1, kDeviceTime}, {0, 0, 100, 0, 0}};
@@ -89,13 +93,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MergeCase{"newest entries",
                                 PlayCountsFile::bytes(kEntries, 0x1c),
                                 PlayCountsState::Merged,
-                                {0, 13, kPlayedOnDevice, 3, kPlayedOnDevice},
-                                kUnchangedSecond},
+                                {0, 13, kPlayedOnDevice, 3, kPlayedOnDevice, true},
+                                kRatedAgainSecond},
                       MergeCase{"entries with a rating",
                                 PlayCountsFile::bytes(kEntries, 0x10),
                                 PlayCountsState::Merged,
-                                {0, 13, kPlayedOnDevice, 2, kSynced},
-                                kUnchangedSecond},
+                                {0, 13, kPlayedOnDevice, 2, kSynced, true},
+                                kRatedAgainSecond},
                       MergeCase{"oldest entries",
                                 PlayCountsFile::bytes(kEntries, 0x0c),
                                 PlayCountsState::Merged,
@@ -104,12 +108,12 @@ INSTANTIATE_TEST_SUITE_P(
                       MergeCase{"one entry for two songs",
                                 PlayCountsFile::bytes(kEntries.mid(0, 1)),
                                 PlayCountsState::Merged,
-                                {0, 13, kPlayedOnDevice, 3, kPlayedOnDevice},
+                                {0, 13, kPlayedOnDevice, 3, kPlayedOnDevice, true},
                                 kUnchangedSecond},
                       MergeCase{"plays past the count's range",
                                 PlayCountsFile::bytes({{0xffffffffu, 0, 40, 0, 0}}),
                                 PlayCountsState::Merged,
-                                {40, 2147483647, kSynced, 2, kSynced},
+                                {40, 2147483647, kSynced, 2, kSynced, true},
                                 kUnchangedSecond},
                       MergeCase{"empty", QByteArray(), PlayCountsState::Short, kUnchangedFirst, kUnchangedSecond},
                       MergeCase{"cut in its header", PlayCountsFile::bytes(kEntries).left(0x5f), PlayCountsState::Short,

@@ -10,6 +10,7 @@
 
 #include <attachedpictureframe.h>
 #include <fileref.h>
+#include <flacfile.h>
 #include <id3v2tag.h>
 #include <mp4file.h>
 #include <mpegfile.h>
@@ -22,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -294,6 +296,107 @@ TEST_F(SongDetailsCopy, AFormatTagsCannotBeWrittenInIsCopiedAsItIsWithALogLine)
                              .arg(m_box.outputFolder());
     EXPECT_TRUE(m_box.logLines().contains(line)) << m_box.logLines().join(u'\n').toStdString();
 }
+
+// A file rated by another player, and a song of the iPod without stars.
+struct RatingCase
+{
+    const char* name;
+    const char* extension;
+    bool fromPlayCounts; // the device's Play Counts file gave the 0
+    QString expected;    // the file's ratings afterwards
+};
+
+void PrintTo(const RatingCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class TheDevicesZeroRating : public ::testing::TestWithParam<RatingCase>
+{
+protected:
+    // Two players' popularimeters (one with a play count), an MP4 rating
+    // or a Vorbis comment.
+    static void rate(const QString& path, const QString& extension)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        if (extension == u"mp3") {
+            TagLib::MPEG::File file(name.constData(), false);
+            for (const auto& [email, rating, counter] :
+                 {std::tuple("Windows Media Player 9 Series", 196, 7u), std::tuple("other@player", 255, 0u)}) {
+                auto* popm = new TagLib::ID3v2::PopularimeterFrame();
+                popm->setEmail(email);
+                popm->setRating(rating);
+                popm->setCounter(counter);
+                file.ID3v2Tag(true)->addFrame(popm);
+            }
+            ASSERT_TRUE(file.save());
+        } else if (extension == u"m4a") {
+            TagLib::MP4::File file(name.constData(), false);
+            file.tag()->setItem("rate", TagLib::StringList(TagLib::String("80")));
+            ASSERT_TRUE(file.save());
+        } else {
+            TagLib::FLAC::File file(name.constData(), false);
+            TagLib::PropertyMap map = file.properties();
+            map.replace("RATING", TagLib::StringList(TagLib::String("80")));
+            file.setProperties(map);
+            ASSERT_TRUE(file.save());
+        }
+    }
+
+    // "rating/counter" of each popularimeter, or the MP4 / Vorbis rating.
+    static QString ratings(const QString& path, const QString& extension)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        if (extension == u"mp3") {
+            TagLib::MPEG::File file(name.constData(), false);
+            QStringList found;
+            for (TagLib::ID3v2::Frame* frame : file.ID3v2Tag(true)->frameList("POPM")) {
+                auto* popm = dynamic_cast<TagLib::ID3v2::PopularimeterFrame*>(frame);
+                found.append(QStringLiteral("%1/%2").arg(popm->rating()).arg(popm->counter()));
+            }
+            return found.join(u',');
+        }
+        if (extension == u"m4a") {
+            TagLib::MP4::File file(name.constData(), false);
+            return str(file.tag()->item("rate").toStringList().toString());
+        }
+        return property(path, "RATING");
+    }
+};
+
+TEST_P(TheDevicesZeroRating, ClearsTheFilesRatingOnlyWhenTheDeviceTookItAway)
+{
+    const RatingCase& c = GetParam();
+    if (!AudioFixtures::available())
+        GTEST_SKIP() << "ffmpeg is not installed";
+    QTemporaryDir dir;
+    const QString extension = QString::fromLatin1(c.extension);
+    const QString path = dir.filePath(QStringLiteral("song.") + extension);
+    ASSERT_TRUE(AudioFixtures::make(path));
+    rate(path, extension);
+    SongRecord song;
+    song.Title = QStringLiteral("Unrated");
+    song.RatingFromPlayCounts = c.fromPlayCounts;
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    EXPECT_EQ(SongTagWriter::write(file, extension, song, {}).end, SongTagWriter::Outcome::End::Written);
+    file.close();
+
+    EXPECT_EQ(ratings(path, extension), c.expected);
+    EXPECT_EQ(property(path, "TITLE"), QStringLiteral("Unrated"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TheDevicesZeroRating,
+                         ::testing::Values(
+                             // The play count of a popularimeter stays; one left with nothing goes.
+                             RatingCase{"mp3_taken_away_on_the_device", "mp3", true, QStringLiteral("0/7")},
+                             RatingCase{"mp3_never_rated_in_the_database", "mp3", false, QStringLiteral("196/7,255/0")},
+                             RatingCase{"m4a_taken_away_on_the_device", "m4a", true, QString()},
+                             RatingCase{"m4a_never_rated_in_the_database", "m4a", false, QStringLiteral("80")},
+                             RatingCase{"flac_taken_away_on_the_device", "flac", true, QString()},
+                             RatingCase{"flac_never_rated_in_the_database", "flac", false, QStringLiteral("80")}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PopularimeterRating, FollowsTheCommonScale)
 {

@@ -44,6 +44,8 @@ bool make(const QString& path, const QStringList& metadata)
         // No ID3v2 tag at all unless tags are asked for.
         arguments << QStringLiteral("-id3v2_version")
                   << (metadata.isEmpty() ? QStringLiteral("0") : QStringLiteral("4"));
+    } else if (path.endsWith(QStringLiteral(".flac"))) {
+        arguments << QStringLiteral("-c:a") << QStringLiteral("flac");
     } else {
         arguments << QStringLiteral("-c:a") << QStringLiteral("aac") << QStringLiteral("-b:a") << QStringLiteral("64k");
     }

@@ -11,7 +11,7 @@ namespace AudioFixtures {
 // False when ffmpeg is not installed (scripts/setup installs it).
 bool available();
 
-// One second of a tone. The format follows the extension (.mp3, .m4a);
+// One second of a tone. The format follows the extension (.mp3, .flac, .m4a);
 // `metadata` are "key=value" tags to write (none: the file has no tags).
 bool make(const QString& path, const QStringList& metadata = {});
 

@@ -1,5 +1,11 @@
 #include "TransferWindowFixture.h"
 
+#include "library/artwork/ArtworkDbWriter.h"
+#include "library/artwork/ArtworkLibrary.h"
+
+#include "PlayCountsFile.h"
+#include "TestCovers.h"
+
 namespace {
 
 TEST_F(TransferWindowTest, StartCopyRunsTheTransferAsksAboutAnExistingFileAndFinishes)
@@ -49,6 +55,83 @@ TEST_F(TransferWindowTest, CancelDuringTheQuestionStopsBeforeTheNextSong)
     EXPECT_FALSE(QFileInfo::exists(m_out + QStringLiteral("/Bo")));
     EXPECT_TRUE(timer("tmrDiskSize")->isActive());
 }
+
+// The window's copy carries the iPod's cover: the album folder of the song
+// that has one gets it as cover.jpg, the others get none.
+TEST_F(TransferWindowTest, TheCopyPutsTheIPodsCoverIntoTheAlbumFolderOfASongThatHasOne)
+{
+    ArtworkDbWriter art;
+    art.addPicture(100, 10, TestCovers::quarters(200, 200), {1029});
+    QString error;
+    ASSERT_TRUE(art.writeTo(m_root, &error)) << error.toStdString();
+
+    const Seen seen = startCopy();
+
+    EXPECT_EQ(seen.summary, QStringLiteral("Copied: 3, skipped: 0, failed: 0"));
+    ArtworkLibrary library;
+    library.load(m_root);
+    const QByteArray expected = library.jpegFor(0, 10);
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_EQ(read(m_out + QStringLiteral("/Ann/One/cover.jpg")), expected);
+    EXPECT_FALSE(QFileInfo::exists(m_out + QStringLiteral("/Bo/Two/cover.jpg")));
+    EXPECT_FALSE(QFileInfo::exists(m_out + QStringLiteral("/Cy/Three/cover.jpg")));
+}
+
+// A Play Counts file the load leaves out is named in the log, in the words
+// zopra-cli uses, and the window loads the songs all the same; one that is
+// merged writes nothing.
+struct IgnoredPlayCounts
+{
+    const char* name;
+    QByteArray bytes;
+    QString line;
+};
+
+void PrintTo(const IgnoredPlayCounts& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class PlayCountsLogTest : public TransferWindowTest, public ::testing::WithParamInterface<IgnoredPlayCounts>
+{
+protected:
+    void SetUp() override
+    {
+        const QString folder = m_dir.path() + QStringLiteral("/ipod/iPod_Control/iTunes");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        QFile playCounts(folder + QStringLiteral("/Play Counts"));
+        ASSERT_TRUE(playCounts.open(QIODevice::WriteOnly));
+        playCounts.write(GetParam().bytes);
+        playCounts.close();
+        QFile log(m_dir.filePath(QStringLiteral("debug.txt")));
+        ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+        log.close();
+        TransferWindowTest::SetUp();
+    }
+};
+
+TEST_P(PlayCountsLogTest, TheLoadSaysSoInTheLog)
+{
+    EXPECT_EQ(model()->rows().size(), 3);
+    const QStringList lines = QString::fromUtf8(read(m_dir.filePath(QStringLiteral("debug.txt"))))
+                                  .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    if (GetParam().line.isEmpty()) {
+        EXPECT_EQ(lines, QStringList());
+        return;
+    }
+    ASSERT_EQ(lines.size(), 1) << lines.join(u'|').toStdString();
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" - ") + GetParam().line)) << lines[0].toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PlayCountsLogTest,
+    ::testing::Values(IgnoredPlayCounts{"short", QByteArray("mhdp", 4),
+                                        QStringLiteral("Play Counts ignored: shorter than its header")},
+                      IgnoredPlayCounts{"damaged", PlayCountsFile::bytes({{1}, {2}, {3}}).chopped(1),
+                                        QStringLiteral("Play Counts ignored: damaged")},
+                      // A file that is merged is no news.
+                      IgnoredPlayCounts{"merged", PlayCountsFile::bytes({{1}, {2}, {3}}), QString()}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TransferWindowTest, UnattendedFailuresAreListedInsteadOfShownInMessageBoxes)
 {

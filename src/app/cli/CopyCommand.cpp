@@ -9,6 +9,7 @@
 #include "library/SongIndex.h"
 #include "library/TrimBlanks.h"
 #include "settings/ProgramFolder.h"
+#include "transfer/ArtworkCovers.h"
 #include "transfer/OutputFolderCheck.h"
 #include "transfer/OutputPath.h"
 #include "transfer/PatternTokens.h"
@@ -282,6 +283,7 @@ int CopyCommand::run(const CliArgs& parsed, QTextStream& out, QTextStream& err)
     if (parsed.isSet(QStringLiteral("from-files")))
         request.details.tags = SongTags::Keep;
     request.keepDamaged = options.keepDamaged;
+    request.covers = std::make_shared<ArtworkCovers>(request.IPodDrive);
 
     AnswerInput answers;
     QTextStream input(&answers);

@@ -3,6 +3,9 @@
 #include <QStringDecoder>
 #include <QtEndian>
 
+#include <algorithm>
+#include <functional>
+
 namespace ArtworkDbParser {
 
 namespace {
@@ -48,11 +51,16 @@ private:
     bool chunk(qint64 pos, qint64 limit, const char* tag, qint64 minHeader, bool isList, Chunk& out);
     bool damage(qint64 pos);
     bool readSections(const Chunk& file);
-    void readImageList(qint64 pos, qint64 limit);
+    // The list chunk `listTag` at `pos` and the children its count names,
+    // each a `childTag` chunk of at least `minChild` header bytes given to
+    // `read`. A child that is missing or that `read` refuses is damage; the
+    // walk ends there.
+    void readList(qint64 pos, qint64 limit, const char* listTag, const char* childTag, qint64 minChild,
+                  const std::function<bool(const Chunk&)>& read);
     bool readPicture(const Chunk& picture);
     bool readContainer(const Chunk& property, ArtworkPicture& picture);
     QString readFileName(const Chunk& slot);
-    void readFileList(qint64 pos, qint64 limit);
+    bool readFormat(const Chunk& format);
 
     QByteArrayView m_bytes;
     ArtworkReport& m_report;
@@ -108,10 +116,12 @@ bool Walk::readSections(const Chunk& file)
         const qint64 listPos = section.pos + section.headerLength;
         switch (u16(section.pos + 12)) {
         case kImageSection:
-            readImageList(listPos, section.end);
+            readList(listPos, section.end, "mhli", "mhii", kPictureMin,
+                     [this](const Chunk& picture) { return readPicture(picture); });
             break;
         case kFileSection:
-            readFileList(listPos, section.end);
+            readList(listPos, section.end, "mhlf", "mhif", kFormatMin,
+                     [this](const Chunk& format) { return readFormat(format); });
             break;
         default:
             break; // the album list holds nothing for cover art
@@ -121,22 +131,25 @@ bool Walk::readSections(const Chunk& file)
     return true;
 }
 
-void Walk::readImageList(qint64 pos, qint64 limit)
+void Walk::readList(qint64 pos, qint64 limit, const char* listTag, const char* childTag, qint64 minChild,
+                    const std::function<bool(const Chunk&)>& read)
 {
     Chunk list;
-    if (!chunk(pos, limit, "mhli", kChunkMin, true, list)) {
+    if (!chunk(pos, limit, listTag, kChunkMin, true, list)) {
         damage(pos);
         return;
     }
-    const quint32 count = u32(list.pos + 8);
     qint64 at = list.pos + list.headerLength;
-    for (quint32 i = 0; i < count; ++i) {
-        Chunk picture;
-        if (!chunk(at, limit, "mhii", kPictureMin, false, picture) || !readPicture(picture)) {
+    // A count past what the rest of the list can hold walks only as far as
+    // the bytes go, however large it claims to be.
+    const qint64 count = std::min<qint64>(u32(list.pos + 8), (limit - at) / minChild + 1);
+    for (qint64 i = 0; i < count; ++i) {
+        Chunk child;
+        if (!chunk(at, limit, childTag, minChild, false, child) || !read(child)) {
             damage(at);
             return;
         }
-        at = picture.end;
+        at = child.end;
     }
 }
 
@@ -196,24 +209,10 @@ QString Walk::readFileName(const Chunk& slot)
     return {};
 }
 
-void Walk::readFileList(qint64 pos, qint64 limit)
+bool Walk::readFormat(const Chunk& format)
 {
-    Chunk list;
-    if (!chunk(pos, limit, "mhlf", kChunkMin, true, list)) {
-        damage(pos);
-        return;
-    }
-    const quint32 count = u32(list.pos + 8);
-    qint64 at = list.pos + list.headerLength;
-    for (quint32 i = 0; i < count; ++i) {
-        Chunk format;
-        if (!chunk(at, limit, "mhif", kFormatMin, false, format)) {
-            damage(at);
-            return;
-        }
-        m_index.slotBytesByFormat.insert(u32(format.pos + 16), u32(format.pos + 20));
-        at = format.end;
-    }
+    m_index.slotBytesByFormat.insert(u32(format.pos + 16), u32(format.pos + 20));
+    return true;
 }
 
 } // namespace

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "library/artwork/ArtworkLibrary.h"
+#include "transfer/CoverSource.h"
+
+#include <QString>
+
+// The covers of an iPod's ArtworkDB, given to the copy. The index is read
+// when the run first asks for a cover, so on the thread that runs the copy.
+class ArtworkCovers : public CoverSource
+{
+public:
+    explicit ArtworkCovers(QString iPodRoot);
+
+    QByteArray coverJpeg(const SongRecord& song) override;
+
+private:
+    QString m_root;
+    bool m_loaded = false;
+    ArtworkLibrary m_library;
+};
