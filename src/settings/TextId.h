@@ -146,5 +146,14 @@ enum : int {
     SongsFromBoth = 164,
     ZopraCopyQuestion = 165,
     ZopraCopyDone = 166,
+    LinkNotFile = 167,
+    UpdateServerUnreachable = 168,
+    NewBuildAvailable = 169,
+    BrowserNotOpened = 170,
+    ChooseLanguage = 171,
+    FreeSpaceTooltip = 172,
+    FileOfType = 173,
+    ExistingFileFacts = 174,
+    IPodFileFacts = 175,
 };
 } // namespace Text

@@ -165,15 +165,24 @@ const std::array<const char16_t*, UiText::kEntryCount> kEnglish = {
     u"Write library.csv with every song's details",                                             // 156
     u"Write cover.jpg into each album folder",                                                  // 157
     u"The output folder lies inside the iPod. Zopra never writes onto the iPod: please choose a folder on your "
-    u"computer.", // 158
+    u"computer.",                                                                  // 158
     u"The file output format is empty. Please enter one, for example %a\\%b\\%t.", // 159
-    u"Songs not copied: %1",                                                                    // 160
-    u"Writing to the disk...",                                                                  // 161
-    u"Status: Database damaged",                                                                // 162
-    u"No song matches the search.",                                                             // 163
-    u"%1 songs were read from the database and %2 more from their files.",                      // 164
-    u"Copy Zopra onto the iPod at %1? A copy already there is replaced.",                       // 165
-    u"Zopra was copied onto the iPod.",                                                         // 166
+    u"Songs not copied: %1",                                                       // 160
+    u"Writing to the disk...",                                                     // 161
+    u"Status: Database damaged",                                                   // 162
+    u"No song matches the search.",                                                // 163
+    u"%1 songs were read from the database and %2 more from their files.",         // 164
+    u"Copy Zopra onto the iPod at %1? A copy already there is replaced.",          // 165
+    u"Zopra was copied onto the iPod.",                                            // 166
+    u"a link, not a file",                                                         // 167
+    u"The update server could not be reached. Please try again later.",            // 168
+    u"Build %1 is available; this is build %2.",                                   // 169
+    u"No web browser could be opened for %1.",                                     // 170
+    u"Choose a language",                                                          // 171
+    u"Free space on the disk of the output folder %1",                             // 172
+    u"%1 file",                                                                    // 173
+    u"Existing file: %1, changed %2",                                              // 174
+    u"Song on the iPod: %1, changed %2",                                           // 175
 };
 
 const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
@@ -337,15 +346,24 @@ const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
     u"library.csv mit den Details jedes Songs schreiben",                                                 // 156
     u"cover.jpg in jeden Albumordner schreiben",                                                          // 157
     u"Der Ausgabeordner liegt auf dem iPod. Zopra schreibt nie auf den iPod: Bitte wählen Sie einen Ordner auf "
-    u"Ihrem Computer.", // 158
-    u"Das Dateiausgabeformat ist leer. Bitte geben Sie eines ein, zum Beispiel %a\\%b\\%t.", // 159
-    u"Nicht kopierte Lieder: %1",                                                                         // 160
-    u"Wird auf den Datenträger geschrieben...",                                                           // 161
-    u"Status: Datenbank beschädigt",                                                                      // 162
-    u"Kein Lied passt zur Suche.",                                                                        // 163
-    u"%1 Lieder wurden aus der Datenbank gelesen und %2 weitere aus ihren Dateien.",                      // 164
-    u"Zopra auf den iPod unter %1 kopieren? Eine Kopie, die dort schon liegt, wird ersetzt.",             // 165
-    u"Zopra wurde auf den iPod kopiert.",                                                                 // 166
+    u"Ihrem Computer.",                                                                       // 158
+    u"Das Dateiausgabeformat ist leer. Bitte geben Sie eines ein, zum Beispiel %a\\%b\\%t.",  // 159
+    u"Nicht kopierte Lieder: %1",                                                             // 160
+    u"Wird auf den Datenträger geschrieben...",                                               // 161
+    u"Status: Datenbank beschädigt",                                                          // 162
+    u"Kein Lied passt zur Suche.",                                                            // 163
+    u"%1 Lieder wurden aus der Datenbank gelesen und %2 weitere aus ihren Dateien.",          // 164
+    u"Zopra auf den iPod unter %1 kopieren? Eine Kopie, die dort schon liegt, wird ersetzt.", // 165
+    u"Zopra wurde auf den iPod kopiert.",                                                     // 166
+    u"eine Verknüpfung, keine Datei",                                                         // 167
+    u"Der Update-Server ist nicht erreichbar. Bitte später noch einmal versuchen.",           // 168
+    u"Build %1 ist verfügbar; dies ist Build %2.",                                            // 169
+    u"Für %1 konnte kein Webbrowser geöffnet werden.",                                        // 170
+    u"Sprache wählen",                                                                        // 171
+    u"Freier Platz auf dem Datenträger des Ausgabeordners %1",                                // 172
+    u"%1-Datei",                                                                              // 173
+    u"Vorhandene Datei: %1, geändert %2",                                                     // 174
+    u"Lied auf dem iPod: %1, geändert %2",                                                    // 175
 };
 
 const std::array<const char16_t*, UiText::kEntryCount> kSpanish = {
@@ -509,15 +527,24 @@ const std::array<const char16_t*, UiText::kEntryCount> kSpanish = {
     u"Escribir library.csv con los datos de cada canción",                                             // 156
     u"Escribir cover.jpg en cada carpeta de álbum",                                                    // 157
     u"La carpeta de salida está dentro del iPod. Zopra nunca escribe en el iPod: elija una carpeta de su "
-    u"ordenador.", // 158
-    u"El formato de salida de archivos está vacío. Escriba uno, por ejemplo %a\\%b\\%t.", // 159
-    u"Canciones no copiadas: %1",                                                                      // 160
-    u"Escribiendo en el disco...",                                                                     // 161
-    u"Estado: Base de datos dañada",                                                                   // 162
-    u"Ninguna canción coincide con la búsqueda.",                                                      // 163
-    u"Se leyeron %1 canciones de la base de datos y %2 más de sus archivos.",                          // 164
-    u"¿Copiar Zopra al iPod en %1? Una copia que ya esté allí se reemplaza.",                          // 165
-    u"Zopra se copió al iPod.",                                                                        // 166
+    u"ordenador.",                                                                             // 158
+    u"El formato de salida de archivos está vacío. Escriba uno, por ejemplo %a\\%b\\%t.",      // 159
+    u"Canciones no copiadas: %1",                                                              // 160
+    u"Escribiendo en el disco...",                                                             // 161
+    u"Estado: Base de datos dañada",                                                           // 162
+    u"Ninguna canción coincide con la búsqueda.",                                              // 163
+    u"Se leyeron %1 canciones de la base de datos y %2 más de sus archivos.",                  // 164
+    u"¿Copiar Zopra al iPod en %1? Una copia que ya esté allí se reemplaza.",                  // 165
+    u"Zopra se copió al iPod.",                                                                // 166
+    u"un enlace, no un archivo",                                                               // 167
+    u"No se pudo conectar con el servidor de actualizaciones. Vuelva a intentarlo más tarde.", // 168
+    u"Está disponible la versión %1; esta es la versión %2.",                                  // 169
+    u"No se pudo abrir un navegador web para %1.",                                             // 170
+    u"Elija un idioma",                                                                        // 171
+    u"Espacio libre en el disco de la carpeta de salida %1",                                   // 172
+    u"Archivo %1",                                                                             // 173
+    u"Archivo existente: %1, modificado %2",                                                   // 174
+    u"Canción del iPod: %1, modificada %2",                                                    // 175
 };
 
 const std::array<const char16_t*, UiText::kEntryCount>* tableFor(const QString& key)
