@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -97,10 +96,8 @@ QString frmLanguage::askLanguage()
 void frmLanguage::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    // At the first start the owner is not on screen yet: the chooser stands
-    // in the middle of the screen.
-    if (const QScreen* screen = this->screen())
-        move(pos() + screen->availableGeometry().center() - frameGeometry().center());
+    // At the first start the owner is not on screen yet.
+    DialogLook::centreOnScreen(this);
 }
 
 QPushButton* frmLanguage::addButton(const char* objectName, const QString& caption, const QString& key, int topTwips)

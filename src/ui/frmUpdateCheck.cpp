@@ -86,6 +86,13 @@ QString frmUpdateCheck::ask(Question question, const QString& lead)
     return exec() == QDialog::Accepted ? Action : QString();
 }
 
+void frmUpdateCheck::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The first-start question comes before the main window is on screen.
+    DialogLook::centreOnScreen(this);
+}
+
 void frmUpdateCheck::answer(const QString& action)
 {
     Action = action;

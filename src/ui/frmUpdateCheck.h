@@ -35,6 +35,9 @@ public:
 
     QString Action;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QString ask(Question question, const QString& lead = {});
     void answer(const QString& action);

@@ -84,7 +84,8 @@ TEST(LanguageChooserWindow, ClosingLeavesActionEmpty)
 // and stands in the middle of the screen without a maximise button.
 TEST(LanguageChooserWindow, AsksInEveryLanguageInTheMiddleOfTheScreen)
 {
-    frmLanguage chooser(kBuildCaption);
+    QWidget hiddenOwner;
+    frmLanguage chooser(kBuildCaption, &hiddenOwner);
     chooser.show();
 
     EXPECT_EQ(chooser.windowTitle(), kBuildCaption + QStringLiteral(" - Language / Sprache / Idioma"));
@@ -234,6 +235,17 @@ TEST_P(UpdateQuestion, TheOfferNamesTheNewBuildAndThisOne)
     EXPECT_EQ(shown, m_text[Text::NewBuildAvailable].arg(57).arg(42) + u'\n' + m_text[Text::NewVersionQuestion]);
     EXPECT_TRUE(shown.contains(QStringLiteral("57")));
     EXPECT_TRUE(shown.contains(QStringLiteral("42")));
+}
+
+// Asked at the first start, when its owner, the main window, is not on
+// screen yet.
+TEST_P(UpdateQuestion, StandsInTheMiddleOfTheScreen)
+{
+    QWidget hiddenOwner;
+    frmUpdateCheck window(m_text, kBuildCaption, &hiddenOwner);
+    window.show();
+    const QPoint screenCentre = window.screen()->availableGeometry().center();
+    EXPECT_LE((window.frameGeometry().center() - screenCentre).manhattanLength(), 2);
 }
 
 TEST_P(UpdateQuestion, EnterAnswersYes)
