@@ -43,15 +43,25 @@ bool staysInside(const QString& existingPart, const QString& root)
     return !canonicalRoot.isEmpty() && !canonicalPart.isEmpty() && isSameOrBelow(canonicalPart, canonicalRoot);
 }
 
+QString rootPathOf(const QString& root)
+{
+    return root.isEmpty() ? QStringLiteral("/") : QDir::fromNativeSeparators(root);
+}
+
+QStringList partsOf(const QString& iPodPath)
+{
+    static const QRegularExpression separators(QStringLiteral("[\\\\/]"));
+    return iPodPath.split(separators, Qt::SkipEmptyParts);
+}
+
 } // namespace
 
 QString resolve(const QString& root, const QString& iPodPath)
 {
-    const QString rootPath = root.isEmpty() ? QStringLiteral("/") : QDir::fromNativeSeparators(root);
-    static const QRegularExpression separators(QStringLiteral("[\\\\/]"));
+    const QString rootPath = rootPathOf(root);
     QString path = rootPath;
     QString existingPart = rootPath;
-    for (const QString& part : iPodPath.split(separators, Qt::SkipEmptyParts)) {
+    for (const QString& part : partsOf(iPodPath)) {
         if (part == u"." || part == u"..")
             return {};
         path = childNamed(path, part);
@@ -63,6 +73,20 @@ QString resolve(const QString& root, const QString& iPodPath)
     if (!QFileInfo::exists(rootPath))
         return path;
     return staysInside(existingPart, rootPath) ? path : QString();
+}
+
+bool passesThroughLink(const QString& root, const QString& iPodPath)
+{
+    QString path = rootPathOf(root);
+    for (const QString& part : partsOf(iPodPath)) {
+        if (part == u"." || part == u"..")
+            return false;
+        path = childNamed(path, part);
+        const QFileInfo info(path);
+        if (info.isSymbolicLink() || info.isJunction())
+            return true;
+    }
+    return false;
 }
 
 QString databaseFile(const QString& root)

@@ -16,6 +16,11 @@ namespace IPodPath {
 // the rest is missing, so that reading it fails as a missing file.
 QString resolve(const QString& root, const QString& iPodPath);
 
+// True when a part of the iPod path, as it exists below the root, is a
+// symbolic link (or a junction): what tells a song refused for a link from
+// one refused for a "." or ".." part.
+bool passesThroughLink(const QString& root, const QString& iPodPath);
+
 // The database file of an iPod root: "iTunesCDB" when it exists and is not
 // empty, else "iTunesDB" when it exists; empty when there is neither.
 QString databaseFile(const QString& root);

@@ -147,5 +147,14 @@ enum : int {
     ZopraCopyQuestion = 165,
     ZopraCopyDone = 166,
     SettingsNotSaved = 167,
+    LinkNotFile = 168,
+    UpdateServerUnreachable = 169,
+    NewBuildAvailable = 170,
+    BrowserNotOpened = 171,
+    ChooseLanguage = 172,
+    FreeSpaceTooltip = 173,
+    FileOfType = 174,
+    ExistingFileFacts = 175,
+    IPodFileFacts = 176,
 };
 } // namespace Text

@@ -175,6 +175,15 @@ const std::array<const char16_t*, UiText::kEntryCount> kEnglish = {
     u"Copy Zopra onto the iPod at %1? A copy already there is replaced.",                       // 165
     u"Zopra was copied onto the iPod.",                                                         // 166
     u"Status: The settings could not be saved",                                                 // 167
+    u"a link, not a file",  // 168
+    u"The update server could not be reached. Please try again later.",  // 169
+    u"Build %1 is available; this is build %2.",  // 170
+    u"No web browser could be opened for %1.",  // 171
+    u"Choose a language",  // 172
+    u"Free space on the disk of the output folder %1",  // 173
+    u"%1 file",  // 174
+    u"Existing file: %1, changed %2",  // 175
+    u"Song on the iPod: %1, changed %2",  // 176
 };
 
 const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
@@ -348,6 +357,15 @@ const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
     u"Zopra auf den iPod unter %1 kopieren? Eine Kopie, die dort schon liegt, wird ersetzt.",             // 165
     u"Zopra wurde auf den iPod kopiert.",                                                                 // 166
     u"Status: Die Einstellungen konnten nicht gespeichert werden",                                        // 167
+    u"eine Verknüpfung, keine Datei",  // 168
+    u"Der Update-Server ist nicht erreichbar. Bitte später noch einmal versuchen.",  // 169
+    u"Build %1 ist verfügbar; dies ist Build %2.",  // 170
+    u"Für %1 konnte kein Webbrowser geöffnet werden.",  // 171
+    u"Sprache wählen",  // 172
+    u"Freier Platz auf dem Datenträger des Ausgabeordners %1",  // 173
+    u"%1-Datei",  // 174
+    u"Vorhandene Datei: %1, geändert %2",  // 175
+    u"Lied auf dem iPod: %1, geändert %2",  // 176
 };
 
 const std::array<const char16_t*, UiText::kEntryCount> kSpanish = {
@@ -521,6 +539,15 @@ const std::array<const char16_t*, UiText::kEntryCount> kSpanish = {
     u"¿Copiar Zopra al iPod en %1? Una copia que ya esté allí se reemplaza.",                          // 165
     u"Zopra se copió al iPod.",                                                                        // 166
     u"Estado: No se pudo guardar la configuración",                                                    // 167
+    u"un enlace, no un archivo",  // 168
+    u"No se pudo conectar con el servidor de actualizaciones. Vuelva a intentarlo más tarde.",  // 169
+    u"Está disponible la versión %1; esta es la versión %2.",  // 170
+    u"No se pudo abrir un navegador web para %1.",  // 171
+    u"Elija un idioma",  // 172
+    u"Espacio libre en el disco de la carpeta de salida %1",  // 173
+    u"Archivo %1",  // 174
+    u"Archivo existente: %1, modificado %2",  // 175
+    u"Canción del iPod: %1, modificada %2",  // 176
 };
 
 const std::array<const char16_t*, UiText::kEntryCount>* tableFor(const QString& key)

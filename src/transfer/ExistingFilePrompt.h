@@ -1,14 +1,26 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 enum class ExistingFileAnswer { Yes, YesAll, No, NoAll };
+
+// What the question shows of a clash: the file that is there and the song
+// that would replace it. A size of -1 and an invalid time mean unknown.
+struct ExistingFile
+{
+    QString fileName; // the existing file's name with its extension
+    QString path;     // its whole path, with the platform's separators
+    qint64 size = -1;
+    QDateTime modified;
+    qint64 songSize = -1;
+    QDateTime songModified;
+};
 
 // Asks the user what to do with a destination file that already exists.
 class ExistingFilePrompt
 {
 public:
     virtual ~ExistingFilePrompt() = default;
-    // `fileName` is the existing file's name with its extension.
-    virtual ExistingFileAnswer askExisting(const QString& fileName) = 0;
+    virtual ExistingFileAnswer askExisting(const ExistingFile& file) = 0;
 };

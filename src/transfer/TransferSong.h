@@ -11,6 +11,7 @@ struct TransferSong
 {
     QString sourceText;  // IPodDrive and the Source Path, as logged
     QString sourceFile;  // on the file system; empty when refused
+    QString refusal;     // why the source file was refused
     QString destination; // "\" separated
     QString FolderForLog;
     QString CurrentTitle;

@@ -58,7 +58,7 @@ TransferSongCopy::End TransferSongCopy::copy(const TransferSong& song, Pass pass
     if (pass == Pass::First)
         logSteps(song);
     if (song.sourceFile.isEmpty()) {
-        fail(song, systemMessage(std::errc::permission_denied));
+        fail(song, song.refusal);
         return End::Failed;
     }
 

@@ -10,6 +10,9 @@
 #include "transfer/TransferContext.h"
 #include "transfer/TransferSongCopy.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <system_error>
 
 namespace {
@@ -88,6 +91,10 @@ TransferSong TransferSongStep::songOf(const SongRow& row) const
     song.sourceText = m_context.request.IPodDrive + row.SourcePath;
     song.sourceFile =
         row.SourceFile.isEmpty() ? IPodPath::resolve(m_context.request.IPodDrive, row.SourcePath) : row.SourceFile;
+    if (song.sourceFile.isEmpty())
+        song.refusal = IPodPath::passesThroughLink(m_context.request.IPodDrive, row.SourcePath)
+                           ? m_context.uiText[Text::LinkNotFile]
+                           : QString::fromStdString(std::make_error_code(std::errc::permission_denied).message());
     song.label = labelOf(row, m_context.request.IPodDrive);
     return song;
 }
@@ -128,6 +135,29 @@ void TransferSongStep::removeLeftovers(const QString& folder)
         m_context.log(QStringLiteral("Removed leftover = [") + removed + u']');
 }
 
+// The clash as the question shows it; the song's side is read from its file
+// on the iPod, or the list's size when the file cannot be asked.
+ExistingFile TransferSongStep::existingFileOf(const TransferSong& song)
+{
+    ExistingFile file;
+    file.fileName = OutputPath::fileNameOf(song.destination);
+    const QString path = OutputPath::toFileSystemPath(song.destination);
+    file.path = QDir::toNativeSeparators(path);
+    const QFileInfo existing(path);
+    if (existing.exists()) {
+        file.size = existing.size();
+        file.modified = existing.lastModified();
+    }
+    const QFileInfo source(song.sourceFile);
+    if (!song.sourceFile.isEmpty() && source.isFile()) {
+        file.songSize = source.size();
+        file.songModified = source.lastModified();
+    } else {
+        file.songSize = song.bytes;
+    }
+    return file;
+}
+
 void TransferSongStep::settleExisting(TransferSong song)
 {
     if (m_context.hooks.unattendedOptions) {
@@ -146,8 +176,7 @@ void TransferSongStep::settleExisting(TransferSong song)
     }
 
     const ExistingFileAnswer answer =
-        m_context.hooks.prompt ? m_context.hooks.prompt->askExisting(OutputPath::fileNameOf(song.destination))
-                               : ExistingFileAnswer::No;
+        m_context.hooks.prompt ? m_context.hooks.prompt->askExisting(existingFileOf(song)) : ExistingFileAnswer::No;
     switch (answer) {
     case ExistingFileAnswer::Yes:
         copy(song, TransferCopySteps::kAnswerYes);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/SongRow.h"
+#include "transfer/ExistingFilePrompt.h"
 #include "transfer/TransferSong.h"
 
 class TransferContext;
@@ -22,6 +23,7 @@ private:
     TransferSong songOf(const SongRow& row) const;
     bool prepareFolder(const TransferSong& song);
     void removeLeftovers(const QString& folder);
+    static ExistingFile existingFileOf(const TransferSong& song);
     void settleExisting(TransferSong song);
     void copy(TransferSong song, const TransferCopyStep& step);
     void keep(const TransferSong& song);

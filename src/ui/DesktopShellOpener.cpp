@@ -41,11 +41,10 @@ QUrl DesktopShellOpener::urlFor(const QString& target)
     return web.isValid() ? web : QUrl();
 }
 
-void DesktopShellOpener::ShellOpen(const QString& target, const QString&)
+bool DesktopShellOpener::ShellOpen(const QString& target, const QString&)
 {
     // The parameter text of the shell verb has no counterpart here; opening
     // is all that is asked.
     const QUrl url = urlFor(target);
-    if (!url.isEmpty())
-        QDesktopServices::openUrl(url);
+    return !url.isEmpty() && QDesktopServices::openUrl(url);
 }

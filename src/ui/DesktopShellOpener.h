@@ -10,7 +10,7 @@
 class DesktopShellOpener : public ShellOpener
 {
 public:
-    void ShellOpen(const QString& target, const QString& parameters) override;
+    bool ShellOpen(const QString& target, const QString& parameters) override;
 
     // What is opened for `target`; empty when nothing is.
     static QUrl urlFor(const QString& target);

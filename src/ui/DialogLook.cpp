@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QProgressBar>
+#include <QScreen>
 #include <QWidget>
 
 namespace DialogLook {
@@ -45,6 +46,12 @@ QLabel* centredLabel(const QString& name, const QFont& font, QWidget* parent)
     label->setAlignment(Qt::AlignCenter);
     label->setFont(font);
     return label;
+}
+
+void centreOnScreen(QWidget* dialog)
+{
+    if (const QScreen* screen = dialog->screen())
+        dialog->move(dialog->pos() + screen->availableGeometry().center() - dialog->frameGeometry().center());
 }
 
 void makeGreen(QProgressBar* bar)

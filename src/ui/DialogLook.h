@@ -20,5 +20,8 @@ int captionRoom(const QAbstractButton* button);
 QLabel* centredLabel(const QString& name, const QFont& font, QWidget* parent);
 // The green of the progress bars.
 void makeGreen(QProgressBar* bar);
+// Puts a shown dialog, its frame included, in the middle of its screen: for
+// the questions asked before the main window is on screen.
+void centreOnScreen(QWidget* dialog);
 
 } // namespace DialogLook

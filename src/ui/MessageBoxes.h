@@ -10,7 +10,7 @@ class QWidget;
 class MessageBoxes
 {
 public:
-    enum class Icon { None, Information, Critical };
+    enum class Icon { None, Information, Warning, Critical };
 
     virtual ~MessageBoxes() = default;
     virtual void showMessage(QWidget* owner, Icon icon, const QString& title, const QString& text) = 0;

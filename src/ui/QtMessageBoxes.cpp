@@ -7,6 +7,7 @@ namespace {
 QMessageBox::Icon boxIcon(MessageBoxes::Icon icon)
 {
     return icon == MessageBoxes::Icon::Information ? QMessageBox::Information
+           : icon == MessageBoxes::Icon::Warning   ? QMessageBox::Warning
            : icon == MessageBoxes::Icon::Critical  ? QMessageBox::Critical
                                                    : QMessageBox::NoIcon;
 }

@@ -4,9 +4,32 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+#include <functional>
+
 namespace {
 
+// The pictures are drawn on a 16-unit square; each is drawn again at 32 and
+// 64 pixels, so that a screen at scale 2 or 3 gets sharp lines.
 constexpr int kSize = 16;
+constexpr int kPixelSizes[] = {16, 32, 64};
+
+using Drawing = std::function<void(QPainter&)>;
+
+QIcon drawn(const Drawing& draw)
+{
+    QIcon icon;
+    for (int pixels : kPixelSizes) {
+        QPixmap pixmap(pixels, pixels);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(qreal(pixels) / kSize, qreal(pixels) / kSize);
+        draw(painter);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
 
 void drawNote(QPainter& painter, const QColor& colour)
 {
@@ -22,35 +45,16 @@ void drawNote(QPainter& painter, const QColor& colour)
 }
 
 // A rounded tile in the type's colour with a white note on it.
-QIcon tile(const QColor& colour)
+void tile(QPainter& painter, const QColor& colour)
 {
-    QPixmap pixmap(kSize, kSize);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(colour.darker(140));
+    painter.setPen(QPen(colour.darker(140), 1));
     painter.setBrush(colour);
     painter.drawRoundedRect(QRectF(0.5, 0.5, kSize - 1, kSize - 1), 3, 3);
     drawNote(painter, Qt::white);
-    return QIcon(pixmap);
 }
 
-QIcon plainNote()
+void waveform(QPainter& painter)
 {
-    QPixmap pixmap(kSize, kSize);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    drawNote(painter, QColor(60, 60, 60));
-    return QIcon(pixmap);
-}
-
-QIcon waveform()
-{
-    QPixmap pixmap(kSize, kSize);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
     const QColor green(40, 140, 60);
     painter.setPen(green.darker(140));
     painter.setBrush(green);
@@ -61,14 +65,10 @@ QIcon waveform()
         const double x = 3 + i;
         painter.drawLine(QPointF(x, 8 - heights[i] / 2.0), QPointF(x, 8 + heights[i] / 2.0));
     }
-    return QIcon(pixmap);
 }
 
-QIcon filmStrip()
+void filmStrip(QPainter& painter)
 {
-    QPixmap pixmap(kSize, kSize);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(50, 50, 50));
     painter.drawRect(1, 2, 14, 12);
@@ -79,19 +79,18 @@ QIcon filmStrip()
     }
     painter.setBrush(QColor(120, 170, 230));
     painter.drawRect(3, 6, 10, 4);
-    return QIcon(pixmap);
 }
 
 } // namespace
 
 SongIcons::SongIcons()
 {
-    m_icons.insert(Note, plainNote());
-    m_icons.insert(Acc, tile(QColor(220, 120, 30)));
-    m_icons.insert(Mp3, tile(QColor(40, 100, 200)));
-    m_icons.insert(Wav, waveform());
-    m_icons.insert(Mp4, tile(QColor(130, 60, 170)));
-    m_icons.insert(Mov, filmStrip());
+    m_icons.insert(Note, drawn([](QPainter& painter) { drawNote(painter, QColor(60, 60, 60)); }));
+    m_icons.insert(Acc, drawn([](QPainter& painter) { tile(painter, QColor(220, 120, 30)); }));
+    m_icons.insert(Mp3, drawn([](QPainter& painter) { tile(painter, QColor(40, 100, 200)); }));
+    m_icons.insert(Wav, drawn(waveform));
+    m_icons.insert(Mp4, drawn([](QPainter& painter) { tile(painter, QColor(130, 60, 170)); }));
+    m_icons.insert(Mov, drawn(filmStrip));
 }
 
 QIcon SongIcons::icon(int index) const

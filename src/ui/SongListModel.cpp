@@ -149,6 +149,39 @@ QString SongListModel::text(const SongRow& row, int column)
     }
 }
 
+QString SongListModel::typeName(int iconIndex)
+{
+    switch (iconIndex) {
+    case SongIcons::Mp3:
+        return QStringLiteral("MP3");
+    case SongIcons::Wav:
+        return QStringLiteral("WAV");
+    case SongIcons::Acc:
+        return QStringLiteral("ACC");
+    case SongIcons::Mp4:
+        return QStringLiteral("MPEG-4");
+    case SongIcons::Mov:
+        return QStringLiteral("QuickTime");
+    default:
+        return {};
+    }
+}
+
+// The song's description, after the file type on the title, where the
+// picture is.
+QVariant SongListModel::toolTip(const SongRow& row, int column) const
+{
+    QStringList lines;
+    const QString type = typeName(iconIndex(row.SourcePath));
+    if (column == Title && !type.isEmpty() && !m_fileTypeText.isEmpty())
+        lines << m_fileTypeText.arg(type);
+    if (!row.Description.isEmpty())
+        lines << row.Description;
+    if (lines.isEmpty())
+        return {};
+    return lines.join(u'\n');
+}
+
 int SongListModel::iconIndex(const QString& sourcePath)
 {
     const QString extension = sourcePath.right(3).toUpper();
@@ -188,9 +221,7 @@ QVariant SongListModel::data(const QModelIndex& index, int role) const
             return m_icons.icon(iconIndex(row.SourcePath));
         return {};
     case Qt::ToolTipRole:
-        if (!row.Description.isEmpty())
-            return row.Description;
-        return {};
+        return toolTip(row, index.column());
     default:
         return {};
     }

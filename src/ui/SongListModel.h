@@ -35,6 +35,9 @@ public:
     // Headers of columns 0 to 8; the Bytes column keeps its fixed header.
     void setHeaders(const QStringList& headers);
     void setBoldFont(const QFont& font) { m_boldFont = font; }
+    // "%1 file": the title's tooltip names the type that its picture's
+    // colour stands for.
+    void setFileTypeText(const QString& text) { m_fileTypeText = text; }
 
     void setTicked(int row, bool ticked);
     void setTicked(const QList<int>& rows, bool ticked);
@@ -50,16 +53,20 @@ public:
     // The ImageList1 picture of a song, chosen by the last three characters
     // of its path.
     static int iconIndex(const QString& sourcePath);
+    // "MP3", "AAC", ...: the type a picture stands for; empty for the plain note.
+    static QString typeName(int iconIndex);
 
 private:
     // The positions of `rows` in the current sort order; stable for equal values.
     QList<int> sortedOrder(const QList<SongRow>& rows) const;
     void emitRowsChanged(int first, int last);
+    QVariant toolTip(const SongRow& row, int column) const;
 
     const SongIcons& m_icons;
     QList<SongRow> m_rows;
     QStringList m_headers;
     QFont m_boldFont;
+    QString m_fileTypeText;
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
 };

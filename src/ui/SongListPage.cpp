@@ -123,7 +123,8 @@ SongListPage::SongListPage(AppState& state, StatusPanels& statusPanels, QProgres
     // Nothing keeps a dragged order, and a slightly moved click would become a drag.
     m_LV->header()->setSectionsMovable(false);
     m_LV->header()->setSortIndicatorShown(false);
-    m_LV->header()->setStretchLastSection(false);
+    // A wide window gives its room to the last column (the source path).
+    m_LV->header()->setStretchLastSection(true);
     m_LV->installEventFilter(this);
     m_model->setBoldFont(bold);
     new FirstRowsReport(*m_LV->viewport(), *m_model);

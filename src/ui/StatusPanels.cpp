@@ -4,6 +4,7 @@
 #include "settings/UiText.h"
 #include "ui/Twips.h"
 
+#include <QDir>
 #include <QLabel>
 
 namespace {
@@ -79,8 +80,16 @@ QRect StatusPanels::panelRect(int panel) const
     return m_panels[panel - 1]->geometry();
 }
 
+void StatusPanels::setFreeSpaceFolder(const QString& folder)
+{
+    m_freeSpaceFolder = folder;
+    m_panels[3]->setToolTip(folder.isEmpty() ? QString()
+                                             : m_uiText[Text::FreeSpaceTooltip].arg(QDir::toNativeSeparators(folder)));
+}
+
 void StatusPanels::applyLanguage()
 {
+    setFreeSpaceFolder(m_freeSpaceFolder);
     for (int i = 0; i < kPanelCount; ++i) {
         if (m_shown[i].textId >= 0)
             m_panels[i]->setText(m_uiText[m_shown[i].textId] + m_shown[i].rest);

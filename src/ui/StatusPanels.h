@@ -24,6 +24,8 @@ public:
     QRect panelRect(int panel) const;
     // Writes every recognised panel again from the table's current language.
     void applyLanguage();
+    // The free-space panel's tooltip names the folder whose disk it measures.
+    void setFreeSpaceFolder(const QString& folder);
 
 private:
     // What a panel shows in words of the table: an entry and what follows it.
@@ -38,4 +40,5 @@ private:
     const UiText& m_uiText;
     QLabel* m_panels[kPanelCount];
     Shown m_shown[kPanelCount];
+    QString m_freeSpaceFolder;
 };

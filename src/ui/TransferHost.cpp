@@ -138,5 +138,6 @@ void TransferHost::folderBrowsed()
 {
     m_state.FreeSpaceText = DriveFreeSpaceText(m_page->outputFolderText(), m_services.freeSpace, m_state.uiText,
                                                NumberSigns::ofUserLocale());
+    m_window.statusPanels()->setFreeSpaceFolder(m_page->outputFolderText());
     m_window.UpdateSelectionSummary();
 }

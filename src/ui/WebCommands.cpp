@@ -54,9 +54,12 @@ void WebCommands::checkForUpdatesAtStart()
 
 void WebCommands::mnuCheckUpdates_Click()
 {
-    UpdateCheck(m_services.settings, m_services.versions, updatePrompt(), m_services.shell, m_services.links,
-                ZOPRA_BUILD_NUMBER)
-        .runFromMenu();
+    const bool reached = UpdateCheck(m_services.settings, m_services.versions, updatePrompt(), m_services.shell,
+                                     m_services.links, ZOPRA_BUILD_NUMBER)
+                             .runFromMenu();
+    if (!reached)
+        m_services.messages.showMessage(&m_window, MessageBoxes::Icon::Warning, QStringLiteral("Zopra"),
+                                        m_state.uiText[Text::UpdateServerUnreachable]);
 }
 
 void WebCommands::mnuAbout_Click()
@@ -93,5 +96,7 @@ UpdatePrompt& WebCommands::updatePrompt()
 
 void WebCommands::open(const QString& target)
 {
-    m_services.shell.ShellOpen(target, QStringLiteral("1"));
+    if (!m_services.shell.ShellOpen(target, QStringLiteral("1")))
+        m_services.messages.showMessage(&m_window, MessageBoxes::Icon::Warning, QStringLiteral("Zopra"),
+                                        m_state.uiText[Text::BrowserNotOpened].arg(target));
 }

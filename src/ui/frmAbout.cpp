@@ -55,6 +55,9 @@ frmAbout::frmAbout(const UiText& uiText, ShellOpener& shell, QString webSite, co
     auto* done = new QPushButton(uiText[Text::Done], this);
     done->setObjectName(QStringLiteral("XPBDone"));
     done->setAutoDefault(false);
+    // Enter closes the window; the focus starts on Done, not on the link.
+    done->setDefault(true);
+    done->setFocus();
     const int buttonTop = kHeight - kMargin - kButtonHeight;
     DialogLook::place(website, kMargin, buttonTop, 3015, kButtonHeight);
     DialogLook::place(done, kWidth - kMargin - 855, buttonTop, 855, kButtonHeight);
@@ -62,7 +65,7 @@ frmAbout::frmAbout(const UiText& uiText, ShellOpener& shell, QString webSite, co
     connect(website, &QPushButton::clicked, this, [this] { m_shell.ShellOpen(m_webSite, QStringLiteral("1")); });
     connect(done, &QPushButton::clicked, this, &QDialog::accept);
 
-    m_picture = drawPicture(size());
+    m_picture = drawPicture(size(), devicePixelRatioF());
 }
 
 void frmAbout::paintEvent(QPaintEvent*)
@@ -71,9 +74,10 @@ void frmAbout::paintEvent(QPaintEvent*)
     painter.drawPixmap(0, 0, m_picture);
 }
 
-QPixmap frmAbout::drawPicture(QSize size)
+QPixmap frmAbout::drawPicture(QSize size, qreal pixelRatio)
 {
-    QPixmap picture(size);
+    QPixmap picture(size * pixelRatio);
+    picture.setDevicePixelRatio(pixelRatio);
     picture.fill(QColor(240, 240, 224));
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -21,7 +21,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    static QPixmap drawPicture(QSize size);
+    // Drawn for the screen's scale, so that it stays sharp at scale 2.
+    static QPixmap drawPicture(QSize size, qreal pixelRatio);
 
     ShellOpener& m_shell;
     QString m_webSite;

@@ -214,14 +214,14 @@ void frmCopy::showBytes(const TransferBytes& bytes)
     m_details->showBytes(bytes);
 }
 
-void frmCopy::askExisting(const QString& fileName, std::function<void(ExistingFileAnswer)> answer)
+void frmCopy::askExisting(const ExistingFile& file, std::function<void(ExistingFileAnswer)> answer)
 {
     if (m_finishRequested) {
         answer(ExistingFileAnswer::No);
         return;
     }
     m_details->pause();
-    frmCopyError prompt(m_uiText, fileName, this);
+    frmCopyError prompt(m_uiText, file, this);
     m_prompts.runModal(prompt);
     m_details->resume();
     answer(prompt.answer());

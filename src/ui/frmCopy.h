@@ -59,7 +59,7 @@ private:
     void showCurrentFile(const QString& text) override;
     void showBar(qint64 value, qint64 maximum) override;
     void showBytes(const TransferBytes& bytes) override;
-    void askExisting(const QString& fileName, std::function<void(ExistingFileAnswer)> answer) override;
+    void askExisting(const ExistingFile& file, std::function<void(ExistingFileAnswer)> answer) override;
     void showFailure(const QString& message, std::function<void()> seen) override;
     UnattendedOptions unattendedOptions() override;
     void runFinished(const TransferResult& result, const QString& outputFolder) override;

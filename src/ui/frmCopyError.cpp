@@ -1,18 +1,51 @@
 #include "ui/frmCopyError.h"
 
+#include "device/SizeText.h"
 #include "settings/TextId.h"
 #include "settings/UiText.h"
 #include "ui/DialogLook.h"
+#include "ui/Twips.h"
 
 #include <QLabel>
-#include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QStyle>
 
-frmCopyError::frmCopyError(const UiText& uiText, const QString& existingFileName, QWidget* owner) : QDialog(owner)
+#include <algorithm>
+
+namespace {
+
+constexpr int kWidth = 6255;
+constexpr int kTextLeft = 720;
+constexpr int kTextWidth = kWidth - kTextLeft - 120;
+constexpr int kButtonHeight = 300;
+constexpr int kGap = 105;
+
+// "4.77 MB, changed 12/13/26 11:48 AM"; "?" for what cannot be had.
+QString factsLine(const UiText& uiText, int textId, qint64 size, const QDateTime& modified)
+{
+    const QString sizeText =
+        size >= 0 ? FormatByteSize(double(size), NumberSigns::ofUserLocale().decimal) : QStringLiteral("?");
+    const QString timeText =
+        modified.isValid() ? QLocale().toString(modified, QLocale::ShortFormat) : QStringLiteral("?");
+    return uiText[textId].arg(sizeText, timeText);
+}
+
+QLabel* textLabel(const char* name, const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+} // namespace
+
+frmCopyError::frmCopyError(const UiText& uiText, const ExistingFile& file, QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmCopyError"));
-    DialogLook::apply(this, 6255, 1530);
+    DialogLook::apply(this, kWidth, 1530);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(uiText[Text::FileExistsCaption]);
 
@@ -21,15 +54,26 @@ frmCopyError::frmCopyError(const UiText& uiText, const QString& existingFileName
     DialogLook::place(image, 120, 120, 480, 480);
     image->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(image->size()));
 
-    auto* question = new QLabel(uiText[Text::FileExistsQuestion], this);
-    question->setObjectName(QStringLiteral("Label1"));
-    question->setWordWrap(true);
-    DialogLook::place(question, 720, 120, 5415, 495);
+    // The texts stack below each other, each as high as its wrapped lines.
+    const int left = Twips::toPixels(kTextLeft, this);
+    const int width = Twips::toPixels(kTextWidth, this);
+    int top = Twips::toPixels(120, this);
+    const auto stack = [&](QLabel* label) {
+        label->setGeometry(left, top, width, label->heightForWidth(width));
+        top = label->geometry().bottom() + 1 + Twips::toPixels(kGap / 2, this);
+    };
+    stack(textLabel("Label1", uiText[Text::FileExistsQuestion], this));
+    QLabel* path = textLabel("lblPath", file.path, this);
+    path->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    path->setTextFormat(Qt::PlainText);
+    QFont bold = path->font();
+    bold.setBold(true);
+    path->setFont(bold);
+    stack(path);
+    stack(textLabel("lblExisting", factsLine(uiText, Text::ExistingFileFacts, file.size, file.modified), this));
+    stack(textLabel("lblSong", factsLine(uiText, Text::IPodFileFacts, file.songSize, file.songModified), this));
 
-    auto* name = new QLineEdit(existingFileName, this);
-    name->setObjectName(QStringLiteral("txtRename"));
-    DialogLook::place(name, 120, 720, 6015, 255);
-
+    const int buttonTop = std::max(top + Twips::toPixels(kGap, this), Twips::toPixels(1080, this));
     struct Button
     {
         const char* name;
@@ -38,15 +82,23 @@ frmCopyError::frmCopyError(const UiText& uiText, const QString& existingFileName
         int width;
         const char* action;
     };
-    for (const Button& b : {Button{"XPYes", 61, 120, 1455, "yes"}, Button{"XPYesAll", 62, 1680, 1335, "yesall"},
-                            Button{"XPNo", 28, 3120, 1455, "no"}, Button{"XPNoAll", 30, 4680, 1455, "noall"}}) {
+    for (const Button& b :
+         {Button{"XPYes", Text::Yes, 120, 1455, "yes"}, Button{"XPYesAll", Text::YesToAll, 1680, 1335, "yesall"},
+          Button{"XPNo", Text::No, 3120, 1455, "no"}, Button{"XPNoAll", Text::NoToAll, 4680, 1455, "noall"}}) {
         auto* button = new QPushButton(uiText[b.text], this);
         button->setObjectName(QLatin1String(b.name));
         button->setAutoDefault(false);
-        DialogLook::place(button, b.left, 1080, b.width, 300);
+        DialogLook::place(button, b.left, 0, b.width, kButtonHeight);
+        button->move(button->x(), buttonTop);
         const QString action = QLatin1String(b.action);
         connect(button, &QPushButton::clicked, this, [this, action] { answerWith(action); });
+        // Keeping the file is what cannot lose anything: Enter says No.
+        if (action == u"no") {
+            button->setDefault(true);
+            button->setFocus();
+        }
     }
+    setFixedHeight(buttonTop + Twips::toPixels(kButtonHeight + kGap, this));
 }
 
 ExistingFileAnswer frmCopyError::answer() const
@@ -59,6 +111,12 @@ ExistingFileAnswer frmCopyError::answer() const
     if (action == u"noall")
         return ExistingFileAnswer::NoAll;
     return ExistingFileAnswer::No;
+}
+
+void frmCopyError::reject()
+{
+    // Escape (there is no close box) keeps the file, as No does.
+    answerWith(QStringLiteral("no"));
 }
 
 void frmCopyError::answerWith(const QString& action)

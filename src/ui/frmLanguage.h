@@ -6,8 +6,10 @@
 
 class QPushButton;
 
-// The first-run language chooser: three buttons with each language under its
-// own name. Action is "english", "german" or "spanish" after a click, and
+// The first-run language chooser: a one-line question in the three languages
+// over three buttons with each language under its own name. The button of the
+// user's own language (English for any other) is the default, so Enter
+// takes it. Action is "english", "german" or "spanish" after a click, and
 // stays empty when the chooser is closed without a choice.
 class frmLanguage : public QDialog, public LanguagePrompt
 {
@@ -20,6 +22,9 @@ public:
     QString askLanguage() override;
 
     QString Action;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     QPushButton* addButton(const char* objectName, const QString& caption, const QString& key, int topTwips);

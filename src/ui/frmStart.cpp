@@ -127,6 +127,7 @@ void frmStart::buildFrame()
     barFont.setBold(true);
     m_pBar->setFont(barFont);
     m_pBar->setValue(0);
+    m_pBar->hide();
     m_progress = std::make_unique<ProgressBarSink>(*m_pBar);
     m_worker = std::make_unique<IPodWorker>();
     m_loader = new LibraryLoader(m_state, *m_worker, *m_progress, *m_sBar, this);
@@ -223,10 +224,10 @@ void frmStart::Resize()
     update();
 }
 
+// The bar is shown only while a load runs.
 void frmStart::PlaceProgressBar()
 {
     m_pBar->setGeometry(m_sBar->panelRect(5));
-    m_pBar->show();
     m_pBar->raise();
 }
 
@@ -299,13 +300,16 @@ bool frmStart::FindIPod()
         m_hooks.LoadSettings();
     m_state.FreeSpaceText =
         DriveFreeSpaceText(outputFolderText(), m_services.freeSpace, m_state.uiText, NumberSigns::ofUserLocale());
+    m_sBar->setFreeSpaceFolder(outputFolderText());
     return true;
 }
 
 void frmStart::LoadIPodDatabase(std::function<void()> then)
 {
+    m_pBar->show();
     m_loader->loadDatabase(m_databaseFile,
                            [this, then = std::move(then)](const DatabaseReport& report, SongRows& rows) {
+                               m_pBar->hide();
                                m_loadReport = report;
                                // The same words zopra-cli gives on standard error.
                                const QString playCounts = PlayCounts::ignoredLine(report.playCounts);
@@ -335,9 +339,11 @@ void frmStart::readSongs(bool keepDatabaseSongs)
     m_picTab1->clearForUnplug();
     m_sBar->setPanelText(2, songsText(0));
     m_sBar->setPanelText(3, m_state.uiText[Text::SelectedLabel] + QStringLiteral(" 0"));
+    m_pBar->show();
     m_loader->loadFromFiles(
         m_state.IPodDrive, m_services.programFolder,
         [this, keepDatabaseSongs, database](const DatabaseReport&, SongRows& rows) {
+            m_pBar->hide();
             SongsFromFiles counts;
             if (keepDatabaseSongs) {
                 counts = SongsFromFiles::addUnnamed(*database, m_state.library);
@@ -438,6 +444,7 @@ void frmStart::freeSpaceTick()
 {
     m_state.FreeSpaceText =
         DriveFreeSpaceText(outputFolderText(), m_services.freeSpace, m_state.uiText, NumberSigns::ofUserLocale());
+    m_sBar->setFreeSpaceFolder(outputFolderText());
     m_sBar->setPanelText(4, m_state.FreeSpaceText);
 }
 

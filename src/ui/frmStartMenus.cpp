@@ -208,6 +208,7 @@ void frmStart::ApplyLanguage()
                                   .arg(layout.secondTabWidth));
     }
 
+    m_picTab1->model()->setFileTypeText(text[Text::FileOfType]);
     m_picTab1->model()->setHeaders({text[Text::Title], text[Text::Artist], text[Text::Album], text[Text::Genre],
                                     text[Text::Filesize], text[Text::Year], text[Text::Track], text[Text::BitRate],
                                     text[Text::SourcePath]});

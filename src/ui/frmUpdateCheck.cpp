@@ -41,14 +41,18 @@ frmUpdateCheck::frmUpdateCheck(const UiText& uiText, const QString& buildCaption
     m_no->setObjectName(QStringLiteral("cmdNo"));
     m_yes->setAutoDefault(false);
     m_no->setAutoDefault(false);
+    m_yes->setDefault(true);
     connect(m_yes, &QPushButton::clicked, this, [this] { answer(QStringLiteral("yes")); });
     connect(m_no, &QPushButton::clicked, this, [this] { answer(QStringLiteral("no")); });
     prepare(Question::CheckAtStart);
 }
 
-void frmUpdateCheck::prepare(Question question)
+void frmUpdateCheck::prepare(Question question, const QString& lead)
 {
-    m_label->setText(m_uiText[question == Question::CheckAtStart ? 60 : 49]);
+    const QString text =
+        m_uiText[question == Question::CheckAtStart ? Text::UpdateEveryStartQuestion : Text::NewVersionQuestion];
+    m_label->setText(lead.isEmpty() ? text : lead + u'\n' + text);
+    m_yes->setFocus();
 
     // The longer German and Spanish questions would be cut off in the designed
     // height, so the label grows to its text and the buttons move down.
@@ -69,17 +73,24 @@ QString frmUpdateCheck::askCheckAtStart()
     return ask(Question::CheckAtStart);
 }
 
-QString frmUpdateCheck::offerNewBuild()
+QString frmUpdateCheck::offerNewBuild(double latestBuild, int ownBuild)
 {
-    return ask(Question::NewBuild);
+    return ask(Question::NewBuild, m_uiText[Text::NewBuildAvailable].arg(latestBuild).arg(ownBuild));
 }
 
-QString frmUpdateCheck::ask(Question question)
+QString frmUpdateCheck::ask(Question question, const QString& lead)
 {
-    prepare(question);
+    prepare(question, lead);
     // Closing the window answers nothing: an earlier "yes" must not open the
     // download page and end the program when the user only dismissed the offer.
     return exec() == QDialog::Accepted ? Action : QString();
+}
+
+void frmUpdateCheck::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The first-start question comes before the main window is on screen.
+    DialogLook::centreOnScreen(this);
 }
 
 void frmUpdateCheck::answer(const QString& action)

@@ -12,29 +12,34 @@ class UiText;
 // every start, and the offer of a newer build, both answered Yes or No.
 // Caption and buttons keep the language they were built in; the question is
 // written anew for each showing. Action keeps the last answer for the rest of
-// the run; a showing closed without a button answers nothing.
+// the run; a showing closed without a button answers nothing. Yes is the
+// default button, so Enter answers it.
 class frmUpdateCheck : public QDialog, public UpdatePrompt
 {
     Q_OBJECT
 
 public:
     enum class Question {
-        CheckAtStart, // entry 60
-        NewBuild,     // entry 49
+        CheckAtStart,
+        NewBuild,
     };
 
     frmUpdateCheck(const UiText& uiText, const QString& buildCaption, QWidget* parent = nullptr);
 
-    // Writes the question into Label1 and makes room for it.
-    void prepare(Question question);
+    // Writes the question into Label1, after the lead line when there is
+    // one, and makes room for it.
+    void prepare(Question question, const QString& lead = {});
 
     QString askCheckAtStart() override;
-    QString offerNewBuild() override;
+    QString offerNewBuild(double latestBuild, int ownBuild) override;
 
     QString Action;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
-    QString ask(Question question);
+    QString ask(Question question, const QString& lead = {});
     void answer(const QString& action);
 
     const UiText& m_uiText;

@@ -3,10 +3,10 @@
 #include <QString>
 
 // Opens a web address or a file with the program the desktop registers for
-// it. Failures are not reported.
+// it. False when no program took it; a caller that the user asked says so.
 class ShellOpener
 {
 public:
     virtual ~ShellOpener() = default;
-    virtual void ShellOpen(const QString& target, const QString& parameters) = 0;
+    virtual bool ShellOpen(const QString& target, const QString& parameters) = 0;
 };

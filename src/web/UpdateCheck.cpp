@@ -47,21 +47,27 @@ UpdateCheck::Outcome UpdateCheck::runAtStartup()
         else if (isAnswer(action, kNo))
             m_store.setValue(kSectionLower, kChkUpdates, QStringLiteral("2"));
     }
-    if (chkUpdatesEquals(m_store, kSectionLower, 1) && offerIfNewer())
+    if (chkUpdatesEquals(m_store, kSectionLower, 1) && offerIfNewer(m_versions.latestBuild()))
         return Outcome::EndProgram;
     return Outcome::KeepRunning;
 }
 
-void UpdateCheck::runFromMenu()
+bool UpdateCheck::runFromMenu()
 {
-    offerIfNewer();
+    // No build is numbered 0: it is what an unreachable server or a page
+    // without a number gives.
+    const double latest = m_versions.latestBuild();
+    if (!(latest > 0))
+        return false;
+    offerIfNewer(latest);
+    return true;
 }
 
-bool UpdateCheck::offerIfNewer()
+bool UpdateCheck::offerIfNewer(double latestBuild)
 {
-    if (!(m_versions.latestBuild() > m_ownBuild))
+    if (!(latestBuild > m_ownBuild))
         return false;
-    const QString action = m_prompt.offerNewBuild();
+    const QString action = m_prompt.offerNewBuild(latestBuild, m_ownBuild);
     if (isAnswer(action, kYes)) {
         m_store.setValue(kSectionLower, kChkUpdates, QStringLiteral("1"));
         m_shell.ShellOpen(m_links.downloadPage(), QStringLiteral("1"));

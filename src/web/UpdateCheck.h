@@ -23,12 +23,14 @@ public:
 
     // The start-up step of the main window's load.
     Outcome runAtStartup();
-    // mnuCheckUpdates: checks whatever "ChkUpdates" holds; never ends the program.
-    void runFromMenu();
+    // mnuCheckUpdates: checks whatever "ChkUpdates" holds; never ends the
+    // program. False when the version page could not be had, which the
+    // user, who asked, is told.
+    bool runFromMenu();
 
 private:
-    // True when the user accepted the offer.
-    bool offerIfNewer();
+    // True when the user accepted the offer of a build above this one.
+    bool offerIfNewer(double latestBuild);
 
     SettingsStore& m_store;
     VersionSource& m_versions;

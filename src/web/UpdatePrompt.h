@@ -10,6 +10,7 @@ public:
     virtual ~UpdatePrompt() = default;
     // "Would you like to check for updates each time you start Zopra?"
     virtual QString askCheckAtStart() = 0;
-    // "There is a new version available, ..."
-    virtual QString offerNewBuild() = 0;
+    // "There is a new version available, ...", naming the latest build and
+    // this program's own.
+    virtual QString offerNewBuild(double latestBuild, int ownBuild) = 0;
 };

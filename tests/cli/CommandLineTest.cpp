@@ -141,6 +141,27 @@ TEST(CliHelp, TheManualPageDescribesEveryOption)
     }
 }
 
+// The window program has its own page, which describes each of its options.
+TEST(WindowProgramHelp, TheManualPageDescribesEveryOption)
+{
+    QFile page(QStringLiteral(ZOPRA_WINDOW_MAN_PAGE));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << page.fileName().toStdString();
+    const QString text = QString::fromUtf8(page.readAll());
+    EXPECT_TRUE(text.startsWith(QStringLiteral(".TH ZOPRA 1 ")));
+    const ProgramRun run = runProgram(QStringLiteral(ZOPRA_GUI_PATH), {QStringLiteral("--help")});
+    ASSERT_EQ(run.exitCode, 0);
+    const QRegularExpression optionName(QStringLiteral("^  (?:-\\w, )?--([a-z0-9-]+)"),
+                                        QRegularExpression::MultilineOption);
+    qsizetype found = 0;
+    for (const QRegularExpressionMatch& match : optionName.globalMatch(run.out)) {
+        ++found;
+        QString escaped = match.captured(1);
+        escaped.replace(u'-', QStringLiteral("\\-"));
+        EXPECT_TRUE(text.contains(QStringLiteral("\\-\\-") + escaped)) << "--" << match.captured(1).toStdString();
+    }
+    EXPECT_GE(found, 5) << run.out.toStdString(); // help, version, ipod, demo, update-server
+}
+
 struct RefusalCase
 {
     const char* name;

@@ -131,4 +131,42 @@ TEST_F(HostileIPodCopyTest, TheOutputFolderIsUsedAsChosen)
     EXPECT_FALSE(QFileInfo::exists(m_dir.filePath(QStringLiteral("RockPop Live "))));
 }
 
+struct LinkReasonCase
+{
+    const char* language;
+    const char* reason;
+};
+
+class HostileIPodLinkReason : public HostileIPodCopyTest, public ::testing::WithParamInterface<LinkReasonCase>
+{};
+
+// A song whose file is a link leading out of the iPod fails saying so, in
+// the language asked for, not with the platform's "Permission denied".
+TEST_P(HostileIPodLinkReason, ALinkedSongFailsAsALink)
+{
+    if (!QFileInfo(root() + QStringLiteral("/iPod_Control/Music/F00/L.mp3")).isSymLink())
+        GTEST_SKIP() << "this platform makes no symbolic links";
+    QProcess process;
+    process.start(QStringLiteral(ZOPRA_CLI_PATH),
+                  {QStringLiteral("copy"), root(), QStringLiteral("--out"), m_dir.filePath(QStringLiteral("out")),
+                   QStringLiteral("--pattern"), QStringLiteral("%t"), QStringLiteral("--existing"),
+                   QStringLiteral("overwrite"), QStringLiteral("--lang"), QString::fromLatin1(GetParam().language)});
+    process.closeWriteChannel();
+    ASSERT_TRUE(process.waitForFinished(60000));
+    const QString errors = QString::fromUtf8(process.readAllStandardError());
+
+    EXPECT_EQ(process.exitCode(), 1);
+    const qsizetype song = errors.indexOf(QStringLiteral("L.mp3"));
+    ASSERT_GE(song, 0) << errors.toStdString();
+    const qsizetype reason = errors.indexOf(QString::fromUtf8(GetParam().reason), song);
+    EXPECT_GE(reason, 0) << errors.toStdString();
+    EXPECT_LT(errors.mid(song, reason - song).count(u'\n'), 3) << errors.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HostileIPodLinkReason,
+                         ::testing::Values(LinkReasonCase{"english", "a link, not a file"},
+                                           LinkReasonCase{"german", "eine Verknüpfung, keine Datei"},
+                                           LinkReasonCase{"spanish", "un enlace, no un archivo"}),
+                         [](const auto& info) { return std::string(info.param.language); });
+
 } // namespace

@@ -82,6 +82,33 @@ INSTANTIATE_TEST_SUITE_P(
         ResolveCase{"MissingFileBelowAFolderLinkLeadingOut", u"\\iPod_Control\\Music\\F01\\Gone.mp3", nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct LinkCase
+{
+    const char* name;
+    const char16_t* sourcePath;
+    bool throughLink;
+};
+
+class IPodPathLinkCases : public IPodPathResolveTest, public ::testing::WithParamInterface<LinkCase>
+{};
+
+// A refused song says whether a link was the reason.
+TEST_P(IPodPathLinkCases, TellsALinkOnThePath)
+{
+    EXPECT_EQ(IPodPath::passesThroughLink(root(), QString::fromUtf16(GetParam().sourcePath)), GetParam().throughLink);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IPodPathLinkCases,
+    ::testing::Values(LinkCase{"PlainSong", u"\\iPod_Control\\Music\\F00\\A.mp3", false},
+                      LinkCase{"FileLink", u"\\iPod_Control\\Music\\F00\\Out.mp3", true},
+                      LinkCase{"FileLinkInOtherSpelling", u"\\ipod_control\\MUSIC\\f00\\out.MP3", true},
+                      LinkCase{"FolderLink", u"\\iPod_Control\\Music\\F01\\s.txt", true},
+                      LinkCase{"MissingSong", u"\\iPod_Control\\Music\\F00\\Gone.mp3", false},
+                      LinkCase{"DotDotBeforeALink", u"\\iPod_Control\\..\\ipod\\iPod_Control\\Music\\F01\\s.txt",
+                               false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(IPodPathResolveTest, ARootReachedThroughALinkHoldsItsOwnSongs)
 {
     const QString linkedRoot = m_dir.filePath(QStringLiteral("ipodlink"));

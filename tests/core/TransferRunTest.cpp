@@ -259,6 +259,7 @@ struct HostileSourceCase
 {
     const char* name;
     const char16_t* sourcePath;
+    const char* reason;
 };
 
 class HostileSourceTest : public TransferRunTest, public ::testing::WithParamInterface<HostileSourceCase>
@@ -288,17 +289,20 @@ TEST_P(HostileSourceTest, IsRefusedWithTheFailureMessageAndTheRunGoesOn)
         m_messages.failures,
         QStringList({QStringLiteral("Artist - Sneaky [")
                      + QDir::toNativeSeparators(QString(m_box.ipodRoot() + sneaky.SourcePath).replace(u'\\', u'/'))
-                     + QStringLiteral("]\r\nPermission denied\r\nin Zopra.frmCopy.Form_Activate at line 394")}));
+                     + QStringLiteral("]\r\n") + QString::fromUtf8(GetParam().reason)
+                     + QStringLiteral("\r\nin Zopra.frmCopy.Form_Activate at line 394")}));
     EXPECT_EQ(m_box.outputFiles(), QStringList{QStringLiteral("Artist/Album/Fine.mp3")});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HostileSourceTest,
-    ::testing::Values(HostileSourceCase{"ClimbsWithBackslashes", u"\\..\\secret.mp3"},
-                      HostileSourceCase{"ClimbsWithSlashes", u"\\iPod_Control/../../secret.mp3"},
-                      HostileSourceCase{"ClimbsWithBothSeparators", u"\\iPod_Control\\Music/..\\../..\\secret.mp3"},
-                      HostileSourceCase{"DotPart", u"\\iPod_Control\\.\\Music\\F00\\AAAA.mp3"},
-                      HostileSourceCase{"LinkLeadingOut", u"\\iPod_Control\\Music\\F00\\Link.mp3"}),
+    ::testing::Values(HostileSourceCase{"ClimbsWithBackslashes", u"\\..\\secret.mp3", "Permission denied"},
+                      HostileSourceCase{"ClimbsWithSlashes", u"\\iPod_Control/../../secret.mp3", "Permission denied"},
+                      HostileSourceCase{"ClimbsWithBothSeparators", u"\\iPod_Control\\Music/..\\../..\\secret.mp3",
+                                        "Permission denied"},
+                      HostileSourceCase{"DotPart", u"\\iPod_Control\\.\\Music\\F00\\AAAA.mp3", "Permission denied"},
+                      HostileSourceCase{"LinkLeadingOut", u"\\iPod_Control\\Music\\F00\\Link.mp3",
+                                        "a link, not a file"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Opening a named pipe for reading waits for a writer, so the run would hang.

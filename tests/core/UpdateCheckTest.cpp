@@ -118,12 +118,37 @@ TEST_F(UpdateFromMenu, DecliningStoresTwoSoTheNextStartDoesNotCheck)
     EXPECT_EQ(m_versions.fetches, 1);
 }
 
-TEST_F(UpdateFromMenu, SameBuildShowsNothing)
+struct MenuCase
 {
-    m_versions.build = kOwnBuild;
-    m_check.runFromMenu();
-    EXPECT_TRUE(m_prompt.asked.isEmpty());
-    EXPECT_EQ(stored(), kAbsent);
+    const char* name;
+    double latest;
+    bool reached;
+    QList<double> offered;
+};
+
+class UpdateFromMenuCases : public UpdateCheckFixture, public ::testing::TestWithParam<MenuCase>
+{};
+
+// The user asked, so a server that gives no build is reported to the
+// caller, and an offer names the build it offers.
+TEST_P(UpdateFromMenuCases, SaysWhetherTheServerAnsweredAndNamesTheOffer)
+{
+    m_versions.build = GetParam().latest;
+    m_prompt.offerAnswer = QStringLiteral("no");
+
+    EXPECT_EQ(m_check.runFromMenu(), GetParam().reached);
+
+    EXPECT_EQ(m_prompt.offeredBuilds, GetParam().offered);
+    if (!GetParam().offered.isEmpty())
+        EXPECT_EQ(m_prompt.offeredOwnBuild, kOwnBuild);
+    EXPECT_EQ(stored(), GetParam().offered.isEmpty() ? kAbsent : QStringLiteral("2"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, UpdateFromMenuCases,
+                         ::testing::Values(MenuCase{"Unreachable", 0, false, {}},
+                                           MenuCase{"SameBuild", kOwnBuild, true, {}},
+                                           MenuCase{"OlderBuild", kOwnBuild - 1, true, {}},
+                                           MenuCase{"NewerBuild", kOwnBuild + 3, true, {kOwnBuild + 3}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -12,13 +12,15 @@ class ScriptedExistingFilePrompt : public ExistingFilePrompt
 public:
     explicit ScriptedExistingFilePrompt(QList<ExistingFileAnswer> answers = {}) : m_answers(std::move(answers)) {}
 
-    ExistingFileAnswer askExisting(const QString& fileName) override
+    ExistingFileAnswer askExisting(const ExistingFile& file) override
     {
-        asked.append(fileName);
+        asked.append(file.fileName);
+        files.append(file);
         return m_answers.isEmpty() ? ExistingFileAnswer::No : m_answers.takeFirst();
     }
 
     QStringList asked;
+    QList<ExistingFile> files;
 
 private:
     QList<ExistingFileAnswer> m_answers;

@@ -2,6 +2,7 @@
 
 #include "web/UpdatePrompt.h"
 
+#include <QList>
 #include <QStringList>
 
 // Answers the update questions with fixed texts and records which were asked.
@@ -13,13 +14,17 @@ public:
         asked << QStringLiteral("checkAtStart");
         return checkAtStartAnswer;
     }
-    QString offerNewBuild() override
+    QString offerNewBuild(double latestBuild, int ownBuild) override
     {
         asked << QStringLiteral("offer");
+        offeredBuilds << latestBuild;
+        offeredOwnBuild = ownBuild;
         return offerAnswer;
     }
 
     QString checkAtStartAnswer;
     QString offerAnswer;
     QStringList asked;
+    QList<double> offeredBuilds;
+    int offeredOwnBuild = 0;
 };

@@ -559,4 +559,49 @@ TEST_F(AssembledWindow, StartCopyRefusesAnOutputFolderOnTheIPodAndAnEmptyPattern
     EXPECT_EQ(QDir(m_root).entryList(QDir::Files), QStringList());
 }
 
+// The user asked for the check, so a server that gives no build is said;
+// a newer build is offered by its number.
+TEST_F(AssembledWindow, CheckForUpdatesSaysWhenTheServerCannotBeReached)
+{
+    start();
+    m_messages.shown.clear();
+    m_versions.build = 0;
+    trigger("mnuCheckUpdates");
+    ASSERT_EQ(m_messages.shown.size(), 1);
+    EXPECT_EQ(m_messages.shown[0].text,
+              QStringLiteral("The update server could not be reached. Please try again later."));
+    EXPECT_TRUE(m_updates.asked.isEmpty());
+
+    m_messages.shown.clear();
+    m_versions.build = ZOPRA_BUILD_NUMBER + 1;
+    trigger("mnuCheckUpdates");
+    EXPECT_TRUE(m_messages.shown.isEmpty());
+    EXPECT_EQ(m_updates.offeredBuilds, QList<double>{ZOPRA_BUILD_NUMBER + 1});
+}
+
+TEST_F(AssembledWindow, AWebLinkThatNoBrowserOpensIsSaid)
+{
+    start();
+    m_shell.opens = false;
+    const struct
+    {
+        const char* action;
+        QString target;
+    } links[] = {{"mnuZopraLink", m_links.webSite()},
+                 {"mnuVerlino", m_links.partnerSite()},
+                 {"mnudonate", m_links.donationPage()}};
+    for (const auto& link : links) {
+        SCOPED_TRACE(link.action);
+        m_messages.shown.clear();
+        trigger(link.action);
+        ASSERT_EQ(m_messages.shown.size(), 1);
+        EXPECT_EQ(m_messages.shown[0].text, QStringLiteral("No web browser could be opened for ") + link.target + u'.');
+    }
+
+    m_shell.opens = true;
+    m_messages.shown.clear();
+    trigger("mnuZopraLink");
+    EXPECT_TRUE(m_messages.shown.isEmpty());
+}
+
 } // namespace

@@ -2,11 +2,15 @@
 
 #include "ui/Twips.h"
 
+#include <QDir>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTreeView>
 
 namespace {
 
@@ -58,6 +62,35 @@ TEST_F(MainWindowSizeTest, TheContentFollowsALargerWindow)
     // The bar is placed on the next turn of its timer; the test gives it.
     ASSERT_TRUE(QMetaObject::invokeMethod(timer("tmrProgBarRedraw"), "timeout"));
     EXPECT_EQ(m_window->pBar()->geometry(), m_window->statusPanels()->panelRect(5));
+}
+
+// A larger window gives its room to the list's last column, not to an
+// empty strip beside it.
+TEST_F(MainWindowSizeTest, TheLastColumnTakesTheRoomOfALargerWindow)
+{
+    startLoaded();
+    QTreeView* list = page()->LV();
+    m_window->resize(m_window->size() + QSize(600, 0));
+    QApplication::processEvents();
+
+    const QHeaderView* header = list->header();
+    EXPECT_TRUE(header->stretchLastSection());
+    EXPECT_EQ(header->sectionPosition(header->count() - 1) + header->sectionSize(header->count() - 1),
+              list->viewport()->width());
+}
+
+// The load bar stands over its panel while songs are read and goes once the
+// list is there; the free-space panel says which disk it measures.
+TEST_F(MainWindowSizeTest, TheLoadBarGoesWhenTheLoadIsDone)
+{
+    m_state.OutputFolder = drive(QStringLiteral("music"));
+    startLoaded();
+
+    EXPECT_FALSE(m_window->pBar()->isVisible());
+    const QLabel* freeSpace = m_window->statusPanels()->findChild<QLabel*>(QStringLiteral("sBarPanel4"));
+    ASSERT_NE(freeSpace, nullptr);
+    EXPECT_EQ(freeSpace->toolTip(), QStringLiteral("Free space on the disk of the output folder ")
+                                        + QDir::toNativeSeparators(m_state.OutputFolder));
 }
 
 TEST_F(MainWindowSizeTest, SizeAndPlaceComeBackAtTheNextStart)

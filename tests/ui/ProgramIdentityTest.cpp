@@ -39,7 +39,7 @@ TEST_F(ProgramIdentityTest, TheMainWindowAndEveryDialogCarryTheIcon)
     uiText.SetLanguage(QStringLiteral("german"));
     std::vector<std::unique_ptr<QWidget>> dialogs;
     dialogs.push_back(std::make_unique<frmAbout>(m_state.uiText, m_shell, m_links.webSite(), m_state.BuildCaption));
-    dialogs.push_back(std::make_unique<frmCopyError>(uiText, QStringLiteral("song.mp3")));
+    dialogs.push_back(std::make_unique<frmCopyError>(uiText, ExistingFile{QStringLiteral("song.mp3")}));
     dialogs.push_back(std::make_unique<frmLanguage>(m_state.BuildCaption));
     dialogs.push_back(std::make_unique<frmNoiPod>(uiText, m_shell, m_links.helpPage()));
     dialogs.push_back(std::make_unique<frmUpdateCheck>(uiText, m_state.BuildCaption));

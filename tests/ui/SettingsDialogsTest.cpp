@@ -2,13 +2,16 @@
 #include "ui/frmLanguage.h"
 #include "ui/frmUpdateCheck.h"
 
+#include "PinnedLocale.h"
 #include "QtPrinters.h"
 #include "RecordingShellOpener.h"
 #include "settings/TextId.h"
 #include "settings/UiText.h"
 
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -69,7 +72,6 @@ TEST(LanguageChooserWindow, ClosingLeavesActionEmpty)
 {
     frmLanguage chooser(kBuildCaption);
     chooser.show();
-    EXPECT_EQ(chooser.windowTitle(), kBuildCaption);
     expectWindowLook(&chooser);
 
     chooser.close();
@@ -77,6 +79,69 @@ TEST(LanguageChooserWindow, ClosingLeavesActionEmpty)
     EXPECT_FALSE(chooser.isVisible());
     EXPECT_EQ(chooser.Action, QString());
 }
+
+// Before any language is chosen the chooser asks in all three, on one line,
+// and stands in the middle of the screen without a maximise button.
+TEST(LanguageChooserWindow, AsksInEveryLanguageInTheMiddleOfTheScreen)
+{
+    QWidget hiddenOwner;
+    frmLanguage chooser(kBuildCaption, &hiddenOwner);
+    chooser.show();
+
+    EXPECT_EQ(chooser.windowTitle(), kBuildCaption + QStringLiteral(" - Language / Sprache / Idioma"));
+    const QLabel* question = chooser.findChild<QLabel*>(QStringLiteral("lblQuestion"));
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->text(), QStringLiteral("Choose a language / Sprache wählen / Elija un idioma"));
+    EXPECT_FALSE(question->wordWrap());
+    EXPECT_GE(question->width(), question->sizeHint().width());
+    expectInside(question, &chooser);
+    for (const QPushButton* button : chooser.findChildren<QPushButton*>()) {
+        expectInside(button, &chooser);
+        EXPECT_GT(button->y(), question->geometry().bottom());
+    }
+    EXPECT_FALSE(chooser.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(chooser.minimumSize(), chooser.maximumSize());
+    const QPoint screenCentre = chooser.screen()->availableGeometry().center();
+    EXPECT_LE((chooser.frameGeometry().center() - screenCentre).manhattanLength(), 2);
+}
+
+struct OwnLanguageCase
+{
+    const char* name;
+    QLocale::Language language;
+    const char* defaultButton;
+    const char* action;
+};
+
+class LanguageChooserDefault : public ::testing::TestWithParam<OwnLanguageCase>
+{
+protected:
+    void TearDown() override { pinTestLocale(); }
+};
+
+// Enter takes the user's own language, so the first start needs no mouse.
+TEST_P(LanguageChooserDefault, EnterTakesTheOwnLanguage)
+{
+    QLocale::setDefault(QLocale(GetParam().language));
+    frmLanguage chooser(kBuildCaption);
+    chooser.show();
+    QWidget* focus = chooser.focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->objectName(), QString::fromLatin1(GetParam().defaultButton));
+    EXPECT_TRUE(chooser.findChild<QPushButton*>(QString::fromLatin1(GetParam().defaultButton))->isDefault());
+
+    QTest::keyClick(focus, Qt::Key_Return);
+
+    EXPECT_FALSE(chooser.isVisible());
+    EXPECT_EQ(chooser.Action, QString::fromLatin1(GetParam().action));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, LanguageChooserDefault,
+                         ::testing::Values(OwnLanguageCase{"English", QLocale::English, "XPBEng", "english"},
+                                           OwnLanguageCase{"German", QLocale::German, "XPBGER", "german"},
+                                           OwnLanguageCase{"Spanish", QLocale::Spanish, "XPBSPA", "spanish"},
+                                           OwnLanguageCase{"French", QLocale::French, "XPBEng", "english"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class UpdateQuestion : public ::testing::TestWithParam<const char*>
 {
@@ -150,11 +215,55 @@ TEST_P(UpdateQuestion, ClosingTheOfferAnswersNothingAfterAnEarlierYes)
     ASSERT_EQ(window.Action, QStringLiteral("yes"));
 
     QTimer::singleShot(0, &window, [&window] { window.close(); });
-    EXPECT_EQ(window.offerNewBuild(), QString());
+    EXPECT_EQ(window.offerNewBuild(43, 42), QString());
     EXPECT_EQ(window.Action, QStringLiteral("yes"));
 
     QTimer::singleShot(0, &window, [&] { QTest::mouseClick(button(window, "cmdNo"), Qt::LeftButton); });
-    EXPECT_EQ(window.offerNewBuild(), QStringLiteral("no"));
+    EXPECT_EQ(window.offerNewBuild(43, 42), QStringLiteral("no"));
+}
+
+TEST_P(UpdateQuestion, TheOfferNamesTheNewBuildAndThisOne)
+{
+    frmUpdateCheck window(m_text, kBuildCaption);
+    QString shown;
+    QTimer::singleShot(0, &window, [&] {
+        shown = window.findChild<QLabel*>(QStringLiteral("Label1"))->text();
+        window.close();
+    });
+    window.offerNewBuild(57, 42);
+
+    EXPECT_EQ(shown, m_text[Text::NewBuildAvailable].arg(57).arg(42) + u'\n' + m_text[Text::NewVersionQuestion]);
+    EXPECT_TRUE(shown.contains(QStringLiteral("57")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("42")));
+}
+
+// Asked at the first start, when its owner, the main window, is not on
+// screen yet.
+TEST_P(UpdateQuestion, StandsInTheMiddleOfTheScreen)
+{
+    QWidget hiddenOwner;
+    frmUpdateCheck window(m_text, kBuildCaption, &hiddenOwner);
+    window.show();
+    const QPoint screenCentre = window.screen()->availableGeometry().center();
+    EXPECT_LE((window.frameGeometry().center() - screenCentre).manhattanLength(), 2);
+}
+
+TEST_P(UpdateQuestion, EnterAnswersYes)
+{
+    frmUpdateCheck window(m_text, kBuildCaption);
+    for (const auto question : {frmUpdateCheck::Question::CheckAtStart, frmUpdateCheck::Question::NewBuild}) {
+        window.Action.clear();
+        window.prepare(question);
+        window.show();
+        QWidget* focus = window.focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_EQ(focus, button(window, "cmdYes"));
+
+        QTest::keyClick(focus, Qt::Key_Return);
+
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_EQ(window.Action, QStringLiteral("yes"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, UpdateQuestion, ::testing::Values("english", "german", "spanish"));
@@ -223,6 +332,19 @@ TEST_F(AboutWindow, DoneCloses)
         expectInside(button(name), &m_about);
 
     QTest::mouseClick(button("XPBDone"), Qt::LeftButton);
+
+    EXPECT_FALSE(m_about.isVisible());
+    EXPECT_TRUE(m_shell.targets.isEmpty());
+}
+
+TEST_F(AboutWindow, EnterClosesWithoutVisitingTheSite)
+{
+    m_about.show();
+    QWidget* focus = m_about.focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus, button("XPBDone"));
+
+    QTest::keyClick(focus, Qt::Key_Return);
 
     EXPECT_FALSE(m_about.isVisible());
     EXPECT_TRUE(m_shell.targets.isEmpty());

@@ -5,6 +5,8 @@
 
 #include <QAbstractItemModelTester>
 #include <QFont>
+#include <QIcon>
+#include <QPixmap>
 
 #include <gtest/gtest.h>
 
@@ -243,6 +245,46 @@ TEST_F(SongListModelTest, TheTooltipIsTheDescriptionWhenThereIsOne)
     EXPECT_FALSE(m_model.index(1, SongListModel::Title).data(Qt::ToolTipRole).isValid());
 }
 
+struct TypeTipCase
+{
+    const char* name;
+    const char* path;
+    const char* description;
+    const char* titleTip; // nullptr: none
+};
+
+class SongTypeTipTest : public SongListModelTest, public ::testing::WithParamInterface<TypeTipCase>
+{};
+
+// The picture's colour stands for the file's type, which the title's tooltip
+// names; the other columns keep the description alone.
+TEST_P(SongTypeTipTest, TheTitleNamesTheFileType)
+{
+    m_model.setFileTypeText(QStringLiteral("%1 file"));
+    SongRow song = row(QStringLiteral("a"), {});
+    song.SourcePath = QString::fromUtf8(GetParam().path);
+    song.Description = QString::fromUtf8(GetParam().description);
+    m_model.setRows({song});
+
+    const QVariant tip = m_model.index(0, SongListModel::Title).data(Qt::ToolTipRole);
+    if (GetParam().titleTip)
+        EXPECT_EQ(tip.toString(), QString::fromUtf8(GetParam().titleTip));
+    else
+        EXPECT_FALSE(tip.isValid()) << tip.toString().toStdString();
+    const QVariant otherTip = m_model.index(0, SongListModel::Artist).data(Qt::ToolTipRole);
+    EXPECT_EQ(otherTip.toString(), song.Description);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, SongTypeTipTest,
+                         ::testing::Values(TypeTipCase{"Mp3", "\\a\\b.mp3", "", "MP3 file"},
+                                           TypeTipCase{"Wav", "\\a\\b.WAV", "", "WAV file"},
+                                           TypeTipCase{"Mpeg4", "\\a\\b.m4a", "", "MPEG-4 file"},
+                                           TypeTipCase{"QuickTime", "\\a\\b.mov", "", "QuickTime file"},
+                                           TypeTipCase{"WithDescription", "\\a\\b.mp3", "Live", "MP3 file\nLive"},
+                                           TypeTipCase{"UnknownTypeWithDescription", "\\a\\b.ogg", "Live", "Live"},
+                                           TypeTipCase{"UnknownTypeAlone", "\\a\\b.ogg", "", nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct IconCase
 {
     const char* path;
@@ -272,6 +314,20 @@ TEST(SongIconsTest, EveryIndexHasAPictureAndUnknownOnesGetTheNote)
         EXPECT_FALSE(icons.icon(index).isNull()) << index;
     EXPECT_EQ(icons.icon(7).cacheKey(), icons.icon(SongIcons::Note).cacheKey());
     EXPECT_NE(icons.icon(SongIcons::Mp3).cacheKey(), icons.icon(SongIcons::Note).cacheKey());
+}
+
+// Each picture is drawn at 16, 32 and 64 pixels, so a screen at scale 2
+// gets one drawn for it rather than a 16-pixel one blown up.
+TEST(SongIconsTest, EveryPictureIsDrawnForLargerScales)
+{
+    const SongIcons icons;
+    for (int index :
+         {SongIcons::Note, SongIcons::Acc, SongIcons::Mp3, SongIcons::Wav, SongIcons::Mp4, SongIcons::Mov}) {
+        const QIcon icon = icons.icon(index);
+        EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {64, 64}})) << index;
+        const QPixmap sharp = icon.pixmap(QSize(16, 16), 2.0);
+        EXPECT_EQ(sharp.size(), QSize(32, 32)) << index;
+    }
 }
 
 } // namespace

@@ -111,7 +111,7 @@ protected:
         m_dialogs.handle = [&](QDialog& dialog) {
             auto* prompt = qobject_cast<frmCopyError*>(&dialog);
             ASSERT_NE(prompt, nullptr);
-            m_prompts.append(prompt->findChild<QLineEdit*>(QStringLiteral("txtRename"))->text());
+            m_prompts.append(prompt->findChild<QLabel*>(QStringLiteral("lblPath"))->text());
             m_promptTitle = prompt->windowTitle();
             if (onPrompt)
                 onPrompt(*qobject_cast<frmCopy*>(prompt->parentWidget()));

@@ -44,14 +44,14 @@ void TerminalTransferHost::showBytes(const TransferBytes& bytes)
 }
 
 // Answers: y(es), a(ll) for Yes to All, n(o), N or none for No to All.
-ExistingFileAnswer TerminalTransferHost::askExisting(const QString& fileName)
+ExistingFileAnswer TerminalTransferHost::askExisting(const ExistingFile& file)
 {
     std::unique_lock lock(m_mutex);
     // The user's time is not the iPod's.
     m_stall.pause();
     clearProgress();
     for (;;) {
-        m_err << m_uiText[Text::FileExistsQuestion] << "\n  " << PrintableText::of(fileName) << "\n  [y] "
+        m_err << m_uiText[Text::FileExistsQuestion] << "\n  " << PrintableText::of(file.fileName) << "\n  [y] "
               << m_uiText[Text::Yes] << "  [a] " << m_uiText[Text::YesToAll] << "  [n] " << m_uiText[Text::No]
               << "  [N] " << m_uiText[Text::NoToAll] << ": " << Qt::flush;
         lock.unlock();

@@ -30,7 +30,7 @@ public:
     void showBar(qint64, qint64) override {}
     void showBytes(const TransferBytes& bytes) override;
 
-    ExistingFileAnswer askExisting(const QString& fileName) override;
+    ExistingFileAnswer askExisting(const ExistingFile& file) override;
 
     void showFailure(const QString& message) override;
     void showNotice(const QString& text) override;

@@ -112,12 +112,10 @@ void TransferJob::showBytes(const TransferBytes& bytes)
     toView([bytes](TransferView& view) { view.showBytes(bytes); });
 }
 
-ExistingFileAnswer TransferJob::askExisting(const QString& fileName)
+ExistingFileAnswer TransferJob::askExisting(const ExistingFile& file)
 {
     return ask<ExistingFileAnswer>(
-        [this, fileName](std::function<void(ExistingFileAnswer)> answer) {
-            m_view->askExisting(fileName, std::move(answer));
-        },
+        [this, file](std::function<void(ExistingFileAnswer)> answer) { m_view->askExisting(file, std::move(answer)); },
         ExistingFileAnswer::No);
 }
 

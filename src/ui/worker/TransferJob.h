@@ -30,7 +30,7 @@ public:
     virtual void showCurrentFile(const QString& text) = 0;
     virtual void showBar(qint64 value, qint64 maximum) = 0;
     virtual void showBytes(const TransferBytes& bytes) = 0;
-    virtual void askExisting(const QString& fileName, std::function<void(ExistingFileAnswer)> answer) = 0;
+    virtual void askExisting(const ExistingFile& file, std::function<void(ExistingFileAnswer)> answer) = 0;
     virtual void showFailure(const QString& message, std::function<void()> seen) = 0;
     virtual UnattendedOptions unattendedOptions() = 0;
     virtual void runFinished(const TransferResult& result, const QString& outputFolder) = 0;
@@ -76,7 +76,7 @@ private:
     void showCurrentFile(const QString& text) override;
     void showBar(qint64 value, qint64 maximum) override;
     void showBytes(const TransferBytes& bytes) override;
-    ExistingFileAnswer askExisting(const QString& fileName) override;
+    ExistingFileAnswer askExisting(const ExistingFile& file) override;
     void showFailure(const QString& message) override;
     void showNotice(const QString& text) override;
 
