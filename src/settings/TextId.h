@@ -146,5 +146,7 @@ enum : int {
     SongsFromBoth = 164,
     ZopraCopyQuestion = 165,
     ZopraCopyDone = 166,
+    OpenIPodFolder = 167,
+    NoIPodInFolder = 168,
 };
 } // namespace Text

@@ -174,6 +174,8 @@ const std::array<const char16_t*, UiText::kEntryCount> kEnglish = {
     u"%1 songs were read from the database and %2 more from their files.",                      // 164
     u"Copy Zopra onto the iPod at %1? A copy already there is replaced.",                       // 165
     u"Zopra was copied onto the iPod.",                                                         // 166
+    u"Open iPod Folder…",                                                                       // 167
+    u"No iPod's files in this folder (iPod_Control with a database or music): %1",              // 168
 };
 
 const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
@@ -346,6 +348,8 @@ const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
     u"%1 Lieder wurden aus der Datenbank gelesen und %2 weitere aus ihren Dateien.",                      // 164
     u"Zopra auf den iPod unter %1 kopieren? Eine Kopie, die dort schon liegt, wird ersetzt.",             // 165
     u"Zopra wurde auf den iPod kopiert.",                                                                 // 166
+    u"iPod-Ordner öffnen…",                                                                               // 167
+    u"Keine iPod-Dateien in diesem Ordner (iPod_Control mit Datenbank oder Musik): %1",                   // 168
 };
 
 const std::array<const char16_t*, UiText::kEntryCount> kSpanish = {
@@ -518,6 +522,8 @@ const std::array<const char16_t*, UiText::kEntryCount> kSpanish = {
     u"Se leyeron %1 canciones de la base de datos y %2 más de sus archivos.",                          // 164
     u"¿Copiar Zopra al iPod en %1? Una copia que ya esté allí se reemplaza.",                          // 165
     u"Zopra se copió al iPod.",                                                                        // 166
+    u"Abrir carpeta de iPod…",                                                                         // 167
+    u"Sin archivos de iPod en esta carpeta (iPod_Control con base de datos o música): %1",             // 168
 };
 
 const std::array<const char16_t*, UiText::kEntryCount>* tableFor(const QString& key)

@@ -10,7 +10,7 @@
 class UiText
 {
 public:
-    static constexpr int kEntryCount = 167;
+    static constexpr int kEntryCount = 169;
 
     // Called as the last step of a successful SetLanguage (the language menu's
     // check marks follow it).

@@ -1,6 +1,7 @@
 #pragma once
 
 class DriveList;
+class FolderChooser;
 class FreeSpaceService;
 class LinkTargets;
 class MessageBoxes;
@@ -9,8 +10,8 @@ class SettingsStore;
 class ShellOpener;
 
 // What the main window is given to work with. With no prompt given, the
-// window asks through its own frmNoiPod; with no message boxes, through
-// its own.
+// window asks through its own frmNoiPod; with no message boxes or folder
+// browser, through its own.
 struct MainWindowServices
 {
     const DriveList& driveList;
@@ -20,4 +21,5 @@ struct MainWindowServices
     const LinkTargets& links;
     NoIPodPrompt* noIPodPrompt = nullptr;
     MessageBoxes* messages = nullptr;
+    FolderChooser* folders = nullptr; // Open iPod Folder
 };

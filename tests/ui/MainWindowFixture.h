@@ -13,6 +13,7 @@
 #include "QtPrinters.h"
 #include "RecordingMessageBoxes.h"
 #include "RecordingShellOpener.h"
+#include "ScriptedFolderChooser.h"
 #include "ScriptedNoIPodPrompt.h"
 #include "TestIPod.h"
 
@@ -48,8 +49,8 @@ protected:
 
     void start()
     {
-        m_window = std::make_unique<frmStart>(
-            m_state, MainWindowServices{m_drives, m_settings, m_shell, m_freeSpace, m_links, &m_prompt, &m_messages});
+        m_window = std::make_unique<frmStart>(m_state, MainWindowServices{m_drives, m_settings, m_shell, m_freeSpace,
+                                                                          m_links, &m_prompt, &m_messages, &m_folders});
         m_window->setHooks(m_hooks);
         m_window->Load();
         m_window->show();
@@ -85,6 +86,7 @@ protected:
     LinkTargets m_links;
     ScriptedNoIPodPrompt m_prompt;
     RecordingMessageBoxes m_messages;
+    ScriptedFolderChooser m_folders;
     MainWindowHooks m_hooks;
     std::unique_ptr<frmStart> m_window;
 };
