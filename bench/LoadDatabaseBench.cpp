@@ -4,6 +4,7 @@
 #include "library/mdliTunesDBLoad.h"
 #include "settings/UiText.h"
 
+#include "CpuClock.h"
 #include "LargeDatabase.h"
 
 #include <QDir>
@@ -28,20 +29,18 @@ namespace {
 
 constexpr int kTracks = 100000;
 
-const QString& databasePath()
+// The database of `tracks` songs, written once into the user's cache folder.
+QString databasePath(int tracks = kTracks)
 {
-    static const QString path = [] {
-        QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-        if (folder.isEmpty())
-            folder = QDir::tempPath();
-        QDir().mkpath(folder);
-        const QString file = QDir(folder).filePath(QStringLiteral("zopra-bench-%1-tracks.itdb").arg(kTracks));
-        if (!LargeDatabase::ensure(file, kTracks))
-            qFatal("cannot write %s", qPrintable(file));
-        malloc_trim(0);
-        return file;
-    }();
-    return path;
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    QDir().mkpath(folder);
+    const QString file = QDir(folder).filePath(QStringLiteral("zopra-bench-%1-tracks.itdb").arg(tracks));
+    if (!LargeDatabase::ensure(file, tracks))
+        qFatal("cannot write %s", qPrintable(file));
+    malloc_trim(0);
+    return file;
 }
 
 const UiText& english()
@@ -82,7 +81,7 @@ void setFileCounters(benchmark::State& state, const Library& library)
 
 void BM_LoadDatabase(benchmark::State& state)
 {
-    const QString& path = databasePath();
+    const QString path = databasePath();
     for (auto _ : state) {
         Library library;
         benchmark::DoNotOptimize(mdliTunesDBLoad::LoadDatabase(path, library, english()));
@@ -96,7 +95,7 @@ BENCHMARK(BM_LoadDatabase)->Unit(benchmark::kMillisecond)->Iterations(1)->Repeti
 
 void BM_LoadDatabaseNoOpHandOver(benchmark::State& state)
 {
-    const QString& path = databasePath();
+    const QString path = databasePath();
     int calls = 0;
     const YieldFn noOp = [&calls] { ++calls; };
     for (auto _ : state) {
@@ -117,7 +116,7 @@ BENCHMARK(BM_LoadDatabaseNoOpHandOver)
 // The hand-over as the window passes it: rate-limited to every 10 ms.
 void BM_LoadDatabaseRateLimitedHandOver(benchmark::State& state)
 {
-    const QString& path = databasePath();
+    const QString path = databasePath();
     int calls = 0;
     RateLimitedYield limited([&calls] { ++calls; });
     const YieldFn handOver = limited.asFunction();
@@ -154,7 +153,7 @@ BENCHMARK(BM_MasterPlaylistThroughIndex)->Unit(benchmark::kMillisecond);
 // Peak and remaining resident memory of a load, against the file's size.
 void BM_LoadDatabaseMemory(benchmark::State& state)
 {
-    const QString& path = databasePath();
+    const QString path = databasePath();
     const double fileKb = static_cast<double>(QFileInfo(path).size()) / 1024.0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -180,90 +179,106 @@ void BM_LoadDatabaseMemory(benchmark::State& state)
 BENCHMARK(BM_LoadDatabaseMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The load against one plain read of the same file in windows of the size
-// the reader uses, in the same run; loadPerRead is the figure to watch.
+// the reader uses, in the same run, in wall and in CPU time; loadPerRead
+// (CPU) is the figure to watch, loadPerReadWall says how far a busy
+// machine's waits for a core moved it.
 double medianOf(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
 }
 
-double plainReadMs(const QString& path)
+struct Times
 {
-    QElapsedTimer clock;
-    clock.start();
+    std::vector<double> wall;
+    std::vector<double> cpu;
+
+    void add(const CpuClock& clock)
+    {
+        wall.push_back(clock.wallMs());
+        cpu.push_back(clock.cpuMs());
+    }
+};
+
+void plainRead(const QString& path, Times& times)
+{
+    const CpuClock clock;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return -1;
+        qFatal("cannot read %s", qPrintable(path));
     QByteArray window(DatabaseBytes::kWindowSize, Qt::Uninitialized);
     qint64 total = 0;
     for (qint64 got = 0; (got = file.read(window.data(), window.size())) > 0;)
         total += got;
     benchmark::DoNotOptimize(total);
-    return clock.nsecsElapsed() / 1e6;
+    times.add(clock);
 }
 
 void BM_LoadDatabaseAgainstPlainRead(benchmark::State& state)
 {
-    const QString& path = databasePath();
-    std::vector<double> reads;
-    std::vector<double> loads;
+    const QString path = databasePath();
+    Times reads;
+    Times loads;
     for (auto _ : state) {
         for (int run = 0; run < 9; ++run) {
-            reads.push_back(plainReadMs(path));
-            QElapsedTimer clock;
-            clock.start();
+            plainRead(path, reads);
             Library library;
+            const CpuClock clock;
             benchmark::DoNotOptimize(mdliTunesDBLoad::LoadDatabase(path, library, english()));
-            loads.push_back(clock.nsecsElapsed() / 1e6);
+            loads.add(clock);
         }
     }
-    state.counters["readMs"] = medianOf(reads);
-    state.counters["loadMs"] = medianOf(loads);
-    state.counters["loadPerRead"] = medianOf(loads) / medianOf(reads);
+    state.counters["readMs"] = medianOf(reads.wall);
+    state.counters["loadMs"] = medianOf(loads.wall);
+    state.counters["readCpuMs"] = medianOf(reads.cpu);
+    state.counters["loadCpuMs"] = medianOf(loads.cpu);
+    state.counters["loadPerRead"] = medianOf(loads.cpu) / medianOf(reads.cpu);
+    state.counters["loadPerReadWall"] = medianOf(loads.wall) / medianOf(reads.wall);
 }
 BENCHMARK(BM_LoadDatabaseAgainstPlainRead)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Whole processes, side by side on the same file: zopra-cli playlists (which
-// builds no song records) and zopra-cli songs (every song, printed) against
-// the peer library's parse. Skipped where the peer is not built.
-double processMs(const QString& program, const QStringList& args)
+// builds no song records) against the peer library's parse of 100,000 songs,
+// and zopra-cli songs (every song, printed) against the peer's parse that
+// prints one line per song, on 50,000. The processes are timed in wall and
+// in CPU time (the ratios are of CPU time). Skipped where the peer is not built.
+bool runProcess(const QString& program, const QStringList& args, Times& times)
 {
     QProcess process;
     process.setStandardOutputFile(QProcess::nullDevice());
-    QElapsedTimer clock;
-    clock.start();
+    const CpuClock clock(CpuClock::Of::Children);
     process.start(program, args);
     if (!process.waitForFinished(120000) || process.exitCode() != 0)
-        return -1;
-    return clock.nsecsElapsed() / 1e6;
+        return false;
+    times.add(clock);
+    return true;
+}
+
+void setProcessCounters(benchmark::State& state, const char* name, const Times& times)
+{
+    state.counters[std::string(name) + "Ms"] = medianOf(times.wall);
+    state.counters[std::string(name) + "CpuMs"] = medianOf(times.cpu);
 }
 
 void BM_CliPlaylistsAgainstPeerParse(benchmark::State& state)
 {
 #ifdef ZOPRA_GPOD_PARSE_PATH
-    const QString& path = databasePath();
+    const QString path = databasePath();
     const QString cli = QStringLiteral(ZOPRA_CLI_PATH);
-    std::vector<double> playlists;
-    std::vector<double> songs;
-    std::vector<double> peer;
+    Times playlists;
+    Times peer;
     for (auto _ : state) {
         for (int run = 0; run < 5; ++run) {
-            playlists.push_back(processMs(cli, {QStringLiteral("playlists"), path}));
-            songs.push_back(processMs(cli, {QStringLiteral("songs"), path}));
-            peer.push_back(processMs(QStringLiteral(ZOPRA_GPOD_PARSE_PATH), {path}));
+            if (!runProcess(cli, {QStringLiteral("playlists"), path}, playlists)
+                || !runProcess(QStringLiteral(ZOPRA_GPOD_PARSE_PATH), {path}, peer)) {
+                state.SkipWithError("a process failed");
+                return;
+            }
         }
     }
-    for (const auto* times : {&playlists, &songs, &peer}) {
-        if (*std::min_element(times->begin(), times->end()) < 0) {
-            state.SkipWithError("a process failed");
-            return;
-        }
-    }
-    state.counters["cliMs"] = medianOf(playlists);
-    state.counters["songsMs"] = medianOf(songs);
-    state.counters["peerMs"] = medianOf(peer);
-    state.counters["cliPerPeer"] = medianOf(playlists) / medianOf(peer);
-    state.counters["songsPerPeer"] = medianOf(songs) / medianOf(peer);
+    setProcessCounters(state, "cli", playlists);
+    setProcessCounters(state, "peer", peer);
+    state.counters["cliPerPeer"] = medianOf(playlists.cpu) / medianOf(peer.cpu);
 #else
     for (auto _ : state) {
     }
@@ -271,5 +286,33 @@ void BM_CliPlaylistsAgainstPeerParse(benchmark::State& state)
 #endif
 }
 BENCHMARK(BM_CliPlaylistsAgainstPeerParse)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_CliSongsAgainstPeerPrint(benchmark::State& state)
+{
+#ifdef ZOPRA_GPOD_PARSE_PATH
+    const QString path = databasePath(50000);
+    const QString cli = QStringLiteral(ZOPRA_CLI_PATH);
+    Times songs;
+    Times peer;
+    for (auto _ : state) {
+        for (int run = 0; run < 5; ++run) {
+            if (!runProcess(cli, {QStringLiteral("songs"), path}, songs)
+                || !runProcess(QStringLiteral(ZOPRA_GPOD_PARSE_PATH), {QStringLiteral("--print-tracks"), path}, peer)) {
+                state.SkipWithError("a process failed");
+                return;
+            }
+        }
+    }
+    setProcessCounters(state, "songs", songs);
+    setProcessCounters(state, "peer", peer);
+    state.counters["songsPerPeer"] = medianOf(songs.cpu) / medianOf(peer.cpu);
+    state.counters["songsPerPeerWall"] = medianOf(songs.wall) / medianOf(peer.wall);
+#else
+    for (auto _ : state) {
+    }
+    state.SkipWithError("libgpod-dev is not installed: no peer to compare with (scripts/setup installs it)");
+#endif
+}
+BENCHMARK(BM_CliSongsAgainstPeerPrint)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

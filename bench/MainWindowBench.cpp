@@ -12,17 +12,23 @@
 #include "TestIPod.h"
 
 #include "BenchApplication.h"
+#include "CpuClock.h"
+
 #include <QAction>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -125,6 +131,16 @@ void BM_FirstWindowListed(benchmark::State& state)
 }
 BENCHMARK(BM_FirstWindowListed)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The longest time the window's event loop went without turning: in wall
+// time, and in the CPU time of the window's thread over that same stretch,
+// which says how much of it was work rather than a wait for a core on a busy
+// machine.
+struct LongestGap
+{
+    double wallMs = 0;
+    double cpuMs = 0;
+};
+
 // The longest time the window's event loop went without turning, from the
 // window on screen until the master playlist of 100,000 songs is listed:
 // the load runs on the worker, the fill on the window's thread.
@@ -132,30 +148,113 @@ void BM_EventLoopGapsDuringLoadAndFill(benchmark::State& state)
 {
     largeIPod();
     ensureApplication();
-    double longest = 0;
+    LongestGap longest;
     for (auto _ : state) {
-        QElapsedTimer sinceLast;
+        CpuClock sinceLast;
         bool started = false;
+        const auto turn = [&] {
+            // The first turn comes once the window is built and shown.
+            if (started && sinceLast.wallMs() > longest.wallMs)
+                longest = {sinceLast.wallMs(), sinceLast.cpuMs()};
+            started = true;
+            sinceLast = CpuClock();
+        };
         QTimer tick;
         tick.setInterval(0);
-        QObject::connect(&tick, &QTimer::timeout, [&] {
-            // The first turn comes once the window is built and shown.
-            if (started)
-                longest = std::max(longest, sinceLast.nsecsElapsed() / 1e6);
-            started = true;
-            sinceLast.restart();
-        });
+        QObject::connect(&tick, &QTimer::timeout, turn);
         tick.start();
         LoadedWindow loaded;
-        longest = std::max(longest, sinceLast.nsecsElapsed() / 1e6);
+        turn();
         state.PauseTiming();
         tick.stop();
         loaded.window->close();
         state.ResumeTiming();
     }
-    state.counters["longest_gap_ms"] = longest;
+    state.counters["longest_gap_ms"] = longest.wallMs;
+    state.counters["its_cpu_ms"] = longest.cpuMs;
 }
 BENCHMARK(BM_EventLoopGapsDuringLoadAndFill)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The longest gap while `act`, posted to the event loop, ran and until
+// `done()` held.
+LongestGap gapsDuring(const std::function<void()>& act, const std::function<bool()>& done)
+{
+    LongestGap longest;
+    CpuClock sinceLast;
+    QEventLoop loop;
+    QTimer tick;
+    tick.setInterval(0);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        if (sinceLast.wallMs() > longest.wallMs)
+            longest = {sinceLast.wallMs(), sinceLast.cpuMs()};
+        sinceLast = CpuClock();
+        if (done())
+            loop.quit();
+    });
+    tick.start();
+    QTimer::singleShot(0, act);
+    loop.exec();
+    return longest;
+}
+
+void setGapCounters(benchmark::State& state, const std::vector<LongestGap>& gaps)
+{
+    LongestGap longest;
+    for (const LongestGap& gap : gaps) {
+        if (gap.wallMs > longest.wallMs)
+            longest = gap;
+    }
+    state.counters["longest_gap_ms"] = longest.wallMs;
+    state.counters["its_cpu_ms"] = longest.cpuMs;
+}
+
+// A click on a column's header over 100,000 rows, each column in turn, as
+// the header sends it: the sort's longest gap.
+void BM_EventLoopGapsDuringSort(benchmark::State& state)
+{
+    SongListPage* page = shared().window->songListPage();
+    std::vector<LongestGap> gaps;
+    for (auto _ : state) {
+        for (int column : {SongListModel::Title, SongListModel::Artist, SongListModel::Album, SongListModel::Year}) {
+            bool sorted = false;
+            gaps.push_back(gapsDuring(
+                [&] {
+                    emit page->LV()->header()->sectionClicked(column);
+                    sorted = true;
+                },
+                [&] { return sorted && page->model()->sortColumn() == column; }));
+        }
+    }
+    setGapCounters(state, gaps);
+}
+BENCHMARK(BM_EventLoopGapsDuringSort)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The first keystroke of a search after a load, which also prepares every
+// song's search text, then one that narrows it, and the box emptied again
+// (the whole list back).
+void BM_EventLoopGapsDuringSearch(benchmark::State& state)
+{
+    SongListPage* page = shared().window->songListPage();
+    QLineEdit* search = page->XPSearch();
+    std::vector<LongestGap> gaps;
+    for (auto _ : state) {
+        state.PauseTiming();
+        page->libraryChanged();
+        page->FillSongList(0);
+        state.ResumeTiming();
+        for (const QString& text : {QStringLiteral("a"), QStringLiteral("artist 9"), QString()}) {
+            bool typed = false;
+            gaps.push_back(gapsDuring(
+                [&] {
+                    search->setText(text);
+                    typed = true;
+                },
+                [&] { return typed; }));
+        }
+    }
+    setGapCounters(state, gaps);
+}
+BENCHMARK(BM_EventLoopGapsDuringSearch)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_FillSongListMaster(benchmark::State& state)
 {

@@ -5,7 +5,10 @@
 
 #include <algorithm>
 
-QtDriveList::QtDriveList(QStringList explicitRoots) : m_explicitRoots(std::move(explicitRoots)) {}
+QtDriveList::QtDriveList(QStringList explicitRoots, QStringList fallbackRoots)
+    : m_explicitRoots(std::move(explicitRoots))
+    , m_fallbackRoots(std::move(fallbackRoots))
+{}
 
 QString QtDriveList::driveRoot(const QString& path)
 {
@@ -30,5 +33,7 @@ QStringList QtDriveList::drives() const
     std::sort(mounted.begin(), mounted.end());
     for (const QString& root : std::as_const(mounted))
         result.append(driveRoot(root));
+    for (const QString& root : m_fallbackRoots)
+        result.append(driveRoot(QDir(root).absolutePath()));
     return result;
 }

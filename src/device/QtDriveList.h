@@ -3,11 +3,12 @@
 #include "device/DriveList.h"
 
 // The roots given on the command line first, in the order given, then the
-// mounted volumes that are valid and ready, sorted by their root paths.
+// mounted volumes that are valid and ready, sorted by their root paths, then
+// the fallback roots (the demo iPod), so that an attached iPod wins over them.
 class QtDriveList : public DriveList
 {
 public:
-    explicit QtDriveList(QStringList explicitRoots = {});
+    explicit QtDriveList(QStringList explicitRoots = {}, QStringList fallbackRoots = {});
 
     QStringList drives() const override;
 
@@ -16,4 +17,5 @@ public:
 
 private:
     QStringList m_explicitRoots;
+    QStringList m_fallbackRoots;
 };

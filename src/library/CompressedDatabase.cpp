@@ -2,8 +2,6 @@
 
 #include "library/DatabaseBytes.h"
 
-#include <QtEndian>
-
 #include <zlib.h>
 
 #include <algorithm>
@@ -64,20 +62,6 @@ Inflated inflate(DatabaseBytes& database, qint64 headerLength, const YieldFn& yi
     inflated.complete = status == Z_STREAM_END;
     inflateEnd(&stream);
     return inflated;
-}
-
-QByteArray compress(QByteArrayView plainDatabase, qint64 headerLength)
-{
-    const QByteArrayView body = plainDatabase.sliced(headerLength);
-    uLongf bound = compressBound(static_cast<uLong>(body.size()));
-    QByteArray packed(bound, Qt::Uninitialized);
-    compress2(reinterpret_cast<Bytef*>(packed.data()), &bound, reinterpret_cast<const Bytef*>(body.data()),
-              static_cast<uLong>(body.size()), Z_BEST_SPEED);
-    packed.resize(static_cast<qsizetype>(bound));
-    QByteArray result = plainDatabase.first(headerLength).toByteArray() + packed;
-    if (headerLength >= 12)
-        qToLittleEndian<qint32>(static_cast<qint32>(result.size()), result.data() + 8);
-    return result;
 }
 
 } // namespace CompressedDatabase

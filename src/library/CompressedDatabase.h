@@ -31,8 +31,4 @@ struct Inflated
 // damaged or cut-off stream gives what could be inflated before the damage.
 Inflated inflate(DatabaseBytes& database, qint64 headerLength, const YieldFn& yield = {});
 
-// The compressed form of a plain database whose first record has a header
-// of `headerLength` bytes; the header's total length becomes the file size.
-QByteArray compress(QByteArrayView plainDatabase, qint64 headerLength);
-
 } // namespace CompressedDatabase

@@ -12,8 +12,13 @@ enum Encoding { Utf16, Utf8 };
 // and every unit or sequence that is no character made U+FFFD.
 QString decode(const uchar* bytes, qint64 length, Encoding encoding);
 
-// As decode, and the right single quotation mark becomes "'": song texts
-// are shown and used in file names with a plain apostrophe.
+// As decode, the right single quotation mark made "'" (song texts are shown
+// and used in file names with a plain apostrophe) and blanks at both ends
+// taken off.
 QString songText(const uchar* bytes, qint64 length, Encoding encoding);
+
+// A song's path as the database stores it (":iPod_Control:Music:F00:A.mp3"):
+// as songText, untrimmed, with ":" made "\", the separator the paths use.
+QString songPath(const uchar* bytes, qint64 length, Encoding encoding);
 
 } // namespace DatabaseText

@@ -34,9 +34,9 @@ constexpr qint64 kSongCost = sizeof(SongRecord) + 3 * kNumberTextCost;
 constexpr qint64 kPlaylistCost = sizeof(clsPlayList);
 constexpr qint64 kEntryCost = sizeof(QString) + kNumberTextCost;
 constexpr qint64 kTextCost = 48;
-// A number text is shared while its cache has room: a damaged file of
-// distinct numbers must not grow the cache without bound.
-constexpr qsizetype kMaxNumberTexts = 4096;
+// The song table's room is made present this many songs at a time (about
+// 1.5 MB), ahead of the songs written into it.
+constexpr qsizetype kSongsPerPrefault = 4096;
 
 // A field that would lie past the bytes at hand reads as 0.
 qint32 field(const uchar* record, qint64 available, qint64 offset)
@@ -195,13 +195,14 @@ bool DatabaseWalk::readTrack(const uchar* record, qint64 available, qint64 heade
         m_unkeptTrackIds.append(field(record, available, 16));
         return true;
     }
-    m_library.SongTable.append(SongRecord{});
-    SongRecord& song = m_library.SongTable.last();
+    if (m_library.SongTable.size() % kSongsPerPrefault == 0)
+        LargePages::prefaultNext(m_library.SongTable, kSongsPerPrefault);
+    SongRecord& song = m_library.SongTable.emplaceBack();
     song.TrackId = field(record, available, 16);
     song.FileSize = field(record, available, 36);
-    song.Track = numberText(m_trackTexts, field(record, available, 44), SongNumberText::track);
-    song.Year = numberText(m_yearTexts, field(record, available, 52), SongNumberText::year);
-    song.BitRate = numberText(m_bitRateTexts, field(record, available, 56), SongNumberText::bitRate);
+    song.Track = m_trackTexts.get(field(record, available, 44));
+    song.Year = m_yearTexts.get(field(record, available, 52));
+    song.BitRate = m_bitRateTexts.get(field(record, available, 56));
     // Older devices write shorter track headers; what lies past the header
     // belongs to the first string record, not to the track.
     const qint64 own = std::min(available, headerLength);
@@ -219,17 +220,6 @@ bool DatabaseWalk::readTrack(const uchar* record, qint64 available, qint64 heade
     if (headerLength >= kArtworkLinkHeader)
         song.ArtworkLink = static_cast<quint32>(field(record, own, 352));
     return true;
-}
-
-QString DatabaseWalk::numberText(QHash<qint32, QString>& cache, qint32 number, QString (*make)(qint64))
-{
-    const auto it = cache.constFind(number);
-    if (it != cache.constEnd())
-        return it.value();
-    QString text = make(number);
-    if (cache.size() < kMaxNumberTexts)
-        cache.insert(number, text);
-    return text;
 }
 
 void DatabaseWalk::reserveSongs(const uchar* record, qint64 available, qint64 remaining)
@@ -302,10 +292,9 @@ bool DatabaseWalk::readString(const uchar* record, qint64 length)
                            : type == 22 ? m_creditTexts[encoding][1]
                                         : m_repeatedTexts[encoding][type - 3];
         bool affordable = true;
-        const QString shared = cache.get(text, textLength, [&] {
+        const QString& shared = cache.get(text, textLength, [&] {
             affordable = charge(textCost(textLength) + kTextCost + textLength);
-            return affordable && m_keepSongs ? trimBlanks(DatabaseText::songText(text, textLength, encoding))
-                                             : QString();
+            return affordable && m_keepSongs ? DatabaseText::songText(text, textLength, encoding) : QString();
         });
         if (!affordable)
             return false;
@@ -326,13 +315,13 @@ bool DatabaseWalk::readString(const uchar* record, qint64 length)
     SongRecord& song = m_library.SongTable[m_currentSong];
     switch (type) {
     case 1:
-        song.Title = trimBlanks(DatabaseText::songText(text, textLength, encoding));
+        song.Title = DatabaseText::songText(text, textLength, encoding);
         break;
     case 2:
-        song.SourcePath = DatabaseText::songText(text, textLength, encoding).replace(u':', u'\\');
+        song.SourcePath = DatabaseText::songPath(text, textLength, encoding);
         break;
     default:
-        song.Description = trimBlanks(DatabaseText::songText(text, textLength, encoding));
+        song.Description = DatabaseText::songText(text, textLength, encoding);
         break;
     }
     return true;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "library/Library.h"
+#include "library/NumberTextCache.h"
+#include "library/SongNumberText.h"
 #include "library/TextCache.h"
 #include "library/YieldFn.h"
-
-#include <QHash>
 
 #include <QtGlobal>
 
@@ -55,7 +55,6 @@ private:
     void reserveSongs(const uchar* record, qint64 available, qint64 remaining);
     void reserveEntries(const uchar* record, qint64 available);
     bool charge(qint64 bytes);
-    static QString numberText(QHash<qint32, QString>& cache, qint32 number, QString (*make)(qint64));
 
     Library& m_library;
     const UiText& m_uiText;
@@ -81,7 +80,7 @@ private:
     // separate per encoding since equal bytes mean different texts.
     TextCache m_repeatedTexts[2][3]; // [UTF-16, UTF-8][album, artist, genre]
     TextCache m_creditTexts[2][2];   // [UTF-16, UTF-8][composer, album artist]
-    QHash<qint32, QString> m_trackTexts;
-    QHash<qint32, QString> m_yearTexts;
-    QHash<qint32, QString> m_bitRateTexts;
+    NumberTextCache m_trackTexts{SongNumberText::track};
+    NumberTextCache m_yearTexts{SongNumberText::year};
+    NumberTextCache m_bitRateTexts{SongNumberText::bitRate};
 };

@@ -1,7 +1,5 @@
 #include "library/ITunesDbWriter.h"
 
-#include "library/CompressedDatabase.h"
-
 #include <QSet>
 
 using namespace ITunesDbRecords;
@@ -30,11 +28,6 @@ DbRecord ITunesDbWriter::tree(const Database& database)
 QByteArray ITunesDbWriter::write(const Database& database, QList<qsizetype>* recordOffsets)
 {
     return tree(database).serialize(recordOffsets);
-}
-
-QByteArray ITunesDbWriter::writeCompressed(const Database& database)
-{
-    return CompressedDatabase::compress(write(database), database.mhbdHeaderLength);
 }
 
 ITunesDbWriter::Text ITunesDbWriter::text(qint32 type, const QString& value)

@@ -62,9 +62,6 @@ public:
     // every record in file order.
     static QByteArray write(const Database& database, QList<qsizetype>* recordOffsets = nullptr);
 
-    // The compressed form (iTunesCDB).
-    static QByteArray writeCompressed(const Database& database);
-
     // A song text record for every non-empty text.
     static Text text(qint32 type, const QString& value);
 

@@ -4,6 +4,7 @@
 #include "library/RegularFile.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
@@ -58,7 +59,19 @@ void mergeEntry(const char* entry, qint64 length, SongRecord& song)
 QString fileBeside(const QString& databasePath)
 {
     const QDir folder = QFileInfo(databasePath).absoluteDir();
-    const QStringList found = folder.entryList({QStringLiteral("Play Counts")}, QDir::Files | QDir::Hidden);
+    const QString name = QStringLiteral("Play Counts");
+    if (QFileInfo(folder.filePath(name)).isFile())
+        return folder.filePath(name);
+    // Another spelling of the name: compared here rather than through a
+    // name filter, which would build a pattern on every load.
+    QStringList found;
+    QDirIterator entries(folder.path(), QDir::Files | QDir::Hidden);
+    while (entries.hasNext()) {
+        entries.next();
+        if (entries.fileName().compare(name, Qt::CaseInsensitive) == 0)
+            found.append(entries.fileName());
+    }
+    found.sort();
     return found.isEmpty() ? QString() : folder.filePath(found.first());
 }
 

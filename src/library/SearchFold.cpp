@@ -28,3 +28,18 @@ QString searchFold(const QString& text)
     }
     return folded.toCaseFolded();
 }
+
+void appendSearchFold(QString& out, const QString& text)
+{
+    if (!isAscii(text)) {
+        out.append(searchFold(text));
+        return;
+    }
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    char16_t* to = reinterpret_cast<char16_t*>(out.data()) + start;
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        *to++ = unit >= u'A' && unit <= u'Z' ? unit + (u'a' - u'A') : unit;
+    }
+}

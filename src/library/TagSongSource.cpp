@@ -1,11 +1,11 @@
 #include "library/TagSongSource.h"
 
 #include "device/IPodPath.h"
+#include "library/CheckedTagStream.h"
 #include "library/MasterPlaylistName.h"
 #include "library/ProgressSink.h"
 #include "library/RegularFile.h"
 #include "library/SongNumberText.h"
-#include "library/TagFileRef.h"
 #include "library/TrimBlanks.h"
 #include "library/UndecodableNames.h"
 #include "library/ValidText.h"
@@ -15,6 +15,8 @@
 #include <QDirIterator>
 #include <QFileInfo>
 
+#include <fileref.h>
+#include <tag.h>
 #include <tpropertymap.h>
 
 #include <algorithm>
@@ -118,14 +120,19 @@ std::optional<TagSongSource::LeftOutFile> unreadable(const FoundFile& file)
     return std::nullopt;
 }
 
-// The song of one file; false when TagLib does not open it as audio.
-bool readSong(const FoundFile& file, SongRecord& song)
+// The song of one file; else why the file is none: TagLib does not open it
+// as audio, or a read failed on the way.
+std::optional<TagSongSource::LeftOutReason> readSong(const FoundFile& file, SongRecord& song)
 {
-    const TagLib::FileRef ref = TagFileRef::open(file.path);
+    using Reason = TagSongSource::LeftOutReason;
+    CheckedTagStream stream(file.path);
+    const TagLib::FileRef ref(&stream, true, TagLib::AudioProperties::Average);
+    if (stream.readFailed())
+        return Reason::ReadError;
     // TagLib gives a file named .mp3 properties even when it finds no frame
     // in it; a sample rate shows that audio was found.
     if (ref.isNull() || !ref.file()->isValid() || !ref.audioProperties() || ref.audioProperties()->sampleRate() <= 0)
-        return false;
+        return Reason::NotAudio;
     const TagLib::AudioProperties* audio = ref.audioProperties();
     if (const TagLib::Tag* tag = ref.tag()) {
         song.Title = songText(tag->title());
@@ -148,7 +155,7 @@ bool readSong(const FoundFile& file, SongRecord& song)
     // so the copy takes the file from SourceFile.
     song.SourcePath = u'\\' + QString::fromUtf8(file.relative).replace(u'/', u'\\');
     song.SourceFile = file.path;
-    return true;
+    return std::nullopt;
 }
 
 } // namespace
@@ -199,12 +206,14 @@ QList<TagSongSource::LeftOutFile> TagSongSource::load(const QString& iPodRoot, L
         SongRecord song;
         if (const auto refused = unreadable(files[i])) {
             leftOut.append(*refused);
-        } else if (readSong(files[i], song)) {
+        } else if (const auto reason = readSong(files[i], song)) {
+            leftOut.append(
+                {QDir::toNativeSeparators(files[i].path), *reason,
+                 *reason == LeftOutReason::ReadError ? QStringLiteral("while reading its tags") : QString()});
+        } else {
             song.TrackId = static_cast<qint32>(library.SongTable.size() + 1);
             master.Songs.AddNumber(song.TrackId);
             library.SongTable.append(std::move(song));
-        } else {
-            leftOut.append({QDir::toNativeSeparators(files[i].path), LeftOutReason::NotAudio, {}});
         }
         if (progress)
             progress->setValue(i + 1);

@@ -3,6 +3,7 @@
 #include "ui/SongIcons.h"
 
 #include <QCollator>
+#include <QHash>
 
 #include <algorithm>
 #include <numeric>
@@ -61,13 +62,45 @@ QCollator textCollator()
     return collator;
 }
 
-std::vector<QCollatorSortKey> textKeys(const QCollator& collator, const QList<SongRow>& rows, int column)
+// Each row's place in the collation order of the column's texts, as a
+// number: texts that compare equal share it. A text that repeats (an artist,
+// an album, a genre) is one text shared by its rows, so it gets its sort key
+// once, found by its characters' address and length without hashing them; the rows are
+// then sorted by numbers, which keeps a click on a header over 100,000 rows
+// short. Equal texts held apart get one key each and the same number.
+QList<int> textRanks(const QCollator& collator, const QList<SongRow>& rows, int column)
 {
+    QHash<std::pair<const QChar*, qsizetype>, int> idOf;
+    QStringList distinct;
+    QList<int> rowIds;
+    rowIds.reserve(rows.size());
+    for (const SongRow& row : rows) {
+        const QString text = SongListModel::text(row, column);
+        const std::pair<const QChar*, qsizetype> where{text.constData(), text.size()};
+        auto it = idOf.constFind(where);
+        if (it == idOf.constEnd()) {
+            it = idOf.insert(where, static_cast<int>(distinct.size()));
+            distinct.append(text);
+        }
+        rowIds.append(it.value());
+    }
     std::vector<QCollatorSortKey> keys;
-    keys.reserve(rows.size());
-    for (const SongRow& row : rows)
-        keys.push_back(collator.sortKey(SongListModel::text(row, column)));
-    return keys;
+    keys.reserve(distinct.size());
+    for (const QString& text : std::as_const(distinct))
+        keys.push_back(collator.sortKey(text));
+    std::vector<int> byKey(distinct.size());
+    std::iota(byKey.begin(), byKey.end(), 0);
+    std::sort(byKey.begin(), byKey.end(), [&keys](int a, int b) { return keys[a].compare(keys[b]) < 0; });
+    std::vector<int> rankOf(distinct.size());
+    int rank = 0;
+    for (size_t i = 0; i < byKey.size(); ++i) {
+        if (i > 0 && keys[byKey[i - 1]].compare(keys[byKey[i]]) != 0)
+            ++rank;
+        rankOf[byKey[i]] = rank;
+    }
+    for (int& id : rowIds)
+        id = rankOf[id];
+    return rowIds;
 }
 
 } // namespace
@@ -209,14 +242,14 @@ QList<int> SongListModel::sortedOrder(const QList<SongRow>& rows) const
         return order;
     }
     const QCollator collator = textCollator();
-    const std::vector<QCollatorSortKey> keys = textKeys(collator, rows, m_sortColumn);
+    const QList<int> ranks = textRanks(collator, rows, m_sortColumn);
     // Within one artist the songs stay in album, disc and track order, within
     // one album in disc and track order, whichever way the column is sorted.
     const bool byAlbumToo = m_sortColumn == Artist;
     const bool byTrackToo = m_sortColumn == Artist || m_sortColumn == Album;
-    std::vector<QCollatorSortKey> albumKeys;
+    QList<int> albumRanks;
     if (byAlbumToo)
-        albumKeys = textKeys(collator, rows, Album);
+        albumRanks = textRanks(collator, rows, Album);
     QList<std::pair<qint64, qint64>> trackKeys;
     if (byTrackToo) {
         trackKeys.reserve(rows.size());
@@ -224,14 +257,10 @@ QList<int> SongListModel::sortedOrder(const QList<SongRow>& rows) const
             trackKeys.append({row.Disc.toLongLong(), numberKey(row, Track)});
     }
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        const int primary = keys[a].compare(keys[b]);
-        if (primary != 0)
-            return descending ? primary > 0 : primary < 0;
-        if (byAlbumToo) {
-            const int album = albumKeys[a].compare(albumKeys[b]);
-            if (album != 0)
-                return album < 0;
-        }
+        if (ranks[a] != ranks[b])
+            return descending ? ranks[a] > ranks[b] : ranks[a] < ranks[b];
+        if (byAlbumToo && albumRanks[a] != albumRanks[b])
+            return albumRanks[a] < albumRanks[b];
         return byTrackToo && trackKeys.at(a) < trackKeys.at(b);
     });
     return order;

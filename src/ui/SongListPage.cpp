@@ -8,6 +8,7 @@
 #include "library/SongRows.h"
 #include "settings/AppState.h"
 #include "settings/TextId.h"
+#include "ui/FirstRowsReport.h"
 #include "ui/ProgressBarSink.h"
 #include "ui/SongIcons.h"
 #include "ui/SongListModel.h"
@@ -36,13 +37,23 @@ constexpr int kLabel3Width = 765;
 constexpr int kPlaylistBoxWidth = 3135;
 constexpr int kDesignListWidth = 11000;
 const QColor kStripe(220, 234, 245);
+constexpr qsizetype kSongsPerProgressStep = 4096;
 
 QString searchTextOf(const SongRecord& song)
 {
     // One text per song so that a keystroke is one substring search; the
     // separator cannot be typed, so no match spans two fields.
+    // Folded field by field into one string (folding works character by
+    // character, so this is the fold of the joined text).
     const QChar separator(0x1f);
-    return searchFold(song.Title + separator + song.Artist + separator + song.Album + separator + song.Genre);
+    QString text;
+    text.reserve(song.Title.size() + song.Artist.size() + song.Album.size() + song.Genre.size() + 3);
+    appendSearchFold(text, song.Title);
+    for (const QString* field : {&song.Artist, &song.Album, &song.Genre}) {
+        text.append(separator);
+        appendSearchFold(text, *field);
+    }
+    return text;
 }
 
 } // namespace
@@ -115,6 +126,7 @@ SongListPage::SongListPage(AppState& state, StatusPanels& statusPanels, QProgres
     m_LV->header()->setStretchLastSection(false);
     m_LV->installEventFilter(this);
     m_model->setBoldFont(bold);
+    new FirstRowsReport(*m_LV->viewport(), *m_model);
 
     // Said over the empty list when a search finds nothing.
     m_lblNoMatch = new QLabel(m_LV->viewport());
@@ -312,18 +324,23 @@ void SongListPage::fill(int playlistIndex)
     QList<SongRow> rows;
     if (known && playlistIndex < library.PlaylistTable.size()) {
         const SongCache& songs = cache();
-        const clsList& entryList = library.PlaylistTable.at(playlistIndex).Songs;
-        LargePages::reserve(rows, entryList.ListCount());
-        for (qsizetype entry = 0; entry < entryList.ListCount(); ++entry) {
-            for (qsizetype song : songs.index.songsFor(entryList.List(entry))) {
-                if (song >= songs.rows.size())
-                    continue;
+        // The songs of all entries at once: one list, not one per entry.
+        const QList<qsizetype> listed = songs.index.songsOf(library.PlaylistTable.at(playlistIndex));
+        m_progress->setMaximum(listed.size() - 1);
+        LargePages::reserve(rows, listed.size());
+        for (qsizetype at = 0; at < listed.size(); ++at) {
+            const qsizetype song = listed.at(at);
+            if (song < songs.rows.size()) {
                 SongRow row = songs.rows.at(song);
                 row.Description = library.SongTable.at(song).Description;
                 rows.append(std::move(row));
             }
-            m_progress->setValue(entry);
+            // A shown change repaints the bar at once (the event loop waits
+            // for the fill): every 4,096 songs is often enough to see.
+            if (at % kSongsPerProgressStep == 0)
+                m_progress->setValue(at);
         }
+        m_progress->setValue(listed.size() - 1);
     }
     m_model->setRows(std::move(rows));
 

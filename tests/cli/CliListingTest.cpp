@@ -5,6 +5,7 @@
 #include "library/mdliTunesDBLoad.h"
 #include "settings/UiText.h"
 
+#include "CompressedDatabaseWriter.h"
 #include "PlayCountsFile.h"
 #include "QtPrinters.h"
 #include "SampleDatabase.h"
@@ -276,7 +277,7 @@ TEST_F(Cli, TheCompressedDatabaseIsReadWhenItIsNotEmpty)
     other.tracks = {SampleDatabase::track(501, QStringLiteral("From the compressed file"))};
     other.playlists = {{QStringLiteral("Nano"), {501}, {}}};
     ASSERT_TRUE(
-        SampleDatabase::writeFile(itunes + QStringLiteral("/iTunesCDB"), ITunesDbWriter::writeCompressed(other)));
+        SampleDatabase::writeFile(itunes + QStringLiteral("/iTunesCDB"), CompressedDatabaseWriter::write(other)));
     ASSERT_TRUE(SampleDatabase::writeFile(dbPath, QByteArray()));
     const CliRun run = runCli({QStringLiteral("songs"), dir.path()});
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();

@@ -180,4 +180,49 @@ TEST_F(FailingIPodCopyTest, APulledIPodStopsTheRunOnceWithExitCode1)
     EXPECT_FALSE(QFileInfo::exists(destinationOf(1)));
 }
 
+// Where song 0's file fails to read while its tags are read from it, from
+// its first bytes to its last.
+struct TagReadCase
+{
+    const char* name;
+    qint64 fromEnd; // the bad bytes start this far before the file's end; 0: at its start
+    qint64 length;
+};
+
+void PrintTo(const TagReadCase& place, std::ostream* out)
+{
+    *out << place.name;
+}
+
+class FailingIPodTagRead : public FailingIPodCopyTest, public ::testing::WithParamInterface<TagReadCase>
+{};
+
+TEST_P(FailingIPodTagRead, AFileThatFailsToReadIsAReadErrorNamingIt)
+{
+    const qint64 size = sourceBytes(0).size();
+    const qint64 start = GetParam().fromEnd ? size - GetParam().fromEnd : 0;
+    command(QStringLiteral("fail %1 %2 %3").arg(fileOf(0)).arg(start).arg(GetParam().length));
+    QProcess cli;
+    cli.start(QStringLiteral(ZOPRA_CLI_PATH),
+              {QStringLiteral("songs"), mountPoint(), QStringLiteral("--from-files"), QStringLiteral("--verbose")});
+    cli.closeWriteChannel();
+    ASSERT_TRUE(cli.waitForFinished(60000));
+
+    const QString errors = QString::fromUtf8(cli.readAllStandardError());
+    const QString shown = QDir::toNativeSeparators(mountPoint() + u'/' + fileOf(0));
+    EXPECT_TRUE(errors.contains(QStringLiteral("left out: ") + shown + QStringLiteral(" (read error")))
+        << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral("1 files left out: read error\n"))) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral("0 files left out: not readable as audio\n"))) << errors.toStdString();
+    const QString songs = QString::fromUtf8(cli.readAllStandardOutput());
+    EXPECT_EQ(songs.count(u'\n'), m_library.SongCount) << "a header and every other song";
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, FailingIPodTagRead,
+                         ::testing::Values(TagReadCase{"FirstByte", 0, 1}, TagReadCase{"Whole", 0, 1 << 30},
+                                           TagReadCase{"LastBytes", 128, 128}, TagReadCase{"LastByte", 1, 1}),
+                         [](const ::testing::TestParamInfo<TagReadCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 } // namespace

@@ -1,9 +1,6 @@
 #include "QtPrinters.h"
-#include "RecordingTransferMessages.h"
-#include "RecordingTransferProgress.h"
-#include "ScriptedExistingFilePrompt.h"
 #include "ScriptedSourceFiles.h"
-#include "TransferSandbox.h"
+#include "TransferRunFixture.h"
 #include "settings/TextId.h"
 #include "settings/UiText.h"
 #include "transfer/OutputPath.h"
@@ -39,19 +36,12 @@ QByteArray zeroed(QByteArray content, const QList<ByteRange>& ranges)
     return content;
 }
 
-class FailingIPodRunTest : public ::testing::Test
+class FailingIPodRunTest : public TransferRunFixture
 {
 protected:
     FailingIPodRunTest()
         : m_sources([this] { QDir().rename(m_box.ipodRoot(), m_box.ipodRoot() + QStringLiteral("-away")); })
     {
-        m_uiText.SetLanguage(QStringLiteral("english"));
-        m_request.outputFolderText = m_box.outputFolder();
-        m_request.pattern = QStringLiteral("%a\\%b\\%t");
-        m_request.IPodDrive = m_box.ipodRoot();
-        m_hooks.progress = &m_progress;
-        m_hooks.prompt = &m_prompt;
-        m_hooks.messages = &m_messages;
         m_hooks.sources = &m_sources;
         m_hooks.cancelRequested = [this] { return m_cancel.load(); };
         m_hooks.skipRequested = [this] { return m_skip.exchange(false); };
@@ -62,31 +52,14 @@ protected:
 
     void add(const QString& file, const QString& title, int seed)
     {
-        SongRow row =
-            m_box.addSong(kMusic + file, title, QStringLiteral("Artist"), QStringLiteral("Album"), songBytes(seed));
-        row.songIndex = m_request.songTable.size();
-        m_request.songTable.append(TransferSandbox::recordOf(row));
-        m_request.rows.append(row);
-    }
-
-    TransferResult run()
-    {
-        TransferRun transfer(m_request, m_uiText, DebugLog(m_box.programFolder()), m_hooks);
-        return transfer.run();
+        append(m_box.addSong(kMusic + file, title, QStringLiteral("Artist"), QStringLiteral("Album"), songBytes(seed)));
     }
 
     void comeBack() const { QDir().rename(m_box.ipodRoot() + QStringLiteral("-away"), m_box.ipodRoot()); }
 
     static QString song(const char* title) { return QStringLiteral("Artist/Album/") + QLatin1String(title); }
 
-    TransferSandbox m_box;
     ScriptedSourceFiles m_sources;
-    UiText m_uiText;
-    TransferRequest m_request;
-    TransferHooks m_hooks;
-    RecordingTransferProgress m_progress;
-    ScriptedExistingFilePrompt m_prompt;
-    RecordingTransferMessages m_messages;
     std::atomic<bool> m_cancel = false;
     std::atomic<bool> m_skip = false;
 };

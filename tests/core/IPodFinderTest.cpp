@@ -199,19 +199,21 @@ INSTANTIATE_TEST_SUITE_P(Roots, DriveRootTest,
                                            RootCase{"/media/ipod", "/media/ipod"},
                                            RootCase{"/media//ipod/./", "/media/ipod"}));
 
-TEST(QtDriveListTest, GivenRootsComeFirstInTheirOrderThenTheMountedVolumesSorted)
+TEST(QtDriveListTest, GivenRootsComeFirstThenTheMountedVolumesSortedThenTheFallback)
 {
     QTemporaryDir dir;
     const QString second = dir.path() + QStringLiteral("/zz/");
     const QString first = dir.path() + QStringLiteral("/aa");
-    const QtDriveList list({second, first});
+    const QString demo = dir.path() + QStringLiteral("/demo");
+    const QtDriveList list({second, first}, {demo});
 
     const QStringList drives = list.drives();
 
-    ASSERT_GE(drives.size(), 2);
+    ASSERT_GE(drives.size(), 3);
     EXPECT_EQ(drives[0], dir.path() + QStringLiteral("/zz"));
     EXPECT_EQ(drives[1], first);
-    const QStringList mounted = drives.mid(2);
+    EXPECT_EQ(drives.last(), demo);
+    const QStringList mounted = drives.mid(2, drives.size() - 3);
     QStringList sorted = mounted;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(mounted, sorted);

@@ -3,6 +3,7 @@
 #include "library/mdliTunesDBLoad.h"
 #include "settings/UiText.h"
 
+#include "CompressedDatabaseWriter.h"
 #include "QtPrinters.h"
 #include "SampleDatabase.h"
 #include "settings/TextId.h"
@@ -142,7 +143,7 @@ TEST_P(Layouts, ReadTheSameFromTheCompressedForm)
     db.mhbdHeaderLength = GetParam().mhbdHeader;
     db.mhitHeaderLength = GetParam().mhitHeader;
     db.datasetOrder = GetParam().datasets;
-    const QByteArray compressed = ITunesDbWriter::writeCompressed(db);
+    const QByteArray compressed = CompressedDatabaseWriter::write(db);
     ASSERT_NE(compressed.mid(db.mhbdHeaderLength, 2), QByteArray("mh"));
     const DatabaseReport report = LoadDatabaseFromBytes(compressed, library, uiText);
     EXPECT_TRUE(report.isDatabase);
@@ -167,7 +168,7 @@ TEST(CompressedFile, IsReadFromDiskWithTheHeaderHoldingTheStoredSize)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const ITunesDbWriter::Database db = deviceLike();
-    const QByteArray compressed = ITunesDbWriter::writeCompressed(db);
+    const QByteArray compressed = CompressedDatabaseWriter::write(db);
     EXPECT_EQ(qFromLittleEndian<qint32>(compressed.constData() + 8), compressed.size());
     EXPECT_LT(compressed.size(), ITunesDbWriter::write(db).size());
     const QString path = dir.filePath(QStringLiteral("iTunesCDB"));
@@ -185,7 +186,7 @@ TEST(CompressedFile, CutShortKeepsTheSongsBeforeTheCut)
     for (qint32 id = 1; id <= 400; ++id)
         db.tracks.append(SampleDatabase::track(id, QStringLiteral("Song %1").arg(id), QStringLiteral("Artist")));
     db.playlists = {{QStringLiteral("Dev"), {1, 2}, {}}};
-    const QByteArray compressed = ITunesDbWriter::writeCompressed(db);
+    const QByteArray compressed = CompressedDatabaseWriter::write(db);
     Library library;
     const DatabaseReport report = LoadDatabaseFromBytes(compressed.left(compressed.size() / 2), library, uiText);
     // The stream ends early: what followed is lost even where the walk

@@ -153,6 +153,11 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"HighBeforePairAtEnd", 12, u"Z\xD83C\xD83C\xDFB5\xD800", TextEncoding::Utf16,
                  u"Z\uFFFD\U0001F3B5\uFFFD"},
         TextCase{"LoneInLocation", 2, u":Music:\xDBFF.mp3", TextEncoding::Utf16, u"\\Music\\\uFFFD.mp3"},
+        // A U+0000 between the halves of a pair splits it: both are lone.
+        TextCase{"NulInsidePair", 1, u"A\xD83C\u0000\xDFB5"sv, TextEncoding::Utf16, u"A\uFFFD\uFFFD"},
+        TextCase{"BlanksBehindNulTrimmed", 4, u"\u0000 Band \u0000"sv, TextEncoding::Utf16, u"Band"},
+        TextCase{"Utf8LocationColons", 2, u":Music:F01:Caf\u00e9.mp3", TextEncoding::Utf8,
+                 u"\\Music\\F01\\Caf\u00e9.mp3"},
         TextCase{"UnknownTypeIgnored", 6, u"MPEG audio file", TextEncoding::Utf16, u""}),
     [](const auto& info) { return std::string(info.param.name); });
 

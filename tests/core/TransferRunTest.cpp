@@ -1,9 +1,6 @@
 #include "transfer/TransferRun.h"
 #include "QtPrinters.h"
-#include "RecordingTransferMessages.h"
-#include "RecordingTransferProgress.h"
-#include "ScriptedExistingFilePrompt.h"
-#include "TransferSandbox.h"
+#include "TransferRunFixture.h"
 #include "settings/TextId.h"
 #include "settings/UiText.h"
 #include "transfer/FileCopier.h"
@@ -21,53 +18,19 @@ namespace {
 
 const QString kMusic = QStringLiteral("\\iPod_Control\\Music\\F00\\");
 
-class TransferRunTest : public ::testing::Test
+class TransferRunTest : public TransferRunFixture
 {
 protected:
-    TransferRunTest()
-    {
-        m_uiText.SetLanguage(QStringLiteral("english"));
-        m_request.outputFolderText = m_box.outputFolder();
-        m_request.pattern = QStringLiteral("%a\\%b\\%t");
-        m_request.IPodDrive = m_box.ipodRoot();
-        m_hooks.progress = &m_progress;
-        m_hooks.prompt = &m_prompt;
-        m_hooks.messages = &m_messages;
-    }
-
     SongRow& add(const QString& file, const QString& title, const QString& artist = QStringLiteral("Artist"),
                  const QString& album = QStringLiteral("Album"))
     {
         return append(m_box.addSong(kMusic + file, title, artist, album, file.toUtf8() + " new"));
     }
 
-    // The row becomes the next song of the table as well.
-    SongRow& append(SongRow row)
-    {
-        row.songIndex = m_request.songTable.size();
-        m_request.songTable.append(TransferSandbox::recordOf(row));
-        m_request.rows.append(row);
-        return m_request.rows.back();
-    }
-
-    TransferResult run()
-    {
-        TransferRun transfer(m_request, m_uiText, DebugLog(m_box.programFolder()), m_hooks);
-        return transfer.run();
-    }
-
     QString out(const QString& rest) const { return m_box.outputFolder() + QStringLiteral("\\") + rest; }
     QString ipod(const QString& file) const { return m_box.ipodRoot() + kMusic + file; }
     // The song's file as a message names it: in the platform's form.
     QString shown(const QString& file) const { return QDir::toNativeSeparators(ipod(file).replace(u'\\', u'/')); }
-
-    TransferSandbox m_box;
-    UiText m_uiText;
-    TransferRequest m_request;
-    TransferHooks m_hooks;
-    RecordingTransferProgress m_progress;
-    ScriptedExistingFilePrompt m_prompt;
-    RecordingTransferMessages m_messages;
 };
 
 TEST_F(TransferRunTest, FreeDestinationsAreCopiedListedAndLogged)

@@ -1,6 +1,6 @@
 #include "HostileDatabase.h"
 
-#include "library/CompressedDatabase.h"
+#include "CompressedDatabaseWriter.h"
 
 #include <QtEndian>
 
@@ -139,7 +139,8 @@ QList<Shape> shapes(qint64 size)
     }
     // A small file that inflates to the costliest plain shape.
     const QByteArray plain = minimalTracks(size);
-    all.append({QStringLiteral("compressed-minimal-tracks"), CompressedDatabase::compress(plain, 0x68), plain.size()});
+    all.append(
+        {QStringLiteral("compressed-minimal-tracks"), CompressedDatabaseWriter::compress(plain, 0x68), plain.size()});
     return all;
 }
 

@@ -11,6 +11,7 @@
 #include "ScriptedNoIPodPrompt.h"
 #include "ScriptedUpdatePrompt.h"
 #include "TestIPod.h"
+#include "WaitUntil.h"
 #include "settings/AppState.h"
 #include "settings/ColumnWidthsFile.h"
 #include "settings/SettingsLoader.h"
@@ -264,7 +265,7 @@ TEST_F(AssembledWindow, QuitDuringTheFirstSearchStoresNothing)
     m_window->setHooks(hooks);
     m_window->Load();
     m_window->show();
-    QTRY_VERIFY(m_window->isUnloaded());
+    ASSERT_TRUE(waitUntil([this] { return m_window->isUnloaded(); })) << "the window never quit";
 
     EXPECT_EQ(m_settings.value(QStringLiteral("settings"), QStringLiteral("OutputString"), QString()),
               QStringLiteral("%t"));

@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "WaitUntil.h"
 
 #include <QFile>
 #include <QMenu>
@@ -32,7 +33,7 @@ TEST_F(MainWindowDiscoveryTest, WithNoIPodRetryThenQuitEndsWithoutLoading)
 
     start();
 
-    QTRY_VERIFY(m_window->isUnloaded());
+    ASSERT_TRUE(waitUntil([this] { return m_window->isUnloaded(); })) << "the window never quit";
     EXPECT_EQ(m_prompt.asks, 2);
     EXPECT_EQ(m_drives.reads, 2) << "read when the window was made and again on Retry";
     EXPECT_FALSE(m_window->isVisible());
@@ -92,7 +93,7 @@ protected:
     void unplug()
     {
         ASSERT_TRUE(QFile::rename(m_database, m_database + QStringLiteral(".away")));
-        timer("Timer1")->setInterval(20);
+        poll();
     }
 
     QString m_first;
@@ -125,7 +126,7 @@ TEST_F(MainWindowUnplugTest, UnpluggingEmptiesTheWindowBeforeSearchingAgain)
 
     unplug();
 
-    QTRY_VERIFY(m_window->isUnloaded());
+    ASSERT_TRUE(waitUntil([this] { return m_window->isUnloaded(); })) << "the window never quit";
     EXPECT_EQ(seen.rows, 0);
     EXPECT_EQ(seen.playlists, 0);
     EXPECT_EQ(seen.songs, QStringLiteral("Songs: 0"));
@@ -146,8 +147,8 @@ TEST_F(MainWindowUnplugTest, ReattachingUnderAnotherRootReloadsWithNoPlaylistCho
 
     unplug();
 
-    QTRY_COMPARE(m_state.IPodDrive, m_second);
-    QTRY_COMPARE(panel(1), QStringLiteral("Status: Ok"));
+    ASSERT_TRUE(waitUntilEqual([this] { return panel(1); }, QStringLiteral("Status: Ok")));
+    EXPECT_EQ(m_state.IPodDrive, m_second);
     EXPECT_EQ(m_prompt.asks, 1);
     EXPECT_EQ(panel(2), QStringLiteral("Songs: 6"));
     EXPECT_EQ(panel(3), QStringLiteral("Selected: 0"));
@@ -163,10 +164,10 @@ TEST_F(MainWindowUnplugTest, ReattachingUnderAnotherRootReloadsWithNoPlaylistCho
 
 TEST_F(MainWindowUnplugTest, APollWithTheIPodPresentChangesNothing)
 {
-    int ticks = 0;
-    QObject::connect(timer("Timer1"), &QTimer::timeout, [&ticks] { ++ticks; });
-    timer("Timer1")->setInterval(10);
-    QTRY_VERIFY(ticks >= 3);
+    for (int tick = 0; tick < 3; ++tick)
+        poll();
+    EXPECT_FALSE(m_window->isUnloaded());
+    EXPECT_TRUE(timer("Timer1")->isActive());
     EXPECT_EQ(model()->rowCount(), 4);
     EXPECT_EQ(panel(3), QStringLiteral("Selected: 4"));
     EXPECT_EQ(m_prompt.asks, 0);

@@ -5,6 +5,7 @@
 #include "ui/SongListPage.h"
 #include "ui/StatusPanels.h"
 #include "ui/frmStart.h"
+#include "ui/worker/IPodWorker.h"
 #include "web/LinkTargets.h"
 
 #include "FakeDriveList.h"
@@ -16,6 +17,7 @@
 #include "ScriptedFolderChooser.h"
 #include "ScriptedNoIPodPrompt.h"
 #include "TestIPod.h"
+#include "WaitUntil.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -61,6 +63,22 @@ protected:
     {
         start();
         ASSERT_TRUE(QTest::qWaitFor([this] { return page()->XPSearch()->isEnabled(); }));
+    }
+
+    // Waits until the worker has done every job posted to it and takes the
+    // answers they sent back to the window.
+    void settle()
+    {
+        ASSERT_TRUE(waitUntil([this] { return !m_window->worker().busy(); })) << "the worker never became idle";
+        QCoreApplication::processEvents();
+    }
+
+    // One tick of the presence poll, carried through: the test gives the
+    // tick instead of waiting for the timer.
+    void poll()
+    {
+        ASSERT_TRUE(QMetaObject::invokeMethod(timer("Timer1"), "timeout"));
+        settle();
     }
 
     SongListPage* page() const { return m_window->songListPage(); }

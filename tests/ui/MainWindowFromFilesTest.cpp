@@ -3,6 +3,7 @@
 
 #include "MainWindowFixture.h"
 #include "RecordingProgress.h"
+#include "WaitUntil.h"
 #include "settings/TextId.h"
 
 #include <QAction>
@@ -77,7 +78,7 @@ TEST_F(MainWindowFromFilesTest, TheFileMenuItemListsTheSongsOfTheFilesUnderTheMa
     EXPECT_EQ(item->text(), QStringLiteral("Read Songs from Files"));
 
     item->trigger();
-    QTRY_COMPARE(sortedTitles(), m_fileTitles);
+    ASSERT_TRUE(waitUntilEqual([this] { return sortedTitles(); }, m_fileTitles));
     QComboBox* playlists = page()->cmbPlaylists();
     ASSERT_EQ(playlists->count(), 1);
     EXPECT_EQ(playlists->itemText(0), QStringLiteral("Dana [All Songs]"));
@@ -90,7 +91,7 @@ TEST_F(MainWindowFromFilesTest, TheFileMenuItemListsTheSongsOfTheFilesUnderTheMa
 
     // Search and tick work on the songs of the files as on any list.
     QTest::keyClicks(page()->XPSearch(), QStringLiteral("anna"));
-    QTRY_COMPARE(listedTitles(), QStringList{QStringLiteral("Morning")});
+    EXPECT_EQ(listedTitles(), QStringList{QStringLiteral("Morning")});
     page()->mnuSelectall()->trigger();
     EXPECT_TRUE(model()->row(0).ticked);
     EXPECT_EQ(panel(3), QStringLiteral("Selected: 1"));
@@ -124,8 +125,7 @@ TEST_P(MainWindowFromFilesQuestionTest, ADamagedDatabaseAsksOnceWhetherToReadThe
     writeDamagedDatabase();
     m_messages.answerYes = GetParam().answerYes;
     startLoaded();
-    // QTRY_ macros report to QtTest, not here: waits are checked as values.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_messages.asked.isEmpty(); }));
+    ASSERT_TRUE(waitUntil([this] { return !m_messages.asked.isEmpty(); }));
     ASSERT_EQ(m_messages.asked.size(), 1);
     EXPECT_EQ(m_messages.asked[0].title, QStringLiteral("Zopra"));
     EXPECT_EQ(m_messages.asked[0].text, QStringLiteral("The song database of this iPod is damaged or is not a "
@@ -159,8 +159,8 @@ TEST_P(MainWindowFromFilesQuestionTest, ADamagedDatabaseAsksOnceWhetherToReadThe
         EXPECT_NE(page()->cmbPlaylists()->itemText(0), QStringLiteral("Dana [All Songs]"));
         EXPECT_EQ(panel(1), QStringLiteral("Status: Database damaged"));
     }
-    QTest::qWait(50);
-    EXPECT_EQ(m_messages.asked.size(), 1);
+    settle();
+    EXPECT_EQ(m_messages.asked.size(), 1) << "asked again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, MainWindowFromFilesQuestionTest,
@@ -176,7 +176,7 @@ TEST_F(MainWindowFromFilesTest, AFileThatIsNoDatabaseAsksTooAndAWholeOneDoesNot)
     notDatabase.close();
     m_messages.answerYes = true;
     startLoaded();
-    QTRY_COMPARE(sortedTitles(), m_fileTitles);
+    ASSERT_TRUE(waitUntilEqual([this] { return sortedTitles(); }, m_fileTitles));
     ASSERT_EQ(m_messages.asked.size(), 1);
     EXPECT_TRUE(m_messages.asked[0].text.startsWith(m_state.uiText[Text::DatabaseDamaged]));
 }
@@ -186,7 +186,7 @@ TEST_F(MainWindowFromFilesTest, AnIPodWithoutADatabaseIsFoundAsksAndStaysWhileIt
     m_messages.answerYes = true;
     m_prompt.answers = {NoIPodPrompt::Answer::Quit};
     startLoaded();
-    QTRY_COMPARE(sortedTitles(), m_fileTitles);
+    ASSERT_TRUE(waitUntilEqual([this] { return sortedTitles(); }, m_fileTitles));
     ASSERT_EQ(m_messages.asked.size(), 1);
     EXPECT_EQ(m_messages.asked[0].text,
               m_state.uiText[Text::NoDatabase] + QStringLiteral("\n\n") + m_state.uiText[Text::ReadFromFilesQuestion]);
@@ -194,15 +194,15 @@ TEST_F(MainWindowFromFilesTest, AnIPodWithoutADatabaseIsFoundAsksAndStaysWhileIt
 
     // The presence poll looks at the music folder: several ticks leave the
     // list alone, and taking the folder away is an unplug.
-    int ticks = 0;
-    QObject::connect(timer("Timer1"), &QTimer::timeout, [&ticks] { ++ticks; });
-    timer("Timer1")->setInterval(20);
-    QTRY_VERIFY(ticks >= 3);
+    for (int tick = 0; tick < 3; ++tick)
+        poll();
+    EXPECT_FALSE(m_window->isUnloaded());
     EXPECT_EQ(sortedTitles(), m_fileTitles);
     EXPECT_EQ(m_prompt.asks, 0);
     EXPECT_EQ(m_messages.asked.size(), 1) << "the iPod was never reloaded";
     ASSERT_TRUE(QDir(m_root + QStringLiteral("/iPod_Control")).removeRecursively());
-    QTRY_VERIFY(m_window->isUnloaded());
+    poll();
+    EXPECT_TRUE(m_window->isUnloaded());
     EXPECT_EQ(m_prompt.asks, 1);
 }
 

@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 #include "PinnedLocale.h"
 
+#include "WaitUntil.h"
 #include "settings/TextId.h"
 #include "ui/Twips.h"
 
@@ -328,7 +329,7 @@ TEST_F(MainWindowListTest, TheRightButtonOpensTheMenuWithoutChangingTicks)
     QTest::mouseClick(list()->viewport(), Qt::RightButton, {}, at);
     QContextMenuEvent request(QContextMenuEvent::Mouse, at, list()->viewport()->mapToGlobal(at));
     QApplication::sendEvent(list()->viewport(), &request);
-    QTRY_VERIFY(popup->isVisible());
+    EXPECT_TRUE(waitUntil([popup] { return popup->isVisible(); })) << "no menu opened";
     EXPECT_EQ(ticks(), (QList<bool>{true, false, false, false, false}));
     popup->close();
 }

@@ -55,7 +55,9 @@ TEST_F(MainWindowSizeTest, TheContentFollowsALargerWindow)
     EXPECT_EQ(list->height(), listBefore.height() + 120);
     EXPECT_EQ(m_window->Tab1()->size(), tabBefore + QSize(200, 120));
     EXPECT_EQ(copy->geometry().right(), list->geometry().right());
-    QTRY_COMPARE(m_window->pBar()->geometry(), m_window->statusPanels()->panelRect(5));
+    // The bar is placed on the next turn of its timer; the test gives it.
+    ASSERT_TRUE(QMetaObject::invokeMethod(timer("tmrProgBarRedraw"), "timeout"));
+    EXPECT_EQ(m_window->pBar()->geometry(), m_window->statusPanels()->panelRect(5));
 }
 
 TEST_F(MainWindowSizeTest, SizeAndPlaceComeBackAtTheNextStart)
@@ -81,11 +83,11 @@ TEST_F(MainWindowSizeTest, AMaximisedWindowComesBackMaximised)
 {
     start();
     m_window->showMaximized();
-    QTRY_VERIFY(m_window->isMaximized());
+    ASSERT_TRUE(m_window->isMaximized());
 
     restart();
 
-    QTRY_VERIFY(m_window->isMaximized());
+    EXPECT_TRUE(m_window->isMaximized());
 }
 
 TEST_F(MainWindowSizeTest, APlaceOnAScreenThatIsGoneComesBackOnAScreenThatIsThere)

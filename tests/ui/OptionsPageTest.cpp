@@ -133,16 +133,18 @@ TEST_F(OptionsPageTest, TitleCheckWarnsOnceAfterFocusLeavesAPatternWithoutTitle)
     ASSERT_NE(timer, nullptr);
     EXPECT_FALSE(timer->isActive());
 
-    QSignalSpy ticks(timer, &QTimer::timeout);
+    // The test gives the timer's ticks instead of waiting for them.
+    const auto tick = [timer] { ASSERT_TRUE(QMetaObject::invokeMethod(timer, "timeout")); };
     QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(patternBox(), &leave);
     EXPECT_TRUE(timer->isActive());
-    QTRY_VERIFY(ticks.count() >= 1);
+    tick();
     EXPECT_TRUE(m_messages.shown.isEmpty());
     EXPECT_TRUE(timer->isActive());
 
     patternBox()->setText(QStringLiteral("%a - %b"));
-    QTRY_COMPARE(m_messages.shown.size(), 1);
+    tick();
+    ASSERT_EQ(m_messages.shown.size(), 1);
     EXPECT_EQ(m_messages.shown[0].title, QStringLiteral("Missing Song Title"));
     EXPECT_EQ(m_messages.shown[0].text, QStringLiteral("You must have a Title (%t) in your output format"));
     EXPECT_EQ(m_messages.shown[0].icon, MessageBoxes::Icon::Information);

@@ -54,7 +54,7 @@ TEST_P(LanguageChooser, ButtonSetsActionAndHidesTheChooser)
 
     QTest::mouseClick(button, Qt::LeftButton);
 
-    QTRY_VERIFY(!chooser.isVisible());
+    EXPECT_FALSE(chooser.isVisible());
     EXPECT_EQ(chooser.Action, QString::fromLatin1(GetParam().action));
     EXPECT_EQ(chooser.result(), QDialog::Accepted);
 }
@@ -74,7 +74,7 @@ TEST(LanguageChooserWindow, ClosingLeavesActionEmpty)
 
     chooser.close();
 
-    QTRY_VERIFY(!chooser.isVisible());
+    EXPECT_FALSE(chooser.isVisible());
     EXPECT_EQ(chooser.Action, QString());
 }
 
@@ -132,12 +132,12 @@ TEST_P(UpdateQuestion, ButtonsSetActionAndClosingKeepsTheLastAnswer)
     for (const auto& step : steps) {
         SCOPED_TRACE(step.click ? step.click : "close");
         window.show();
-        QTRY_VERIFY(window.isVisible());
+        ASSERT_TRUE(window.isVisible());
         if (step.click)
             QTest::mouseClick(button(window, step.click), Qt::LeftButton);
         else
             window.close();
-        QTRY_VERIFY(!window.isVisible());
+        EXPECT_FALSE(window.isVisible());
         EXPECT_EQ(window.Action, QString::fromLatin1(step.action));
     }
 }
@@ -224,7 +224,7 @@ TEST_F(AboutWindow, DoneCloses)
 
     QTest::mouseClick(button("XPBDone"), Qt::LeftButton);
 
-    QTRY_VERIFY(!m_about.isVisible());
+    EXPECT_FALSE(m_about.isVisible());
     EXPECT_TRUE(m_shell.targets.isEmpty());
 }
 

@@ -28,8 +28,9 @@ int PlaylistCommand::run(const CliArgs& args, QTextStream& out, QTextStream& err
     }
     const SongIndex index(library.SongTable);
     const auto fields = TabbedLines::songFields(args);
-    out << TabbedLines::songHeader(fields);
+    TabbedLines::Writer lines(out);
+    lines.songHeader(fields);
     for (qsizetype row : index.songsOf(library.PlaylistTable[number]))
-        out << TabbedLines::songLine(library.SongTable[row], fields);
+        lines.songLine(library.SongTable[row], fields);
     return kSuccess;
 }

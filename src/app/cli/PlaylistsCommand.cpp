@@ -16,11 +16,11 @@ int PlaylistsCommand::run(const CliArgs& args, QTextStream& out, QTextStream& er
     // The entries are counted, not listed: no song records are built.
     if (!loadRoot(args, root, library, err, mdliTunesDBLoad::Tables::PlaylistsOnly))
         return kFailure;
-    out << TabbedLines::line({QStringLiteral("Index"), QStringLiteral("Name"), QStringLiteral("Entries")});
+    TabbedLines::Writer lines(out);
+    lines.line({QStringLiteral("Index"), QStringLiteral("Name"), QStringLiteral("Entries")});
     for (qsizetype i = 0; i < library.PlaylistCount(); ++i) {
         const clsPlayList& playlist = library.PlaylistTable[i];
-        out << TabbedLines::line(
-            {QString::number(i), playlist.PlayListName, QString::number(playlist.Songs.ListCount())});
+        lines.line({QString::number(i), playlist.PlayListName, QString::number(playlist.Songs.ListCount())});
     }
     return kSuccess;
 }

@@ -16,8 +16,9 @@ int SongsCommand::run(const CliArgs& args, QTextStream& out, QTextStream& err)
     if (!loadRoot(args, root, library, err))
         return kFailure;
     const auto fields = TabbedLines::songFields(args);
-    out << TabbedLines::songHeader(fields);
+    TabbedLines::Writer lines(out);
+    lines.songHeader(fields);
     for (qsizetype i = 0; i < library.SongCount; ++i)
-        out << TabbedLines::songLine(library.SongTable[i], fields);
+        lines.songLine(library.SongTable[i], fields);
     return kSuccess;
 }

@@ -2,23 +2,25 @@
 
 #include "CliArgs.h"
 #include "library/SongFieldTexts.h"
-#include "transfer/PrintableText.h"
 
 namespace TabbedLines {
 
-QString line(const QStringList& values)
+namespace {
+
+// The control characters: U+0000-U+001F and U+007F-U+009F.
+bool isControl(char16_t c)
 {
-    QStringList cells;
-    cells.reserve(values.size());
-    for (QString value : values) {
-        for (QChar& c : value) {
-            if (c == u'\t' || c == u'\r' || c == u'\n')
-                c = u' ';
-        }
-        cells.append(PrintableText::of(value));
-    }
-    return cells.join(u'\t') + u'\n';
+    return c < 0x20 || (c >= 0x7f && c <= 0x9f);
 }
+
+char16_t printable(char16_t c)
+{
+    if (c == u'\t' || c == u'\r' || c == u'\n')
+        return u' ';
+    return isControl(c) ? u'_' : c;
+}
+
+} // namespace
 
 QCommandLineOption allFieldsOption()
 {
@@ -32,20 +34,45 @@ SongFields songFields(const CliArgs& args)
     return args.isSet(QStringLiteral("all-fields")) ? SongFields::All : SongFields::Usual;
 }
 
-QString songHeader(SongFields fields)
+void Writer::appendCell(const QString& value)
+{
+    const char16_t* units = reinterpret_cast<const char16_t*>(value.constData());
+    const qsizetype size = value.size();
+    qsizetype clean = 0;
+    while (clean < size && !isControl(units[clean]))
+        ++clean;
+    m_line.append(QStringView(units, clean));
+    for (qsizetype i = clean; i < size; ++i)
+        m_line.append(QChar(printable(units[i])));
+}
+
+void Writer::line(const QStringList& values)
+{
+    // Resized, not cleared: the buffer keeps its room from line to line.
+    m_line.resize(0);
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (i > 0)
+            m_line.append(u'\t');
+        appendCell(values[i]);
+    }
+    m_line.append(u'\n');
+    m_out << m_line;
+}
+
+void Writer::songHeader(SongFields fields)
 {
     QStringList names = SongFieldTexts::usualNames();
     if (fields == SongFields::All)
         names << SongFieldTexts::extraNames();
-    return line(names);
+    line(names);
 }
 
-QString songLine(const SongRecord& song, SongFields fields)
+void Writer::songLine(const SongRecord& song, SongFields fields)
 {
     QStringList values = SongFieldTexts::usualValues(song);
     if (fields == SongFields::All)
         values << SongFieldTexts::extraValues(song);
-    return line(values);
+    line(values);
 }
 
 } // namespace TabbedLines

@@ -7,7 +7,7 @@ GuiCommandLine::GuiCommandLine()
     , m_version({QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Shows the version and build."))
     , m_ipod(QStringLiteral("ipod"), QStringLiteral("Look for the iPod in DIR before the mounted volumes."),
              QStringLiteral("DIR"))
-    , m_demo(QStringLiteral("demo"), QStringLiteral("Use a demo iPod kept in the per-user data folder."))
+    , m_demo(QStringLiteral("demo"), QStringLiteral("Use a demo iPod kept in the per-user data folder when no iPod is attached."))
 {
     m_parser.setApplicationDescription(
         QStringLiteral("Zopra copies the music of an iPod in disk mode to files named after artist, album and title."));

@@ -69,11 +69,11 @@ int main(int argc, char* argv[])
     AppState state;
     LinkTargets links = LinkTargets::fromEnvironment();
     commandLine.applyTo(links);
-    QStringList roots = commandLine.iPodRoots();
+    QStringList fallbackRoots;
     if (commandLine.demo())
-        roots.append(demoIPodRoot());
+        fallbackRoots.append(demoIPodRoot());
 
-    const QtDriveList drives(roots);
+    const QtDriveList drives(commandLine.iPodRoots(), fallbackRoots);
     QSettingsStore settings;
     DesktopShellOpener shell;
     const QtFreeSpaceService freeSpace;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QObject>
+
+class QAbstractItemModel;
+class QWidget;
+
+// Says "rows shown" once, in the category "zopra.startup" (off unless
+// QT_LOGGING_RULES turns it on), when the song list first paints with rows:
+// the moment the window becomes usable, which bench/window-start times from
+// outside. Watches the list only while the category is on.
+class FirstRowsReport : public QObject
+{
+public:
+    FirstRowsReport(QWidget& listViewport, const QAbstractItemModel& model);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget& m_viewport;
+    const QAbstractItemModel& m_model;
+};
