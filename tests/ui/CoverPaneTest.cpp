@@ -42,7 +42,7 @@ protected:
         startLoaded();
         ASSERT_EQ(model()->rowCount(), 3);
         // The art is read on the worker after the songs; its answer shows or hides the pane.
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !m_window->worker().busy(); }));
+        ASSERT_TRUE(waitUntil([this] { return !m_window->worker().busy(); }));
         QCoreApplication::sendPostedEvents();
     }
 

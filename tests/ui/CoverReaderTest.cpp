@@ -4,6 +4,7 @@
 #include "library/artwork/ArtworkDbWriter.h"
 
 #include "TestCovers.h"
+#include "WaitUntil.h"
 
 #include <QSemaphore>
 #include <QTemporaryDir>
@@ -31,7 +32,7 @@ protected:
     ~CoverReaderTest() override
     {
         m_gate->release(1000);
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !m_worker.busy(); }));
+        EXPECT_TRUE(waitUntil([this] { return !m_worker.busy(); }));
     }
 
     // Holds the worker until the test lets it go, as a stalled disk does.
@@ -43,7 +44,7 @@ protected:
 
     void settle()
     {
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !m_worker.busy(); }));
+        ASSERT_TRUE(waitUntil([this] { return !m_worker.busy(); }));
         QCoreApplication::sendPostedEvents();
     }
 
@@ -66,7 +67,7 @@ TEST_F(CoverReaderTest, AStalledWorkerAnswersOnlyTheNewestWish)
     EXPECT_TRUE(shown.isEmpty());
 
     m_gate->release();
-    ASSERT_TRUE(QTest::qWaitFor([&shown] { return !shown.isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&shown] { return !shown.isEmpty(); }));
     settle();
 
     EXPECT_TRUE(hasArt);

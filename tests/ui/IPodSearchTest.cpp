@@ -4,6 +4,7 @@
 #include "FakeDriveList.h"
 #include "QtPrinters.h"
 #include "ScriptedNoIPodPrompt.h"
+#include "WaitUntil.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,7 +25,7 @@ protected:
     // The search goes before the worker: no job may be left to answer it.
     ~IPodSearchTest() override
     {
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !m_worker.busy(); }));
+        EXPECT_TRUE(waitUntil([this] { return !m_worker.busy(); }));
     }
 
     QString drive(const QString& name)
@@ -52,7 +53,7 @@ protected:
             done = true;
             result = found;
         });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return done; })) << "the search never answered";
+        EXPECT_TRUE(waitUntil([&] { return done; })) << "the search never answered";
         return result;
     }
 
@@ -154,7 +155,7 @@ TEST_F(IPodSearchTest, OpeningAFolderSaysWhatIsThere)
             done = true;
             result = found;
         });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return done; }));
+        EXPECT_TRUE(waitUntil([&] { return done; }));
         return result;
     };
 
@@ -174,7 +175,7 @@ TEST_F(IPodSearchTest, AStoppedSearchNeitherAnswersNorAsks)
     bool answered = false;
     m_search.find([&](const std::optional<FoundIPod>&) { answered = true; });
     m_search.stop();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_worker.busy(); }));
+    ASSERT_TRUE(waitUntil([&] { return !m_worker.busy(); }));
     QCoreApplication::sendPostedEvents();
 
     EXPECT_FALSE(answered);

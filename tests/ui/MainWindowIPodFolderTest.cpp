@@ -69,22 +69,22 @@ TEST_F(MainWindowIPodFolderTest, TheQuestionKeepsTheWindowLiveAndEscapeSearchesA
     m_noting.roots = {root};
     startWithOwnQuestion();
 
-    ASSERT_TRUE(QTest::qWaitFor([this] { return openQuestion() != nullptr; }));
+    ASSERT_TRUE(waitUntil([this] { return openQuestion() != nullptr; }));
     frmNoiPod* first = openQuestion();
     EXPECT_TRUE(first->isModal());
     bool fired = false;
     QTimer::singleShot(0, m_window.get(), [&fired] { fired = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&fired] { return fired; })) << "the window's events wait on the question";
+    ASSERT_TRUE(waitUntil([&fired] { return fired; })) << "the window's events wait on the question";
     ASSERT_EQ(first->focusWidget(), first->findChild<QPushButton*>(QStringLiteral("cmdRetry")));
 
     const int reads = m_noting.reads;
     QTest::keyClick(first->focusWidget(), Qt::Key_Escape);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_noting.reads > reads && openQuestion() != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return m_noting.reads > reads && openQuestion() != nullptr; }));
     EXPECT_FALSE(m_window->isUnloaded());
 
     ASSERT_FALSE(TestIPod::write(root, named(QStringLiteral("Found"))).isEmpty());
     QTest::keyClick(openQuestion()->focusWidget(), Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return listed(QStringLiteral("Found")); }));
+    ASSERT_TRUE(waitUntil([this] { return listed(QStringLiteral("Found")); }));
     EXPECT_FALSE(m_noting.readOnWindowThread);
 }
 
@@ -93,13 +93,13 @@ TEST_F(MainWindowIPodFolderTest, TheQuestionsLookRunsOnTheWorkerAndContinuesOnce
     const QString root = drive(QStringLiteral("ipod"));
     m_noting.roots = {root};
     startWithOwnQuestion();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return openQuestion() != nullptr; }));
+    ASSERT_TRUE(waitUntil([this] { return openQuestion() != nullptr; }));
     auto* look = openQuestion()->findChild<QTimer*>(QStringLiteral("tmrLook"));
     look->stop();
 
     ASSERT_FALSE(TestIPod::write(root, named(QStringLiteral("Looked"))).isEmpty());
     ASSERT_TRUE(QMetaObject::invokeMethod(look, "timeout"));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return listed(QStringLiteral("Looked")); }));
+    ASSERT_TRUE(waitUntil([this] { return listed(QStringLiteral("Looked")); }));
     EXPECT_FALSE(m_noting.readOnWindowThread);
 }
 
@@ -110,11 +110,11 @@ TEST_F(MainWindowIPodFolderTest, TheQuestionOpensAChosenFolder)
     ASSERT_FALSE(TestIPod::write(copy, named(QStringLiteral("Copy"))).isEmpty());
     m_folders.result = copy;
     startWithOwnQuestion();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return openQuestion() != nullptr; }));
+    ASSERT_TRUE(waitUntil([this] { return openQuestion() != nullptr; }));
 
     QTest::mouseClick(openQuestion()->findChild<QPushButton*>(QStringLiteral("cmdFolder")), Qt::LeftButton);
 
-    ASSERT_TRUE(QTest::qWaitFor([this] { return listed(QStringLiteral("Copy")); }));
+    ASSERT_TRUE(waitUntil([this] { return listed(QStringLiteral("Copy")); }));
     EXPECT_EQ(m_state.IPodDrive, copy);
     EXPECT_EQ(m_folders.titles, QStringList{m_state.uiText[Text::OpenIPodFolder]});
 }
@@ -145,10 +145,10 @@ TEST_F(OpenIPodFolderMenuTest, AFolderHoldingAnIPodIsListedInPlaceOfTheOneThereA
 
     m_menuItem->trigger();
 
-    ASSERT_TRUE(QTest::qWaitFor([this] { return m_window->windowTitle().endsWith(QStringLiteral(" ~ Copy")); }));
+    ASSERT_TRUE(waitUntil([this] { return m_window->windowTitle().endsWith(QStringLiteral(" ~ Copy")); }));
     EXPECT_EQ(m_state.IPodDrive, copy);
     EXPECT_EQ(m_folders.startFolders, QStringList{m_first});
-    ASSERT_TRUE(QTest::qWaitFor([this] { return model()->rowCount() == 3; })) << "its songs are listed";
+    ASSERT_TRUE(waitUntil([this] { return model()->rowCount() == 3; })) << "its songs are listed";
     EXPECT_EQ(panel(1), QStringLiteral("Status: Ok"));
     EXPECT_EQ(panel(2), QStringLiteral("Songs: 3"));
     EXPECT_TRUE(m_messages.shown.isEmpty());
@@ -162,7 +162,7 @@ TEST_F(OpenIPodFolderMenuTest, AFolderWithoutAnIPodIsSaidAndChangesNothing)
 
     m_menuItem->trigger();
 
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_messages.shown.isEmpty(); }));
+    ASSERT_TRUE(waitUntil([this] { return !m_messages.shown.isEmpty(); }));
     EXPECT_EQ(m_messages.shown[0].text, m_state.uiText[Text::NoIPodInFolder].arg(QDir::toNativeSeparators(plain)));
     EXPECT_EQ(m_state.IPodDrive, m_first);
     EXPECT_EQ(model()->rowCount(), 3);
