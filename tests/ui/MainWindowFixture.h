@@ -66,11 +66,14 @@ protected:
     }
 
     // Waits until the worker has done every job posted to it and takes the
-    // answers they sent back to the window.
+    // answers they sent back to the window, also the jobs those answers post
+    // (a check that finds the iPod gone starts the search).
     void settle()
     {
-        ASSERT_TRUE(waitUntil([this] { return !m_window->worker().busy(); })) << "the worker never became idle";
-        QCoreApplication::processEvents();
+        do {
+            ASSERT_TRUE(waitUntil([this] { return !m_window->worker().busy(); })) << "the worker never became idle";
+            QCoreApplication::processEvents();
+        } while (m_window->worker().busy());
     }
 
     // One tick of the presence poll, carried through: the test gives the
