@@ -5,47 +5,58 @@
 
 #include <algorithm>
 
-IPodFinder::IPodFinder(const DriveList& driveList, NoIPodPrompt& prompt, StopFn stopRequested)
+IPodFinder::IPodFinder(const DriveList& driveList, StopFn stopRequested)
     : m_driveList(driveList)
-    , m_prompt(prompt)
     , m_stopRequested(std::move(stopRequested))
-    , m_drives(driveList.drives())
 {}
 
-bool IPodFinder::stopped() const
+void IPodFinder::readDrives()
 {
-    return m_stopRequested && m_stopRequested();
+    m_drives = m_driveList.drives();
 }
 
-std::optional<FoundIPod> IPodFinder::FindIPod()
+void IPodFinder::preferRoot(const QString& root)
 {
-    for (;;) {
-        for (const QString& drive : std::as_const(m_drives)) {
-            // Asked before each drive: probing a slow volume can take a while.
-            if (stopped())
-                return std::nullopt;
-            const QString database = IPodPath::databaseFile(drive);
-            if (!database.isEmpty())
-                return FoundIPod{drive, database};
-        }
-        for (const QString& drive : std::as_const(m_drives)) {
-            if (!IPodPath::musicFolder(drive).isEmpty())
-                return FoundIPod{drive, QString()};
-        }
-        // An empty drive list asks as well, so the search never ends without
-        // an iPod or a Quit.
-        if (m_prompt.askForIPod() == NoIPodPrompt::Answer::Quit)
-            return std::nullopt;
-        m_drives = m_driveList.drives();
+    m_preferred.removeAll(root);
+    m_preferred.prepend(root);
+}
+
+QStringList IPodFinder::drives() const
+{
+    return m_preferred + m_drives;
+}
+
+std::optional<FoundIPod> IPodFinder::search() const
+{
+    const QStringList drives = this->drives();
+    for (const QString& drive : drives) {
         if (stopped())
             return std::nullopt;
+        const QString database = IPodPath::databaseFile(drive);
+        if (!database.isEmpty())
+            return FoundIPod{drive, database};
     }
+    for (const QString& drive : drives) {
+        if (stopped())
+            return std::nullopt;
+        if (!IPodPath::musicFolder(drive).isEmpty())
+            return FoundIPod{drive, QString()};
+    }
+    return std::nullopt;
+}
+
+std::optional<FoundIPod> IPodFinder::lookIn(const QString& root)
+{
+    const QString database = IPodPath::databaseFile(root);
+    if (!database.isEmpty())
+        return FoundIPod{root, database};
+    if (!IPodPath::musicFolder(root).isEmpty())
+        return FoundIPod{root, QString()};
+    return std::nullopt;
 }
 
 bool IPodFinder::iPodAttached() const
 {
-    const QStringList drives = m_driveList.drives();
-    return std::any_of(drives.cbegin(), drives.cend(), [](const QString& drive) {
-        return !IPodPath::databaseFile(drive).isEmpty() || !IPodPath::musicFolder(drive).isEmpty();
-    });
+    const QStringList drives = m_preferred + m_driveList.drives();
+    return std::any_of(drives.cbegin(), drives.cend(), [](const QString& drive) { return lookIn(drive).has_value(); });
 }

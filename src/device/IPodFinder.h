@@ -1,6 +1,5 @@
 #pragma once
 
-#include "device/NoIPodPrompt.h"
 #include "library/StopFn.h"
 
 #include <QString>
@@ -18,33 +17,40 @@ struct FoundIPod
     QString databaseFile;
 };
 
-// The iPod search: the first drive in list order whose database exists wins;
-// when no drive has one, the first that has a music folder (an iPod whose
-// database is gone). When none holds either the user is asked; Retry re-reads the drive list and
-// searches from the first drive again.
+// The iPod search over the drive list: the first drive in list order whose
+// database exists wins; when no drive has one, the first that has a music
+// folder (an iPod whose database is gone). It reads the disks and knows
+// nothing of threads or questions: its host runs it off the window's thread
+// and asks the user when it finds nothing.
 class IPodFinder
 {
 public:
-    // The drive list is read once here and again only on Retry. The search
-    // ends without a result before the next drive once `stopRequested`
-    // turns true (the window that asked has gone).
-    IPodFinder(const DriveList& driveList, NoIPodPrompt& prompt, StopFn stopRequested = {});
+    // The search ends without a result before the next drive once
+    // `stopRequested` turns true (the window that asked has gone).
+    explicit IPodFinder(const DriveList& driveList, StopFn stopRequested = {});
 
-    // The found iPod, or nothing when the user chose Quit or the search was stopped.
-    std::optional<FoundIPod> FindIPod();
+    // Reads the drive list from the system: when the window is made and on Retry.
+    void readDrives();
+    // Searches `root` before every drive of the list from now on, as a
+    // folder given on the command line is.
+    void preferRoot(const QString& root);
+
+    // One pass over the drives as last read; nothing when none holds an iPod.
+    std::optional<FoundIPod> search() const;
+    // The iPod in `root` alone, if it holds one.
+    static std::optional<FoundIPod> lookIn(const QString& root);
 
     // Whether a drive of the list as it stands now holds a database or a
     // music folder; the missing-iPod question looks with it while it waits.
     bool iPodAttached() const;
 
-    const QStringList& drives() const { return m_drives; }
+    QStringList drives() const;
 
 private:
-    // True when the search is to stop.
-    bool stopped() const;
+    bool stopped() const { return m_stopRequested && m_stopRequested(); }
 
     const DriveList& m_driveList;
-    NoIPodPrompt& m_prompt;
     StopFn m_stopRequested;
+    QStringList m_preferred;
     QStringList m_drives;
 };

@@ -156,5 +156,7 @@ enum : int {
     FileOfType = 174,
     ExistingFileFacts = 175,
     IPodFileFacts = 176,
+    OpenIPodFolder = 177,
+    NoIPodInFolder = 178,
 };
 } // namespace Text

@@ -184,6 +184,8 @@ const std::array<const char16_t*, UiText::kEntryCount> kEnglish = {
     u"%1 file",  // 174
     u"Existing file: %1, changed %2",  // 175
     u"Song on the iPod: %1, changed %2",  // 176
+    u"Open iPod Folder…",  // 177
+    u"No iPod's files in this folder (iPod_Control with a database or music): %1",  // 178
 };
 
 const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
@@ -366,6 +368,8 @@ const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
     u"%1-Datei",  // 174
     u"Vorhandene Datei: %1, geändert %2",  // 175
     u"Lied auf dem iPod: %1, geändert %2",  // 176
+    u"iPod-Ordner öffnen…",  // 177
+    u"Keine iPod-Dateien in diesem Ordner (iPod_Control mit Datenbank oder Musik): %1",  // 178
 };
 
 const std::array<const char16_t*, UiText::kEntryCount> kSpanish = {
@@ -548,6 +552,8 @@ const std::array<const char16_t*, UiText::kEntryCount> kSpanish = {
     u"Archivo %1",  // 174
     u"Archivo existente: %1, modificado %2",  // 175
     u"Canción del iPod: %1, modificada %2",  // 176
+    u"Abrir carpeta de iPod…",  // 177
+    u"Sin archivos de iPod en esta carpeta (iPod_Control con base de datos o música): %1",  // 178
 };
 
 const std::array<const char16_t*, UiText::kEntryCount>* tableFor(const QString& key)

@@ -1,9 +1,9 @@
 #include "ui/CoverPane.h"
 
 #include "library/Library.h"
-#include "ui/CoverImage.h"
 #include "ui/SongListModel.h"
 #include "ui/Twips.h"
+#include "ui/worker/CoverReader.h"
 
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -11,7 +11,10 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-CoverPane::CoverPane(const Library& library, QWidget* parent) : QFrame(parent), m_library(library)
+CoverPane::CoverPane(const Library& library, IPodWorker& worker, QWidget* parent)
+    : QFrame(parent)
+    , m_library(library)
+    , m_reader(new CoverReader(worker, this))
 {
     setObjectName(QStringLiteral("CoverPane"));
     setFrameShape(QFrame::StyledPanel);
@@ -37,32 +40,40 @@ void CoverPane::follow(QTreeView& list, const SongListModel& model)
 
 void CoverPane::load(const QString& root)
 {
-    m_artwork.load(root);
     m_picCover->clear();
-    setVisible(m_artwork.hasArt());
+    m_reader->load(root, [this](bool hasArt) {
+        if (hasArt == !isHidden())
+            return;
+        setVisible(hasArt);
+        emit shownChanged();
+    });
 }
 
 void CoverPane::clear()
 {
-    m_artwork = ArtworkLibrary();
+    m_reader->forget();
     m_picCover->clear();
+    if (isHidden())
+        return;
     hide();
+    emit shownChanged();
 }
 
 void CoverPane::showSong(qsizetype songIndex)
 {
-    std::shared_ptr<const CoverPixels> picture;
-    if (songIndex >= 0 && songIndex < m_library.SongTable.size()) {
-        const SongRecord& song = m_library.SongTable[songIndex];
-        picture = m_artwork.pictureFor(song.ArtworkLink, song.DbId);
-    }
-    if (!picture) {
+    if (songIndex < 0 || songIndex >= m_library.SongTable.size()) {
         m_picCover->clear();
+        emit pictureShown();
         return;
     }
-    const QImage image = CoverImage::fromPixels(*picture);
-    m_picCover->setPixmap(QPixmap::fromImage(
-        image.scaled(m_picCover->contentsRect().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    const SongRecord& song = m_library.SongTable[songIndex];
+    m_reader->picture(song.ArtworkLink, song.DbId, m_picCover->contentsRect().size(), [this](const QImage& image) {
+        if (image.isNull())
+            m_picCover->clear();
+        else
+            m_picCover->setPixmap(QPixmap::fromImage(image));
+        emit pictureShown();
+    });
 }
 
 void CoverPane::takeRoomFrom(QWidget& list)

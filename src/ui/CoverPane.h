@@ -1,16 +1,17 @@
 #pragma once
 
-#include "library/artwork/ArtworkLibrary.h"
-
 #include <QFrame>
 
 struct Library;
+class CoverReader;
+class IPodWorker;
 class QLabel;
 class QTreeView;
 class SongListModel;
 
 // The cover of the song under the list's cursor, in a small square beside
-// the list. It stays hidden while the iPod has no cover art.
+// the list. It stays hidden while the iPod has no cover art. The art is
+// read and decoded on the worker; the square shows what comes back.
 class CoverPane : public QFrame
 {
     Q_OBJECT
@@ -20,12 +21,12 @@ public:
     static constexpr int kSideTwips = 2400;
     static constexpr int kGapTwips = 90;
 
-    CoverPane(const Library& library, QWidget* parent = nullptr);
+    CoverPane(const Library& library, IPodWorker& worker, QWidget* parent = nullptr);
     ~CoverPane() override;
 
     // Shows the cover of each song that becomes the list's current row.
     void follow(QTreeView& list, const SongListModel& model);
-    // Reads the cover art index of the iPod at `root` (the pictures
+    // Reads the cover art index of the iPod at `root` once (the pictures
     // themselves when a song asks for one); shows the pane when there is art.
     void load(const QString& root);
     // What an unplugged iPod leaves: no art, the pane hidden.
@@ -38,11 +39,16 @@ public:
     // full size) and sits there, its top level with the list's.
     void takeRoomFrom(QWidget& list);
 
-    const ArtworkLibrary& artwork() const { return m_artwork; }
     QLabel* picCover() const { return m_picCover; }
+
+signals:
+    // The pane was shown or hidden: the list's room changes.
+    void shownChanged();
+    // A song's picture (or its empty square) is on show.
+    void pictureShown();
 
 private:
     const Library& m_library;
-    ArtworkLibrary m_artwork;
+    CoverReader* m_reader;
     QLabel* m_picCover = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <QString>
 
 class DriveList;
+class FolderChooser;
 class FreeSpaceService;
 class LinkTargets;
 class MessageBoxes;
@@ -11,8 +12,8 @@ class SettingsStore;
 class ShellOpener;
 
 // What the main window is given to work with. With no prompt given, the
-// window asks through its own frmNoiPod; with no message boxes, through
-// its own.
+// window asks through its own frmNoiPod; with no message boxes or folder
+// browser, through its own.
 struct MainWindowServices
 {
     const DriveList& driveList;
@@ -22,6 +23,7 @@ struct MainWindowServices
     const LinkTargets& links;
     NoIPodPrompt* noIPodPrompt = nullptr;
     MessageBoxes* messages = nullptr;
+    FolderChooser* folders = nullptr; // Open iPod Folder
     // Where debug.txt switches the log on; empty keeps no log.
     QString programFolder;
 };

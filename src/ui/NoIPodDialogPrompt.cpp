@@ -1,17 +1,35 @@
 #include "ui/NoIPodDialogPrompt.h"
 
-#include "ui/frmNoiPod.h"
-
-NoIPodDialogPrompt::NoIPodDialogPrompt(const UiText& uiText, ShellOpener& shell, QString helpPage)
+NoIPodDialogPrompt::NoIPodDialogPrompt(const UiText& uiText, ShellOpener& shell, FolderChooser& folders,
+                                       QString helpPage)
     : m_uiText(uiText)
     , m_shell(shell)
+    , m_folders(folders)
     , m_helpPage(std::move(helpPage))
 {}
 
-NoIPodPrompt::Answer NoIPodDialogPrompt::askForIPod()
+NoIPodDialogPrompt::~NoIPodDialogPrompt()
 {
-    frmNoiPod dialog(m_uiText, m_shell, m_helpPage, m_owner);
-    dialog.setLook(m_look);
-    dialog.exec();
-    return dialog.NoIPodQuit() ? Answer::Quit : Answer::Retry;
+    dismiss();
+}
+
+void NoIPodDialogPrompt::askForIPod(Answered answered)
+{
+    auto* dialog = new frmNoiPod(m_uiText, m_shell, m_folders, m_helpPage, m_owner);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setLook(m_look);
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog, answered = std::move(answered)] {
+        answered(dialog->NoIPodQuit() ? Answer::Quit : Answer::Retry, dialog->chosenFolder());
+    });
+    m_open = dialog;
+    dialog->open();
+}
+
+void NoIPodDialogPrompt::dismiss()
+{
+    if (!m_open)
+        return;
+    // Deleted without finishing: the search that asked is not answered.
+    m_open->disconnect();
+    delete m_open.data();
 }

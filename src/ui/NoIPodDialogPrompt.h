@@ -1,30 +1,37 @@
 #pragma once
 
 #include "device/NoIPodPrompt.h"
+#include "ui/frmNoiPod.h"
 
+#include <QPointer>
 #include <QString>
 
-#include <functional>
-
+class FolderChooser;
 class QWidget;
 class ShellOpener;
 class UiText;
 
-// Asks through frmNoiPod, shown modally over the main window.
+// Asks through frmNoiPod, opened over the main window without a modal loop
+// of its own: the answer comes when the dialog closes.
 class NoIPodDialogPrompt : public NoIPodPrompt
 {
 public:
-    NoIPodDialogPrompt(const UiText& uiText, ShellOpener& shell, QString helpPage);
+    NoIPodDialogPrompt(const UiText& uiText, ShellOpener& shell, FolderChooser& folders, QString helpPage);
+    ~NoIPodDialogPrompt() override;
 
     void setOwner(QWidget* owner) { m_owner = owner; }
     // How the open dialog looks for an iPod every few seconds.
-    void setLook(std::function<bool()> look) { m_look = std::move(look); }
-    Answer askForIPod() override;
+    void setLook(frmNoiPod::Look look) { m_look = std::move(look); }
+    void askForIPod(Answered answered) override;
+    // The owner is closing: an open question goes without an answer.
+    void dismiss();
 
 private:
     const UiText& m_uiText;
     ShellOpener& m_shell;
+    FolderChooser& m_folders;
     QString m_helpPage;
     QWidget* m_owner = nullptr;
-    std::function<bool()> m_look;
+    frmNoiPod::Look m_look;
+    QPointer<frmNoiPod> m_open;
 };

@@ -3,10 +3,12 @@
 #include "settings/TextId.h"
 #include "settings/UiText.h"
 #include "ui/DialogLook.h"
+#include "ui/FolderChooser.h"
 #include "ui/Twips.h"
 #include "web/ShellOpener.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -23,9 +25,11 @@ constexpr int kGap = 105;
 
 } // namespace
 
-frmNoiPod::frmNoiPod(const UiText& uiText, ShellOpener& shell, QString helpPage, QWidget* owner)
+frmNoiPod::frmNoiPod(const UiText& uiText, ShellOpener& shell, FolderChooser& folders, QString helpPage, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+    , m_uiText(uiText)
     , m_shell(shell)
+    , m_folders(folders)
     , m_helpPage(std::move(helpPage))
 {
     setObjectName(QStringLiteral("frmNoiPod"));
@@ -48,13 +52,22 @@ frmNoiPod::frmNoiPod(const UiText& uiText, ShellOpener& shell, QString helpPage,
     m_cmdHelp = new QPushButton(uiText[Text::Help], this);
     m_cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
     m_cmdHelp->setAutoDefault(false);
+    m_cmdFolder = new QPushButton(uiText[Text::OpenIPodFolder], this);
+    m_cmdFolder->setObjectName(QStringLiteral("cmdFolder"));
+    m_cmdFolder->setAutoDefault(false);
     m_cmdRetry = new QPushButton(uiText[Text::Retry], this);
     m_cmdRetry->setObjectName(QStringLiteral("cmdRetry"));
+    m_cmdRetry->setDefault(true);
     m_cmdCancel = new QPushButton(uiText[Text::Quit], this);
     m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     m_cmdCancel->setAutoDefault(false);
+    // Retry comes first in the tab order: it has the focus when the dialog opens.
+    setTabOrder(m_cmdRetry, m_cmdCancel);
+    setTabOrder(m_cmdCancel, m_cmdHelp);
+    setTabOrder(m_cmdHelp, m_cmdFolder);
     layOut();
 
+    connect(m_cmdFolder, &QPushButton::clicked, this, &frmNoiPod::chooseFolder);
     connect(m_cmdHelp, &QPushButton::clicked, this, [this] { m_shell.ShellOpen(m_helpPage, QStringLiteral("1")); });
     connect(m_cmdRetry, &QPushButton::clicked, this, [this] {
         m_quit = false;
@@ -88,7 +101,7 @@ void frmNoiPod::layOut()
     top = std::max(top, px(1080));
 
     int left = px(kMargin);
-    for (QPushButton* button : {m_cmdHelp, m_cmdRetry, m_cmdCancel}) {
+    for (QPushButton* button : {m_cmdHelp, m_cmdFolder, m_cmdRetry, m_cmdCancel}) {
         const int width = std::max(px(kButtonWidth), DialogLook::captionRoom(button));
         button->setGeometry(left, top, width, px(kButtonHeight));
         left += width + px(kGap);
@@ -97,11 +110,39 @@ void frmNoiPod::layOut()
     setFixedSize(width, top + px(kButtonHeight) + px(90));
 }
 
+void frmNoiPod::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The keyboard belongs to the question as soon as it shows: Enter and
+    // Escape answer Retry, and the focus ring sits on the default button.
+    activateWindow();
+    m_cmdRetry->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 void frmNoiPod::lookForIPod()
 {
-    if (m_look && m_look()) {
-        m_tmrLook->stop();
-        m_quit = false;
-        accept();
-    }
+    if (!m_look || m_looking)
+        return;
+    m_looking = true;
+    // The answer may come after the dialog has gone.
+    m_look([dialog = QPointer<frmNoiPod>(this)](bool attached) {
+        if (!dialog)
+            return;
+        dialog->m_looking = false;
+        if (attached && dialog->isVisible()) {
+            dialog->m_tmrLook->stop();
+            dialog->m_quit = false;
+            dialog->accept();
+        }
+    });
+}
+
+void frmNoiPod::chooseFolder()
+{
+    const QString folder = m_folders.SelectFolder(this, m_uiText[Text::OpenIPodFolder], QString());
+    if (folder.isEmpty())
+        return;
+    m_folder = folder;
+    m_quit = false;
+    accept();
 }

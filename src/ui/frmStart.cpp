@@ -1,32 +1,30 @@
 #include "ui/frmStart.h"
 
-#include "core/IPodPath.h"
-#include "device/IPodFinder.h"
 #include "device/SizeText.h"
 #include "library/PlayCounts.h"
 #include "library/SongRows.h"
-#include "library/SongsFromFiles.h"
-#include "library/TagSongSource.h"
 #include "settings/AppState.h"
-#include "settings/SettingsKeys.h"
-#include "settings/SettingsStore.h"
 #include "settings/TextId.h"
 #include "ui/CoverPane.h"
 #include "ui/DialogLook.h"
-#include "ui/NoIPodDialogPrompt.h"
+#include "ui/FolderChooser.h"
+#include "ui/MainWindowDefaults.h"
+#include "ui/MessageBoxes.h"
 #include "ui/ProgressBarSink.h"
-#include "ui/QtMessageBoxes.h"
 #include "ui/SongListPage.h"
+#include "ui/SongsFromFilesHost.h"
 #include "ui/StatusPanels.h"
 #include "ui/Twips.h"
+#include "ui/WindowPlacement.h"
+#include "ui/worker/IPodSearch.h"
 #include "ui/worker/IPodWorker.h"
 #include "ui/worker/LibraryLoader.h"
-#include "web/LinkTargets.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -64,24 +62,7 @@ frmStart::frmStart(AppState& state, const MainWindowServices& services, QWidget*
     verdana.setPointSizeF(8.25);
     setFont(verdana);
 
-    if (!m_services.noIPodPrompt) {
-        m_ownPrompt =
-            std::make_unique<NoIPodDialogPrompt>(m_state.uiText, m_services.shell, m_services.links.helpPage());
-        m_ownPrompt->setOwner(this);
-        m_services.noIPodPrompt = m_ownPrompt.get();
-    }
-    if (!m_services.messages) {
-        m_ownMessages = std::make_unique<QtMessageBoxes>();
-        m_services.messages = m_ownMessages.get();
-    }
-    // The drive list is read when the window is created, and again on Retry.
-    // Once the window is closed, every modal dialog returns at once: the
-    // search must end rather than ask again.
-    m_finder =
-        std::make_unique<IPodFinder>(m_services.driveList, *m_services.noIPodPrompt, [this] { return m_unloaded; });
-    if (m_ownPrompt)
-        m_ownPrompt->setLook([this] { return m_finder->iPodAttached(); });
-
+    m_defaults = std::make_unique<MainWindowDefaults>(m_services, m_state.uiText, this);
     buildFrame();
     buildMenus();
 
@@ -131,12 +112,18 @@ void frmStart::buildFrame()
     m_progress = std::make_unique<ProgressBarSink>(*m_pBar);
     m_worker = std::make_unique<IPodWorker>();
     m_loader = new LibraryLoader(m_state, *m_worker, *m_progress, *m_sBar, this);
+    // The drive list is read on the worker when the window is made, and again on Retry.
+    m_search = new IPodSearch(*m_worker, m_services.driveList, *m_services.noIPodPrompt, this);
+    connect(m_search, &IPodSearch::folderWithoutIPod, this, &frmStart::sayNoIPodIn);
+    m_files = new SongsFromFilesHost(*this, m_state, *m_loader, *m_services.messages, m_services.programFolder);
+    m_defaults->setLook([this](std::function<void(bool)> answer) { m_search->look(std::move(answer)); });
 
     m_Tab1 = new QTabWidget(frame);
     m_Tab1->setObjectName(QStringLiteral("Tab1"));
     m_picTab1 = new SongListPage(m_state, *m_sBar, *m_pBar, m_services.shell);
-    m_coverPane = new CoverPane(m_state.library, m_picTab1);
+    m_coverPane = new CoverPane(m_state.library, *m_worker, m_picTab1);
     m_coverPane->follow(*m_picTab1->LV(), *m_picTab1->model());
+    connect(m_coverPane, &CoverPane::shownChanged, this, &frmStart::Resize);
     m_picTab2 = new QWidget;
     m_picTab2->setObjectName(QStringLiteral("picTab2"));
     m_picTab2->setAutoFillBackground(true);
@@ -181,7 +168,9 @@ void frmStart::Load()
     m_designSize = sizeHint();
     setMinimumSize(m_designSize);
     resize(m_designSize);
-    restorePlacement();
+    m_placed = WindowPlacement::restore(*this, m_services.settings);
+    if (m_placed)
+        setMinimumSize(m_designSize);
 }
 
 int frmStart::widthTwips() const
@@ -192,22 +181,6 @@ int frmStart::widthTwips() const
 int frmStart::heightTwips() const
 {
     return kWindowHeight + qRound(Twips::fromPixels(height() - m_designSize.height(), this));
-}
-
-void frmStart::restorePlacement()
-{
-    const QByteArray stored = QByteArray::fromBase64(
-        m_services.settings.value(SettingsKeys::kWindowSection, SettingsKeys::kPlacement, {}).toLatin1());
-    // Qt moves a place on a screen that is gone onto one that is there.
-    m_placed = !stored.isEmpty() && restoreGeometry(stored);
-    if (m_placed)
-        setMinimumSize(m_designSize);
-}
-
-void frmStart::savePlacement()
-{
-    m_services.settings.setValue(SettingsKeys::kWindowSection, SettingsKeys::kPlacement,
-                                 QString::fromLatin1(saveGeometry().toBase64()));
 }
 
 void frmStart::Resize()
@@ -257,19 +230,17 @@ void frmStart::Activate()
     m_pBar->setValue(0);
     m_activated = true;
     m_sBar->setPanelText(1, m_state.uiText[Text::StatusLooking]);
-    if (!FindIPod())
-        return;
-    m_sBar->setPanelText(4, m_state.FreeSpaceText);
-    m_sBar->setPanelText(1, m_state.uiText[Text::StatusLoading]);
-    LoadIPodDatabase([this] {
-        showLoaded();
-        setMenusEnabled(true);
-        m_tmrDiskSize->start();
-        m_picTab1->XPSearch()->setEnabled(true);
-        m_picTab1->choosePlaylist(0);
-        m_picTab1->cmbPlaylists()->setEnabled(true);
-        if (!offerSongsFromFiles())
-            reportDamage();
+    FindIPod([this] {
+        m_sBar->setPanelText(4, m_state.FreeSpaceText);
+        m_sBar->setPanelText(1, m_state.uiText[Text::StatusLoading]);
+        LoadIPodDatabase([this] {
+            showLoaded();
+            setMenusEnabled(true);
+            m_tmrDiskSize->start();
+            m_picTab1->XPSearch()->setEnabled(true);
+            m_picTab1->choosePlaylist(0);
+            m_picTab1->cmbPlaylists()->setEnabled(true);
+        });
     });
 }
 
@@ -283,17 +254,22 @@ void frmStart::showLoaded()
     m_sBar->setPanelText(4, m_state.FreeSpaceText);
 }
 
-bool frmStart::FindIPod()
+void frmStart::FindIPod(std::function<void()> then)
 {
-    const std::optional<FoundIPod> found = m_finder->FindIPod();
-    if (!found) {
-        close();
-        return false;
-    }
-    if (m_unloaded)
-        return false;
-    m_state.IPodDrive = found->root;
-    m_databaseFile = found->databaseFile;
+    m_search->find([this, then = std::move(then)](const std::optional<FoundIPod>& found) {
+        if (!found) {
+            close();
+        } else if (!m_unloaded) {
+            takeIPod(*found);
+            then();
+        }
+    });
+}
+
+void frmStart::takeIPod(const FoundIPod& found)
+{
+    m_state.IPodDrive = found.root;
+    m_databaseFile = found.databaseFile;
     m_Timer1->start();
     m_state.library.IPodName = QStringLiteral("iPod");
     if (m_hooks.LoadSettings)
@@ -301,7 +277,6 @@ bool frmStart::FindIPod()
     m_state.FreeSpaceText =
         DriveFreeSpaceText(outputFolderText(), m_services.freeSpace, m_state.uiText, NumberSigns::ofUserLocale());
     m_sBar->setFreeSpaceFolder(outputFolderText());
-    return true;
 }
 
 void frmStart::LoadIPodDatabase(std::function<void()> then)
@@ -310,95 +285,32 @@ void frmStart::LoadIPodDatabase(std::function<void()> then)
     m_loader->loadDatabase(m_databaseFile,
                            [this, then = std::move(then)](const DatabaseReport& report, SongRows& rows) {
                                m_pBar->hide();
-                               m_loadReport = report;
                                // The same words zopra-cli gives on standard error.
                                const QString playCounts = PlayCounts::ignoredLine(report.playCounts);
                                if (!playCounts.isEmpty() && m_hooks.log)
                                    m_hooks.log(playCounts);
                                m_picTab1->adoptRows(std::move(rows));
                                m_coverPane->load(m_state.IPodDrive);
-                               Resize();
                                m_picTab1->appendPlaylistNames();
                                activateWindow();
                                setFocus();
                                then();
+                               m_files->databaseLoaded(report);
                            });
 }
 
 void frmStart::ReadSongsFromFiles()
 {
-    readSongs(false);
-}
-
-void frmStart::readSongs(bool keepDatabaseSongs)
-{
-    if (m_loader->loading() || m_unloaded || m_copyRunning || m_state.IPodDrive.isEmpty())
-        return;
-    // What the damaged database gave, kept aside while the files are read.
-    auto database = std::make_shared<Library>(keepDatabaseSongs ? m_state.library : Library{});
-    m_picTab1->clearForUnplug();
-    m_sBar->setPanelText(2, songsText(0));
-    m_sBar->setPanelText(3, m_state.uiText[Text::SelectedLabel] + QStringLiteral(" 0"));
-    m_pBar->show();
-    m_loader->loadFromFiles(
-        m_state.IPodDrive, m_services.programFolder,
-        [this, keepDatabaseSongs, database](const DatabaseReport&, SongRows& rows) {
-            m_pBar->hide();
-            SongsFromFiles counts;
-            if (keepDatabaseSongs) {
-                counts = SongsFromFiles::addUnnamed(*database, m_state.library);
-                m_state.library = std::move(*database);
-                m_picTab1->libraryChanged();
-            } else {
-                m_picTab1->adoptRows(std::move(rows));
-            }
-            // An ArtworkDB may have survived the database.
-            m_coverPane->load(m_state.IPodDrive);
-            Resize();
-            m_picTab1->appendPlaylistNames();
-            m_sBar->setPanelText(1, m_state.uiText[keepDatabaseSongs ? Text::StatusDamaged : Text::StatusOk]);
-            m_sBar->setPanelText(2, songsText(m_state.library.SongCount));
-            setWindowTitle(m_state.BuildCaption + QStringLiteral(" ~ ") + m_state.library.IPodName);
-            m_picTab1->choosePlaylist(0);
-            if (keepDatabaseSongs)
-                m_services.messages->showMessage(
-                    this, MessageBoxes::Icon::Information, QStringLiteral("Zopra"),
-                    m_state.uiText[Text::SongsFromBoth].arg(counts.fromDatabase).arg(counts.fromFiles));
-        });
-}
-
-// Asked once per load when the database could not give the songs; true when
-// the songs were read from their files instead.
-bool frmStart::offerSongsFromFiles()
-{
-    if (m_unloaded || !TagSongSource::hasMusicFolder(m_state.IPodDrive))
-        return false;
-    int reason = 0;
-    if (!m_loadReport.readable)
-        reason = Text::NoDatabase;
-    else if (!m_loadReport.isDatabase || m_loadReport.damaged())
-        reason = Text::DatabaseDamaged;
-    else
-        return false;
-    const UiText& text = m_state.uiText;
-    if (!m_services.messages->askYesNo(this, QStringLiteral("Zopra"),
-                                       text[reason] + QStringLiteral("\n\n") + text[Text::ReadFromFilesQuestion]))
-        return false;
-    m_loadReport = DatabaseReport();
-    // A damaged database keeps what it gave; the files add what it did not name.
-    readSongs(reason == Text::DatabaseDamaged);
-    return true;
+    m_files->readSongs(false);
 }
 
 void frmStart::presencePoll()
 {
     // Nothing is emptied or asked while a load or a copy has the iPod: a
     // check posted now would wait behind them anyway.
-    if (m_loader->loading() || m_unloaded || m_copyRunning || m_checking)
+    if (m_loader->loading() || m_unloaded || m_copyRunning)
         return;
-    m_checking = true;
     m_loader->checkPresence(m_databaseFile, m_state.IPodDrive, [this](bool present) {
-        m_checking = false;
         if (!present && !m_unloaded && !m_copyRunning && !m_loader->loading())
             unplugged();
     });
@@ -407,37 +319,61 @@ void frmStart::presencePoll()
 void frmStart::unplugged()
 {
     m_Timer1->stop();
+    emptyWindow();
+    m_sBar->setPanelText(1, m_state.uiText[Text::StatusUnplugged]);
+    FindIPod([this] { reload(false); });
+}
+
+// What the iPod that went away leaves: no songs, no art, no output folder.
+void frmStart::emptyWindow()
+{
     m_picTab1->clearForUnplug();
     m_coverPane->clear();
     if (m_hooks.clearOutputFolder)
         m_hooks.clearOutputFolder();
     m_sBar->setPanelText(2, songsText(0));
     m_sBar->setPanelText(3, m_state.uiText[Text::SelectedLabel] + QStringLiteral(" 0"));
-    m_sBar->setPanelText(1, m_state.uiText[Text::StatusUnplugged]);
     setWindowTitle(m_state.BuildCaption);
-    if (!FindIPod())
+}
+
+void frmStart::OpenIPodFolder()
+{
+    if (m_loader->loading() || m_unloaded || m_copyRunning || m_search->searching())
         return;
-    m_sBar->setPanelText(1, m_state.uiText[Text::StatusLoading]);
-    setWindowTitle(QStringLiteral("Zopra - iPod found loading songs..."));
-    setCursor(Qt::BusyCursor);
-    LoadIPodDatabase([this] {
-        showLoaded();
-        unsetCursor();
-        if (!offerSongsFromFiles())
-            reportDamage();
+    const QString folder = m_services.folders->SelectFolder(this, m_state.uiText[Text::OpenIPodFolder],
+                                                            QDir::fromNativeSeparators(m_state.IPodDrive));
+    if (folder.isEmpty())
+        return;
+    m_search->openFolder(folder, [this, folder](const std::optional<FoundIPod>& found) {
+        if (!found) {
+            sayNoIPodIn(folder);
+        } else if (!m_loader->loading() && !m_unloaded && !m_copyRunning) {
+            emptyWindow();
+            takeIPod(*found);
+            reload(true);
+        }
     });
 }
 
-void frmStart::reportDamage()
+void frmStart::sayNoIPodIn(const QString& folder)
 {
-    // Said once per load, over the list of what was read before the damage.
-    if (m_unloaded || !m_loadReport.damaged())
-        return;
-    const qint64 at = m_loadReport.damagedAt;
-    m_loadReport = DatabaseReport();
-    m_sBar->setPanelText(1, m_state.uiText[Text::StatusDamaged]);
     m_services.messages->showMessage(this, MessageBoxes::Icon::Information, QStringLiteral("Zopra"),
-                                     m_state.uiText[Text::DatabaseDamagedAt].arg(at));
+                                     m_state.uiText[Text::NoIPodInFolder].arg(QDir::toNativeSeparators(folder)));
+}
+
+// Reads the songs of an iPod found after the first start. After an unplug
+// no playlist is chosen; a folder the user opened lists its songs.
+void frmStart::reload(bool listSongs)
+{
+    m_sBar->setPanelText(1, m_state.uiText[Text::StatusLoading]);
+    setWindowTitle(QStringLiteral("Zopra - iPod found loading songs..."));
+    setCursor(Qt::BusyCursor);
+    LoadIPodDatabase([this, listSongs] {
+        showLoaded();
+        unsetCursor();
+        if (listSongs)
+            m_picTab1->choosePlaylist(0);
+    });
 }
 
 void frmStart::freeSpaceTick()
@@ -456,8 +392,10 @@ void frmStart::UpdateSelectionSummary()
 void frmStart::setCopyRunning(bool running)
 {
     m_copyRunning = running;
-    m_mnuReadFromFiles->setEnabled(!running);
-    m_mnuReadFromFiles->setToolTip(running ? m_state.uiText[Text::NotDuringCopy] : QString());
+    for (QAction* item : {m_mnuReadFromFiles, m_mnuOpenFolder}) {
+        item->setEnabled(!running);
+        item->setToolTip(running ? m_state.uiText[Text::NotDuringCopy] : QString());
+    }
 }
 
 void frmStart::StartCopy()
@@ -484,9 +422,11 @@ void frmStart::closeEvent(QCloseEvent* event)
         // reaches the window any more.
         m_unloaded = true;
         m_loader->stop();
+        m_search->stop();
+        m_defaults->dismissQuestion();
         m_Timer1->stop();
         m_tmrDiskSize->stop();
-        savePlacement();
+        WindowPlacement::save(*this, m_services.settings);
         if (m_hooks.SaveSettings)
             m_hooks.SaveSettings();
     }

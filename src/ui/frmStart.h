@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/DatabaseReport.h"
+#include "device/IPodFinder.h"
 #include "settings/QtBaseTranslation.h"
 #include "ui/MainWindowHooks.h"
 #include "ui/MainWindowServices.h"
@@ -12,11 +12,10 @@
 
 struct AppState;
 class CoverPane;
-class IPodFinder;
+class IPodSearch;
 class IPodWorker;
 class LibraryLoader;
-class MessageBoxes;
-class NoIPodDialogPrompt;
+class MainWindowDefaults;
 class ProgressBarSink;
 class QAction;
 class QMenu;
@@ -24,6 +23,7 @@ class QProgressBar;
 class QTabWidget;
 class QTimer;
 class SongListPage;
+class SongsFromFilesHost;
 class StatusPanels;
 
 // The main window: it finds the iPod, lists its songs and keeps watching
@@ -46,6 +46,8 @@ public:
     void LoadIPodDatabase(std::function<void()> then);
     // Lists the songs of the iPod read from the tags of its own files.
     void ReadSongsFromFiles();
+    // Takes the iPod in a folder the user chooses in place of the one listed.
+    void OpenIPodFolder();
     void PlaceProgressBar();
     // A copy runs: the poll leaves the iPod alone and the list's songs stay.
     void setCopyRunning(bool running);
@@ -58,6 +60,9 @@ public:
 
     bool isActivated() const { return m_activated; }
     bool isUnloaded() const { return m_unloaded; }
+    bool isCopyRunning() const { return m_copyRunning; }
+    // The songs panel's text for `count` songs.
+    QString songsText(qsizetype count) const;
 
     SongListPage* songListPage() const { return m_picTab1; }
     CoverPane* coverPane() const { return m_coverPane; }
@@ -78,42 +83,38 @@ private:
     void buildFrame();
     void buildMenus();
     void Resize();
-    void restorePlacement();
-    void savePlacement();
     void Activate();
-    bool FindIPod();
+    // Searches until an iPod is found, then takes it and runs `then`; Quit
+    // in the missing-iPod question closes the window.
+    void FindIPod(std::function<void()> then);
+    void takeIPod(const FoundIPod& found);
     void presencePoll();
     void unplugged();
+    void emptyWindow();
+    void reload(bool listSongs);
+    void sayNoIPodIn(const QString& folder);
     void showLoaded();
     void freeSpaceTick();
     void StartCopy();
     void chooseLanguage(const QString& key);
     void showLanguageChecks(const QString& key);
     void setMenusEnabled(bool enabled);
-    void reportDamage();
-    // Lists the songs read from the files; with `keepDatabaseSongs` only
-    // those the database did not name are added to what it gave.
-    void readSongs(bool keepDatabaseSongs);
-    bool offerSongsFromFiles();
     QString outputFolderText() const;
-    QString songsText(qsizetype count) const;
 
     AppState& m_state;
     MainWindowServices m_services;
     MainWindowHooks m_hooks;
     QtBaseTranslation m_qtTranslation;
-    std::unique_ptr<NoIPodDialogPrompt> m_ownPrompt;
-    std::unique_ptr<MessageBoxes> m_ownMessages;
-    std::unique_ptr<IPodFinder> m_finder;
+    std::unique_ptr<MainWindowDefaults> m_defaults;
     std::unique_ptr<ProgressBarSink> m_progress;
     // Declared last of the owned parts: joined before the rest goes.
     std::unique_ptr<IPodWorker> m_worker;
     LibraryLoader* m_loader = nullptr;
+    IPodSearch* m_search = nullptr;
+    SongsFromFilesHost* m_files = nullptr;
     QString m_databaseFile;
-    DatabaseReport m_loadReport;
     bool m_activated = false;
     bool m_unloaded = false;
-    bool m_checking = false; // a presence check is on the worker
     bool m_copyRunning = false;
     bool m_shownOnce = false;
     bool m_placed = false; // a stored size and place was restored
@@ -134,6 +135,7 @@ private:
     QMenu* m_mnuLanguage = nullptr;
     QMenu* m_mnuHelp = nullptr;
     QAction* m_mnuReadFromFiles = nullptr;
+    QAction* m_mnuOpenFolder = nullptr;
     QAction* m_mnuExit = nullptr;
     QAction* m_mnuStartCopy = nullptr;
     QAction* m_mnuZopraCopy = nullptr;

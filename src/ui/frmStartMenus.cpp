@@ -78,6 +78,7 @@ void frmStart::buildMenus()
 {
     QMenuBar* bar = menuBar();
     m_mnuFile = addMenu(bar, "mnuFile", "&File");
+    m_mnuOpenFolder = addItem(m_mnuFile, "mnuOpenFolder", QStringLiteral("Open iPod Folder…"));
     m_mnuReadFromFiles = addItem(m_mnuFile, "mnuReadFromFiles", QStringLiteral("Read Songs from Files"));
     m_mnuFile->addSeparator();
     m_mnuExit = addItem(m_mnuFile, "mnuExit", QStringLiteral("Exit"));
@@ -121,6 +122,7 @@ void frmStart::buildMenus()
     m_mnuStartCopy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
     m_mnuExit->setShortcut(QKeySequence::Quit);
 
+    connect(m_mnuOpenFolder, &QAction::triggered, this, &frmStart::OpenIPodFolder);
     connect(m_mnuReadFromFiles, &QAction::triggered, this, &frmStart::ReadSongsFromFiles);
     connect(m_mnuExit, &QAction::triggered, this, &QWidget::close);
     connect(m_mnuStartCopy, &QAction::triggered, this, &frmStart::StartCopy);
@@ -168,6 +170,7 @@ void frmStart::ApplyLanguage()
     m_mnuTools->setTitle(withMnemonic(text[Text::Tools], taken));
     m_mnuLanguage->setTitle(withMnemonic(text[Text::Language], taken));
     m_mnuHelp->setTitle(withMnemonic(text[Text::Help], taken));
+    m_mnuOpenFolder->setText(text[Text::OpenIPodFolder]);
     m_mnuReadFromFiles->setText(text[Text::ReadSongsFromFiles]);
     m_mnuExit->setText(text[Text::Exit]);
     m_mnuExit->setData(text[Text::Exit]);

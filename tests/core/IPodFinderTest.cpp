@@ -3,7 +3,6 @@
 
 #include "FakeDriveList.h"
 #include "QtPrinters.h"
-#include "ScriptedNoIPodPrompt.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,7 +35,6 @@ protected:
 
     QTemporaryDir m_dir;
     FakeDriveList m_drives;
-    ScriptedNoIPodPrompt m_prompt;
 };
 
 TEST_F(IPodFinderTest, TheFirstDriveInListOrderHoldingADatabaseWins)
@@ -48,13 +46,13 @@ TEST_F(IPodFinderTest, TheFirstDriveInListOrderHoldingADatabaseWins)
     const QString database = attach(earlier, QStringLiteral("IPOD_CONTROL/itunes"));
     m_drives.roots = {empty, earlier, later};
 
-    IPodFinder finder(m_drives, m_prompt);
-    const std::optional<FoundIPod> found = finder.FindIPod();
+    IPodFinder finder(m_drives);
+    finder.readDrives();
+    const std::optional<FoundIPod> found = finder.search();
 
     ASSERT_TRUE(found);
     EXPECT_EQ(found->root, earlier);
     EXPECT_EQ(found->databaseFile, database);
-    EXPECT_EQ(m_prompt.asks, 0);
 }
 
 TEST_F(IPodFinderTest, WithoutADatabaseAnywhereTheFirstDriveWithAMusicFolderIsFoundWithoutOne)
@@ -64,19 +62,20 @@ TEST_F(IPodFinderTest, WithoutADatabaseAnywhereTheFirstDriveWithAMusicFolderIsFo
     QDir().mkpath(musicOnly + QStringLiteral("/IPOD_CONTROL/music/F00"));
     m_drives.roots = {empty, musicOnly};
 
-    IPodFinder finder(m_drives, m_prompt);
-    std::optional<FoundIPod> found = finder.FindIPod();
+    IPodFinder finder(m_drives);
+    finder.readDrives();
+    std::optional<FoundIPod> found = finder.search();
     ASSERT_TRUE(found);
     EXPECT_EQ(found->root, musicOnly);
     EXPECT_TRUE(found->databaseFile.isEmpty());
     EXPECT_TRUE(finder.iPodAttached());
-    EXPECT_EQ(m_prompt.asks, 0);
 
     // A database on a later drive still wins over the music folder alone.
     const QString withDatabase = drive(QStringLiteral("c"));
     const QString database = attach(withDatabase);
     m_drives.roots = {empty, musicOnly, withDatabase};
-    found = IPodFinder(m_drives, m_prompt).FindIPod();
+    finder.readDrives();
+    found = finder.search();
     ASSERT_TRUE(found);
     EXPECT_EQ(found->root, withDatabase);
     EXPECT_EQ(found->databaseFile, database);
@@ -85,7 +84,7 @@ TEST_F(IPodFinderTest, WithoutADatabaseAnywhereTheFirstDriveWithAMusicFolderIsFo
 TEST_F(IPodFinderTest, ALookWhileTheQuestionIsOpenReadsTheDriveListAfresh)
 {
     const QString later = drive(QStringLiteral("later"));
-    IPodFinder finder(m_drives, m_prompt);
+    IPodFinder finder(m_drives);
     EXPECT_FALSE(finder.iPodAttached());
     m_drives.roots = {later};
     EXPECT_FALSE(finder.iPodAttached());
@@ -95,83 +94,90 @@ TEST_F(IPodFinderTest, ALookWhileTheQuestionIsOpenReadsTheDriveListAfresh)
     EXPECT_EQ(m_drives.reads, reads + 1);
 }
 
-TEST_F(IPodFinderTest, RetryReadsTheDriveListAgainAndSearchesFromTheFirstDrive)
+// The list is read only when asked (the window's start and Retry): an iPod
+// attached since is found once the list is read again.
+TEST_F(IPodFinderTest, ASearchUsesTheDriveListAsLastRead)
 {
     const QString first = drive(QStringLiteral("a"));
     const QString attachedLater = drive(QStringLiteral("b"));
     m_drives.roots = {first};
-    IPodFinder finder(m_drives, m_prompt);
-    m_prompt.answers = {NoIPodPrompt::Answer::Retry, NoIPodPrompt::Answer::Retry};
-    m_prompt.onAsk = [&](int ask) {
-        if (ask == 2) {
-            attach(attachedLater);
-            m_drives.roots = {first, attachedLater};
-        }
-    };
+    IPodFinder finder(m_drives);
+    finder.readDrives();
+    EXPECT_FALSE(finder.search());
 
-    const std::optional<FoundIPod> found = finder.FindIPod();
+    attach(attachedLater);
+    m_drives.roots = {first, attachedLater};
+    EXPECT_FALSE(finder.search());
+    EXPECT_EQ(m_drives.reads, 1);
 
+    finder.readDrives();
+    const std::optional<FoundIPod> found = finder.search();
     ASSERT_TRUE(found);
     EXPECT_EQ(found->root, attachedLater);
-    EXPECT_EQ(m_prompt.asks, 2);
-    EXPECT_EQ(m_drives.reads, 3);
+    EXPECT_EQ(m_drives.reads, 2);
 }
 
-TEST_F(IPodFinderTest, QuitEndsTheSearchWithoutAResult)
+TEST_F(IPodFinderTest, AnEmptyDriveListFindsNothing)
 {
-    m_drives.roots = {drive(QStringLiteral("a")), drive(QStringLiteral("b"))};
-    m_prompt.answers = {NoIPodPrompt::Answer::Retry, NoIPodPrompt::Answer::Quit};
-    IPodFinder finder(m_drives, m_prompt);
-
-    EXPECT_FALSE(finder.FindIPod());
-    EXPECT_EQ(m_prompt.asks, 2);
+    IPodFinder finder(m_drives);
+    finder.readDrives();
+    EXPECT_FALSE(finder.search());
+    EXPECT_FALSE(finder.iPodAttached());
 }
 
-TEST_F(IPodFinderTest, AnEmptyDriveListAsksInsteadOfGivingUp)
+// A folder the user opened is searched before every drive, also after the
+// list is read again, and counts for the open question's looks.
+TEST_F(IPodFinderTest, APreferredRootComesBeforeEveryDrive)
 {
-    IPodFinder finder(m_drives, m_prompt);
-    EXPECT_FALSE(finder.FindIPod());
-    EXPECT_EQ(m_prompt.asks, 1);
+    const QString mounted = drive(QStringLiteral("a"));
+    const QString copy = drive(QStringLiteral("copy"));
+    attach(mounted);
+    const QString copyDatabase = attach(copy);
+    m_drives.roots = {mounted};
+    IPodFinder finder(m_drives);
+    finder.readDrives();
+    ASSERT_TRUE(finder.search());
+    EXPECT_EQ(finder.search()->root, mounted);
+
+    finder.preferRoot(copy);
+    finder.readDrives();
+    EXPECT_EQ(finder.drives(), (QStringList{copy, mounted}));
+    ASSERT_TRUE(finder.search());
+    EXPECT_EQ(finder.search()->databaseFile, copyDatabase);
+
+    m_drives.roots.clear();
+    EXPECT_TRUE(finder.iPodAttached());
 }
 
-TEST_F(IPodFinderTest, AStopIsAskedForBeforeEachDriveTried)
+TEST_F(IPodFinderTest, LookingInOneFolderFindsItsDatabaseOrItsMusicFolder)
+{
+    const QString nothing = drive(QStringLiteral("nothing"));
+    const QString musicOnly = drive(QStringLiteral("music"));
+    QDir().mkpath(musicOnly + QStringLiteral("/iPod_Control/Music"));
+    const QString whole = drive(QStringLiteral("whole"));
+    const QString database = attach(whole);
+
+    EXPECT_FALSE(IPodFinder::lookIn(nothing));
+    ASSERT_TRUE(IPodFinder::lookIn(musicOnly));
+    EXPECT_TRUE(IPodFinder::lookIn(musicOnly)->databaseFile.isEmpty());
+    ASSERT_TRUE(IPodFinder::lookIn(whole));
+    EXPECT_EQ(IPodFinder::lookIn(whole)->databaseFile, database);
+}
+
+// The window that started the search has gone: the search ends before the
+// next drive, without looking at another.
+TEST_F(IPodFinderTest, AStopAskedForEndsTheSearchBeforeTheNextDrive)
 {
     const QString empty = drive(QStringLiteral("a"));
     const QString ipod = drive(QStringLiteral("b"));
     attach(ipod);
     m_drives.roots = {empty, ipod};
-    int asks = 0;
-    IPodFinder finder(m_drives, m_prompt, [&asks] {
-        ++asks;
-        return false;
-    });
+    int checks = 0;
+    IPodFinder finder(m_drives, [&checks] { return ++checks > 1; });
+    finder.readDrives();
 
-    ASSERT_TRUE(finder.FindIPod());
-    EXPECT_EQ(asks, 2);
-}
-
-// The window that started the search has gone while the question waited:
-// the search ends after the Retry, without looking at a drive or asking again.
-TEST_F(IPodFinderTest, AStopAskedForDuringTheQuestionEndsTheSearchThere)
-{
-    const QString empty = drive(QStringLiteral("a"));
-    const QString ipod = drive(QStringLiteral("b"));
-    m_drives.roots = {empty, ipod};
-    m_prompt.answers = QList<NoIPodPrompt::Answer>(5, NoIPodPrompt::Answer::Retry);
-    bool stop = false;
-    m_prompt.onAsk = [&](int) {
-        attach(ipod);
-        stop = true;
-    };
-    int asks = 0;
-    IPodFinder finder(m_drives, m_prompt, [&] {
-        ++asks;
-        return stop;
-    });
-
-    EXPECT_FALSE(finder.FindIPod());
-    EXPECT_EQ(asks, 3) << "one for each drive, one after the Retry";
-    EXPECT_EQ(m_prompt.asks, 1);
+    EXPECT_FALSE(finder.search());
+    EXPECT_EQ(checks, 2) << "asked before each drive";
 }
 
 struct RootCase

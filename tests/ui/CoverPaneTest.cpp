@@ -2,12 +2,14 @@
 
 #include "library/artwork/ArtworkDbWriter.h"
 #include "ui/CoverPane.h"
+#include "ui/worker/IPodWorker.h"
 
 #include "TestCovers.h"
 
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSignalSpy>
 
 #include <cstdlib>
 
@@ -39,16 +41,22 @@ protected:
         m_drives.roots = {root};
         startLoaded();
         ASSERT_EQ(model()->rowCount(), 3);
+        // The art is read on the worker after the songs; its answer shows or hides the pane.
+        ASSERT_TRUE(waitUntil([this] { return !m_window->worker().busy(); }));
+        QCoreApplication::sendPostedEvents();
     }
 
     CoverPane* pane() const { return m_window->coverPane(); }
 
+    // Clicks the song's row and waits until the pane shows what the worker sent for it.
     void clickSong(const QString& title)
     {
         for (int row = 0; row < model()->rowCount(); ++row) {
             if (model()->row(row).Title == title) {
+                QSignalSpy shown(pane(), &CoverPane::pictureShown);
                 const QRect rect = list()->visualRect(model()->index(row, SongListModel::Artist));
                 QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, rect.center());
+                ASSERT_TRUE(shown.count() > 0 || shown.wait()) << "no picture came for " << title.toStdString();
                 return;
             }
         }

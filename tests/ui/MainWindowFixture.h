@@ -14,6 +14,7 @@
 #include "QtPrinters.h"
 #include "RecordingMessageBoxes.h"
 #include "RecordingShellOpener.h"
+#include "ScriptedFolderChooser.h"
 #include "ScriptedNoIPodPrompt.h"
 #include "TestIPod.h"
 #include "WaitUntil.h"
@@ -50,7 +51,8 @@ protected:
 
     void start()
     {
-        MainWindowServices services{m_drives, m_settings, m_shell, m_freeSpace, m_links, &m_prompt, &m_messages};
+        MainWindowServices services{m_drives, m_settings, m_shell,     m_freeSpace,
+                                    m_links,  &m_prompt,  &m_messages, &m_folders};
         services.programFolder = m_programFolder;
         m_window = std::make_unique<frmStart>(m_state, services);
         m_window->setHooks(m_hooks);
@@ -66,11 +68,14 @@ protected:
     }
 
     // Waits until the worker has done every job posted to it and takes the
-    // answers they sent back to the window.
+    // answers they sent back to the window, also the jobs those answers post
+    // (a check that finds the iPod gone starts the search).
     void settle()
     {
-        ASSERT_TRUE(waitUntil([this] { return !m_window->worker().busy(); })) << "the worker never became idle";
-        QCoreApplication::processEvents();
+        do {
+            ASSERT_TRUE(waitUntil([this] { return !m_window->worker().busy(); })) << "the worker never became idle";
+            QCoreApplication::processEvents();
+        } while (m_window->worker().busy());
     }
 
     // One tick of the presence poll, carried through: the test gives the
@@ -104,6 +109,7 @@ protected:
     LinkTargets m_links;
     ScriptedNoIPodPrompt m_prompt;
     RecordingMessageBoxes m_messages;
+    ScriptedFolderChooser m_folders;
     MainWindowHooks m_hooks;
     QString m_programFolder; // empty: no log
     std::unique_ptr<frmStart> m_window;

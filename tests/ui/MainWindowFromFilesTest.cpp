@@ -224,7 +224,8 @@ TEST_F(MainWindowFromFilesTest, AnIPodWithoutADatabaseIsFoundAsksAndStaysWhileIt
     EXPECT_EQ(m_messages.asked.size(), 1) << "the iPod was never reloaded";
     ASSERT_TRUE(QDir(m_root + QStringLiteral("/iPod_Control")).removeRecursively());
     poll();
-    EXPECT_TRUE(m_window->isUnloaded());
+    // The search that follows runs on the worker before the question.
+    EXPECT_TRUE(waitUntil([this] { return m_window->isUnloaded(); }));
     EXPECT_EQ(m_prompt.asks, 1);
 }
 

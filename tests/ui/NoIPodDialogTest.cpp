@@ -3,15 +3,18 @@
 
 #include "QtPrinters.h"
 #include "RecordingShellOpener.h"
+#include "ScriptedFolderChooser.h"
 #include "settings/TextId.h"
 #include "settings/UiText.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -29,7 +32,8 @@ class NoIPodDialogLanguage : public ::testing::TestWithParam<const char*>
 protected:
     UiText m_text = textIn(GetParam());
     RecordingShellOpener m_shell;
-    frmNoiPod m_dialog{m_text, m_shell, QStringLiteral("help.test")};
+    ScriptedFolderChooser m_folders;
+    frmNoiPod m_dialog{m_text, m_shell, m_folders, QStringLiteral("help.test")};
 
     QPushButton* button(const char* name) const { return m_dialog.findChild<QPushButton*>(QString::fromLatin1(name)); }
     QLabel* label(const char* name) const { return m_dialog.findChild<QLabel*>(QString::fromLatin1(name)); }
@@ -41,6 +45,7 @@ TEST_P(NoIPodDialogLanguage, EveryTextIsInTheLanguage)
     EXPECT_EQ(button("cmdRetry")->text(), m_text[Text::Retry]);
     EXPECT_EQ(button("cmdCancel")->text(), m_text[Text::Quit]);
     EXPECT_EQ(button("cmdHelp")->text(), m_text[Text::Help]);
+    EXPECT_EQ(button("cmdFolder")->text(), m_text[Text::OpenIPodFolder]);
     EXPECT_EQ(label("Label2")->text(), m_text[Text::ManualModeHint]);
     EXPECT_EQ(label("Label1")->text(), m_text[Text::NoIPodFound]);
 }
@@ -49,7 +54,7 @@ TEST_P(NoIPodDialogLanguage, CaptionsHaveRoomAndTheSentencesDoNotTouch)
 {
     m_dialog.show();
     const int room = Twips::toPixels(60, &m_dialog);
-    for (const char* name : {"cmdHelp", "cmdRetry", "cmdCancel"}) {
+    for (const char* name : {"cmdHelp", "cmdFolder", "cmdRetry", "cmdCancel"}) {
         const QPushButton* b = button(name);
         EXPECT_GE(b->width() - b->fontMetrics().horizontalAdvance(b->text()), 2 * room) << name;
         EXPECT_TRUE(m_dialog.rect().contains(b->geometry())) << name;
@@ -69,7 +74,8 @@ TEST(NoIPodDialogTexts, EnglishCaptions)
 {
     const UiText text = textIn("english");
     RecordingShellOpener shell;
-    const frmNoiPod dialog(text, shell, QStringLiteral("help.test"));
+    ScriptedFolderChooser folders;
+    const frmNoiPod dialog(text, shell, folders, QStringLiteral("help.test"));
     const auto caption = [&dialog](const char* name) {
         return dialog.findChild<QPushButton*>(QString::fromLatin1(name))->text();
     };
@@ -80,6 +86,7 @@ TEST(NoIPodDialogTexts, EnglishCaptions)
     EXPECT_EQ(caption("cmdHelp"), QStringLiteral("Help"));
     EXPECT_EQ(caption("cmdRetry"), QStringLiteral("Retry"));
     EXPECT_EQ(caption("cmdCancel"), QStringLiteral("Quit"));
+    EXPECT_EQ(caption("cmdFolder"), QStringLiteral("Open iPod Folder…"));
 }
 
 // One way of acting on the open dialog, and what it leaves.
@@ -90,6 +97,8 @@ struct ExitCase
     bool stillOpen;
     bool quit;
     QStringList opened;
+    QString chosen = {}; // what the folder browser answers
+    QString folder = {}; // the folder the dialog gives back
 };
 
 void PrintTo(const ExitCase& exit, std::ostream* out)
@@ -109,7 +118,9 @@ TEST_P(NoIPodDialogExit, OnlyQuitAnswersQuitAndHelpKeepsTheDialogOpen)
 {
     const UiText text = textIn("english");
     RecordingShellOpener shell;
-    frmNoiPod dialog(text, shell, QStringLiteral("help.test"));
+    ScriptedFolderChooser folders;
+    folders.result = GetParam().chosen;
+    frmNoiPod dialog(text, shell, folders, QStringLiteral("help.test"));
     dialog.open();
     ASSERT_TRUE(dialog.isVisible());
 
@@ -117,6 +128,7 @@ TEST_P(NoIPodDialogExit, OnlyQuitAnswersQuitAndHelpKeepsTheDialogOpen)
 
     EXPECT_EQ(dialog.isVisible(), GetParam().stillOpen);
     EXPECT_EQ(dialog.NoIPodQuit(), GetParam().quit);
+    EXPECT_EQ(dialog.chosenFolder(), GetParam().folder);
     EXPECT_EQ(shell.targets, GetParam().opened);
     EXPECT_EQ(shell.parameters, QStringList(GetParam().opened.size(), QStringLiteral("1")));
 }
@@ -127,6 +139,25 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"Retry", [](frmNoiPod& d) { click(d, "cmdRetry"); }, false, false, {}},
         ExitCase{"Quit", [](frmNoiPod& d) { click(d, "cmdCancel"); }, false, true, {}},
         ExitCase{"Escape", [](frmNoiPod& d) { QTest::keyClick(&d, Qt::Key_Escape); }, false, false, {}},
+        // Keys go to the focused button, as they do in the real window.
+        ExitCase{"Escape on the focus",
+                 [](frmNoiPod& d) { QTest::keyClick(d.focusWidget(), Qt::Key_Escape); },
+                 false,
+                 false,
+                 {}},
+        ExitCase{"Enter on the focus",
+                 [](frmNoiPod& d) { QTest::keyClick(d.focusWidget(), Qt::Key_Return); },
+                 false,
+                 false,
+                 {}},
+        ExitCase{"Open iPod Folder",
+                 [](frmNoiPod& d) { click(d, "cmdFolder"); },
+                 false,
+                 false,
+                 {},
+                 QStringLiteral("/media/copy"),
+                 QStringLiteral("/media/copy")},
+        ExitCase{"Open iPod Folder cancelled", [](frmNoiPod& d) { click(d, "cmdFolder"); }, true, false, {}},
         ExitCase{"Help", [](frmNoiPod& d) { click(d, "cmdHelp"); }, true, false, {QStringLiteral("help.test")}},
         ExitCase{"Help twice then Quit",
                  [](frmNoiPod& d) {
@@ -141,17 +172,39 @@ INSTANTIATE_TEST_SUITE_P(
         return QString::fromLatin1(info.param.name).replace(u' ', u'_').toStdString();
     });
 
+TEST(NoIPodDialogKeys, RetryIsTheDefaultAndHasTheFocusWhenTheDialogOpens)
+{
+    const UiText text = textIn("english");
+    RecordingShellOpener shell;
+    ScriptedFolderChooser folders;
+    frmNoiPod dialog(text, shell, folders, QStringLiteral("help.test"));
+    dialog.open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+
+    const auto* retry = dialog.findChild<QPushButton*>(QStringLiteral("cmdRetry"));
+    EXPECT_TRUE(retry->isDefault());
+    EXPECT_EQ(dialog.focusWidget(), retry);
+    EXPECT_EQ(QApplication::focusWidget(), retry);
+    for (const char* other : {"cmdHelp", "cmdFolder", "cmdCancel"})
+        EXPECT_FALSE(dialog.findChild<QPushButton*>(QString::fromLatin1(other))->isDefault()) << other;
+}
+
 TEST(NoIPodDialogLook, ContinuesAsRetryOnceALookFindsAnIPod)
 {
     const UiText text = textIn("english");
     RecordingShellOpener shell;
-    frmNoiPod dialog(text, shell, QStringLiteral("help.test"));
+    ScriptedFolderChooser folders;
+    frmNoiPod dialog(text, shell, folders, QStringLiteral("help.test"));
     int looks = 0;
     bool attached = false;
-    dialog.setLook([&] {
+    std::function<void(bool)> pending;
+    // The look answers when the test says so, as the worker does once the
+    // disks were looked at.
+    dialog.setLook([&](std::function<void(bool)> answer) {
         ++looks;
-        return attached;
+        pending = std::move(answer);
     });
+    const auto answer = [&] { std::exchange(pending, {})(attached); };
     dialog.open();
     // The look runs on the dialog's timer; the test gives its ticks instead
     // of waiting for them.
@@ -164,10 +217,15 @@ TEST(NoIPodDialogLook, ContinuesAsRetryOnceALookFindsAnIPod)
 
     tick();
     EXPECT_EQ(looks, 1);
+    tick();
+    EXPECT_EQ(looks, 1) << "no second look while the first has not answered";
+    answer();
     EXPECT_TRUE(dialog.isVisible());
     attached = true;
     tick();
     EXPECT_EQ(looks, 2);
+    EXPECT_TRUE(dialog.isVisible());
+    answer();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_FALSE(dialog.NoIPodQuit());

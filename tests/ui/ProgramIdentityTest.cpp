@@ -41,7 +41,7 @@ TEST_F(ProgramIdentityTest, TheMainWindowAndEveryDialogCarryTheIcon)
     dialogs.push_back(std::make_unique<frmAbout>(m_state.uiText, m_shell, m_links.webSite(), m_state.BuildCaption));
     dialogs.push_back(std::make_unique<frmCopyError>(uiText, ExistingFile{QStringLiteral("song.mp3")}));
     dialogs.push_back(std::make_unique<frmLanguage>(m_state.BuildCaption));
-    dialogs.push_back(std::make_unique<frmNoiPod>(uiText, m_shell, m_links.helpPage()));
+    dialogs.push_back(std::make_unique<frmNoiPod>(uiText, m_shell, m_folders, m_links.helpPage()));
     dialogs.push_back(std::make_unique<frmUpdateCheck>(uiText, m_state.BuildCaption));
 
     EXPECT_EQ(m_window->windowIcon().cacheKey(), icon);

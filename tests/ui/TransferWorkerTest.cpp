@@ -188,8 +188,8 @@ TEST_F(TransferWindowTest, OpenFolderOpensTheOutputFolder)
     EXPECT_EQ(QDir::cleanPath(m_shell.targets[0]), QDir::cleanPath(m_out));
 }
 
-// The load queues behind whatever the worker has in hand; the window does
-// not wait for it.
+// The search and the load queue behind whatever the worker has in hand; the
+// window does not wait for them.
 TEST_F(MainWindowFixture, TheWindowIsLiveWhileTheLoadWaitsForTheWorker)
 {
     const QString root = drive(QStringLiteral("ipod"));
@@ -210,7 +210,7 @@ TEST_F(MainWindowFixture, TheWindowIsLiveWhileTheLoadWaitsForTheWorker)
     m_window->show();
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return started->available() == 1; }));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return panel(1) == QStringLiteral("Status: Loading Songs…"); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel(1) == QStringLiteral("Status: Looking for iPod"); }));
     bool fired = false;
     QTimer::singleShot(0, m_window.get(), [&fired] { fired = true; });
     EXPECT_TRUE(QTest::qWaitFor([&fired] { return fired; }));

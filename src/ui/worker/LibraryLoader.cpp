@@ -38,6 +38,9 @@ void LibraryLoader::load(LoadJob::Read read, ProgressSink& progress, Loaded load
 void LibraryLoader::checkPresence(const QString& databaseFile, const QString& iPodRoot,
                                   std::function<void(bool)> answer)
 {
+    if (m_checking)
+        return;
+    m_checking = true;
     auto stop = m_stop;
     m_worker.post([this, stop, databaseFile, iPodRoot, answer = std::move(answer)] {
         // An iPod found without a database is there while its music folder is.
@@ -45,7 +48,8 @@ void LibraryLoader::checkPresence(const QString& databaseFile, const QString& iP
             databaseFile.isEmpty() ? !IPodPath::musicFolder(iPodRoot).isEmpty() : IPodPath::fileExists(databaseFile);
         QMetaObject::invokeMethod(
             this,
-            [stop, present, answer] {
+            [this, stop, present, answer] {
+                m_checking = false;
                 if (!stop->load())
                     answer(present);
             },

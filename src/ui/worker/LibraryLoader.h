@@ -32,7 +32,8 @@ public:
     // The files left out go to the log in `logFolder`.
     void loadFromFiles(const QString& iPodRoot, const QString& logFolder, Loaded loaded);
     // Asks on the worker whether the iPod is still there: its database, or
-    // its music folder when it was found without one.
+    // its music folder when it was found without one. While a check is out,
+    // another is not asked: it would wait behind it on a stalled disk.
     void checkPresence(const QString& databaseFile, const QString& iPodRoot, std::function<void(bool)> answer);
 
     bool loading() const { return m_loading; }
@@ -49,4 +50,5 @@ private:
     FileReadingProgress m_fileProgress;
     std::shared_ptr<std::atomic_bool> m_stop = std::make_shared<std::atomic_bool>(false);
     bool m_loading = false;
+    bool m_checking = false;
 };

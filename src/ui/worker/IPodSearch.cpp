@@ -1,0 +1,108 @@
+#include "ui/worker/IPodSearch.h"
+
+#include "device/QtDriveList.h"
+#include "ui/worker/IPodWorker.h"
+
+#include <QDir>
+
+namespace {
+
+// A chosen folder in the form the drive list gives its roots.
+QString rootOf(const QString& folder)
+{
+    return QtDriveList::driveRoot(QDir(folder).absolutePath());
+}
+
+} // namespace
+
+IPodSearch::IPodSearch(IPodWorker& worker, const DriveList& driveList, NoIPodPrompt& prompt, QObject* parent)
+    : QObject(parent)
+    , m_worker(worker)
+    , m_prompt(prompt)
+{
+    auto stop = m_stop;
+    m_finder = std::make_shared<IPodFinder>(driveList, [stop] { return stop->load(); });
+    m_worker.post([finder = m_finder] { finder->readDrives(); });
+}
+
+template <class T> void IPodSearch::onWorker(std::function<T()> step, std::function<void(T)> then)
+{
+    m_worker.post([this, stop = m_stop, step = std::move(step), then = std::move(then)] {
+        T result = step();
+        QMetaObject::invokeMethod(
+            this,
+            [stop, result = std::move(result), then] {
+                if (!stop->load())
+                    then(result);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void IPodSearch::find(Found found)
+{
+    m_found = std::move(found);
+    searchOnWorker(false, QString());
+}
+
+void IPodSearch::searchOnWorker(bool readDrives, const QString& folder)
+{
+    const QString root = folder.isEmpty() ? QString() : rootOf(folder);
+    using Result = std::pair<std::optional<FoundIPod>, QString>;
+    onWorker<Result>(
+        [finder = m_finder, readDrives, root]() -> Result {
+            if (readDrives)
+                finder->readDrives();
+            if (!root.isEmpty()) {
+                if (!IPodFinder::lookIn(root))
+                    return {std::nullopt, root};
+                finder->preferRoot(root);
+            }
+            return {finder->search(), QString()};
+        },
+        [this](const Result& result) { searched(result.first, result.second); });
+}
+
+void IPodSearch::searched(const std::optional<FoundIPod>& found, const QString& refusedFolder)
+{
+    if (found) {
+        std::exchange(m_found, {})(found);
+        return;
+    }
+    if (!refusedFolder.isEmpty())
+        emit folderWithoutIPod(refusedFolder);
+    if (!m_stop->load())
+        ask();
+}
+
+void IPodSearch::ask()
+{
+    // An empty drive list asks as well, so the search never ends without an
+    // iPod or a Quit.
+    m_prompt.askForIPod([this, stop = m_stop](NoIPodPrompt::Answer answer, const QString& folder) {
+        if (stop->load() || !m_found)
+            return;
+        if (answer == NoIPodPrompt::Answer::Quit)
+            std::exchange(m_found, {})(std::nullopt);
+        else
+            searchOnWorker(true, folder);
+    });
+}
+
+void IPodSearch::openFolder(const QString& folder, Found found)
+{
+    const QString root = rootOf(folder);
+    onWorker<std::optional<FoundIPod>>(
+        [finder = m_finder, root] {
+            std::optional<FoundIPod> there = IPodFinder::lookIn(root);
+            if (there)
+                finder->preferRoot(root);
+            return there;
+        },
+        std::move(found));
+}
+
+void IPodSearch::look(std::function<void(bool)> answer)
+{
+    onWorker<bool>([finder = m_finder] { return finder->iPodAttached(); }, std::move(answer));
+}
