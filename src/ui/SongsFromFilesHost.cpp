@@ -12,6 +12,8 @@
 #include "ui/frmStart.h"
 #include "ui/worker/LibraryLoader.h"
 
+#include <QProgressBar>
+
 #include <memory>
 
 SongsFromFilesHost::SongsFromFilesHost(frmStart& window, AppState& state, LibraryLoader& loader, MessageBoxes& messages,
