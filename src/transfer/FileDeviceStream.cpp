@@ -11,7 +11,14 @@ constexpr qint64 kBlockBytes = qint64(1) << 20;
 
 } // namespace
 
-FileDeviceStream::FileDeviceStream(QFileDevice& file) : m_file(file), m_name(QFile::encodeName(file.fileName())) {}
+// A stream starts at the file's beginning, as a file opened by name does: the
+// RIFF reader takes the position it is given for the start of the file, and
+// the copy hands its file over with the position at the end.
+FileDeviceStream::FileDeviceStream(QFileDevice& file)
+    : m_file(file)
+    , m_name(QFile::encodeName(file.fileName()))
+    , m_failed(!file.seek(0))
+{}
 
 TagLib::FileName FileDeviceStream::name() const
 {

@@ -1,3 +1,4 @@
+#include "library/AudioFileMaker.h"
 #include "settings/UiText.h"
 #include "transfer/SongTagWriter.h"
 #include "transfer/TransferRun.h"
@@ -16,6 +17,7 @@
 #include <mpegfile.h>
 #include <popularimeterframe.h>
 #include <tpropertymap.h>
+#include <wavfile.h>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -397,6 +399,47 @@ INSTANTIATE_TEST_SUITE_P(Table, TheDevicesZeroRating,
                              RatingCase{"flac_taken_away_on_the_device", "flac", true, QString()},
                              RatingCase{"flac_never_rated_in_the_database", "flac", false, QStringLiteral("80")}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The copy hands its file over with the position at the end, where the last
+// block went; a reader that takes the position it is given for the file's
+// start (the RIFF reader does) must still see the whole file.
+class TagsOfAFileLeftAtItsEnd : public ::testing::TestWithParam<const char*>
+{};
+
+TEST_P(TagsOfAFileLeftAtItsEnd, AreWrittenWithTheCover)
+{
+    QTemporaryDir dir;
+    const QString extension = QString::fromLatin1(GetParam());
+    const QString path = dir.filePath(QStringLiteral("song.") + extension);
+    ASSERT_TRUE(extension == u"wav" ? AudioFileMaker::writeWave(path, 200) : AudioFileMaker::writeMpeg(path, 8));
+    ASSERT_TRUE(AudioFileMaker::setTags(path, {QStringLiteral("Old Title"), QStringLiteral("Old Artist")}));
+    SongRecord song;
+    song.Title = QStringLiteral("Low Tide");
+    song.Artist = QStringLiteral("The Lanterns");
+    const QByteArray jpeg("\xFF\xD8\xFF\xE0 a small picture");
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite | QIODevice::Unbuffered));
+    ASSERT_TRUE(file.seek(file.size()));
+    const SongTagWriter::Outcome outcome = SongTagWriter::write(file, extension, song, [&] { return jpeg; });
+    file.close();
+
+    EXPECT_EQ(outcome.end, SongTagWriter::Outcome::End::Written) << outcome.reason.toStdString();
+    TagLib::FileRef ref(QFile::encodeName(path).constData());
+    ASSERT_FALSE(ref.isNull());
+    EXPECT_EQ(ref.tag()->title().to8Bit(true), "Low Tide");
+    EXPECT_EQ(ref.tag()->artist().to8Bit(true), "The Lanterns");
+    const TagLib::ID3v2::Tag* id3 = nullptr;
+    if (auto* wav = dynamic_cast<TagLib::RIFF::WAV::File*>(ref.file()))
+        id3 = wav->ID3v2Tag();
+    else if (auto* mpeg = dynamic_cast<TagLib::MPEG::File*>(ref.file()))
+        id3 = mpeg->ID3v2Tag();
+    ASSERT_NE(id3, nullptr);
+    EXPECT_EQ(id3->frameList("APIC").size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, TagsOfAFileLeftAtItsEnd, ::testing::Values("wav", "mp3"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST(PopularimeterRating, FollowsTheCommonScale)
 {
