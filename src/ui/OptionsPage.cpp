@@ -131,14 +131,14 @@ void OptionsPage::buildFolderFrame()
 
 void OptionsPage::buildUnattendedFrame()
 {
-    m_Xpgroupbox1 = make<xpgroupbox>(this, "Xpgroupbox1", 120, 3300, 11175, 1875);
+    m_Xpgroupbox1 = make<xpgroupbox>(this, "Xpgroupbox1", 120, 3240, 11175, 1815);
     m_optUnattended = make<QCheckBox>(m_Xpgroupbox1, "optUnattended", 240, 360, 4815, 255);
     m_unOpt1 = make<WrapButton<QRadioButton>>(m_Xpgroupbox1, "unOpt1", 480, 720, 5535, 255);
     m_unOpt2 = make<WrapButton<QRadioButton>>(m_Xpgroupbox1, "unOpt2", 480, 1020, 5535, 450);
     m_lblLabel1 = make<QLabel>(m_Xpgroupbox1, "lblLabel1", 6360, 360, 4695, 975);
     m_lblLabel1->setWordWrap(true);
     // A song that a failing iPod only partly gives back is kept, with gaps.
-    m_chkKeepDamaged = make<WrapButton<QCheckBox>>(m_Xpgroupbox1, "chkKeepDamaged", 240, 1530, 10815, 255);
+    m_chkKeepDamaged = make<WrapButton<QCheckBox>>(m_Xpgroupbox1, "chkKeepDamaged", 240, 1500, 10815, 255);
     m_chkKeepDamaged->setChecked(true);
     m_lblLabel1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setFontStyle(m_lblLabel1, false, true);
@@ -159,15 +159,15 @@ void OptionsPage::buildUnattendedFrame()
 // Each choice with one line saying what it does; the two extra files below.
 void OptionsPage::buildDetailsFrame()
 {
-    m_FrameDetails = make<xpgroupbox>(this, "FrameDetails", 120, 4920, 11175, 1140);
-    m_optTagsKeep = make<QRadioButton>(m_FrameDetails, "optTagsKeep", 240, 270, 3600, 255);
-    m_lblTagsKeep = make<QLabel>(m_FrameDetails, "lblTagsKeep", 3960, 270, 7095, 255);
-    m_optTagsIPod = make<QRadioButton>(m_FrameDetails, "optTagsIPod", 240, 540, 3600, 255);
-    m_lblTagsIPod = make<QLabel>(m_FrameDetails, "lblTagsIPod", 3960, 540, 7095, 255);
+    m_FrameDetails = make<xpgroupbox>(this, "FrameDetails", 120, 5130, 11175, 1110);
+    m_optTagsKeep = make<QRadioButton>(m_FrameDetails, "optTagsKeep", 240, 240, 3600, 255);
+    m_lblTagsKeep = make<QLabel>(m_FrameDetails, "lblTagsKeep", 3960, 240, 7095, 255);
+    m_optTagsIPod = make<QRadioButton>(m_FrameDetails, "optTagsIPod", 240, 510, 3600, 255);
+    m_lblTagsIPod = make<QLabel>(m_FrameDetails, "lblTagsIPod", 3960, 510, 7095, 255);
     setFontStyle(m_lblTagsKeep, false, true);
     setFontStyle(m_lblTagsIPod, false, true);
-    m_chkLibraryCsv = make<QCheckBox>(m_FrameDetails, "chkLibraryCsv", 240, 840, 5300, 255);
-    m_chkCoverJpg = make<QCheckBox>(m_FrameDetails, "chkCoverJpg", 5640, 840, 5415, 255);
+    m_chkLibraryCsv = make<QCheckBox>(m_FrameDetails, "chkLibraryCsv", 240, 795, 5300, 255);
+    m_chkCoverJpg = make<QCheckBox>(m_FrameDetails, "chkCoverJpg", 5640, 795, 5415, 255);
     m_optTagsKeep->setChecked(true);
     m_chkLibraryCsv->setChecked(true);
     m_chkCoverJpg->setChecked(true);

@@ -312,4 +312,21 @@ TEST_F(OptionsPageTest, EveryControlIsInItsGroupBox)
     EXPECT_EQ(child<QLabel>(QStringLiteral("lblOPformat(8)"))->text(), QStringLiteral("%d"));
 }
 
+// The frames stack without covering one another, and every control is
+// whole inside its frame: a control under the next frame cannot be seen.
+TEST_F(OptionsPageTest, NoFrameCoversAnotherOrCutsAControl)
+{
+    const QStringList frames{QStringLiteral("Frame1"), QStringLiteral("Xpgroupbox1"), QStringLiteral("FrameDetails")};
+    for (qsizetype i = 0; i < frames.size(); ++i) {
+        const QWidget* frame = child<QWidget>(frames[i]);
+        ASSERT_NE(frame, nullptr);
+        for (qsizetype j = i + 1; j < frames.size(); ++j)
+            EXPECT_FALSE(frame->geometry().intersects(child<QWidget>(frames[j])->geometry()))
+                << frames[i].toStdString() << " and " << frames[j].toStdString();
+        for (const QWidget* control : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            EXPECT_TRUE(frame->rect().contains(control->geometry()))
+                << control->objectName().toStdString() << " in " << frames[i].toStdString();
+    }
+}
+
 } // namespace
