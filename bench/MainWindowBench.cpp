@@ -1,7 +1,10 @@
+#include "library/SongRows.h"
 #include "settings/AppState.h"
 #include "ui/SongListModel.h"
 #include "ui/SongListPage.h"
+#include "ui/SongSortRanks.h"
 #include "ui/frmStart.h"
+#include "ui/worker/IPodWorker.h"
 #include "web/LinkTargets.h"
 
 #include "FakeDriveList.h"
@@ -213,9 +216,13 @@ void setGapCounters(benchmark::State& state, const std::vector<LongestGap>& gaps
 void BM_EventLoopGapsDuringSort(benchmark::State& state)
 {
     SongListPage* page = shared().window->songListPage();
+    // The sort ranks, made on the worker after the load, are in.
+    while (shared().window->worker().busy())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    QCoreApplication::processEvents();
     std::vector<LongestGap> gaps;
     for (auto _ : state) {
-        for (int column : {SongListModel::Title, SongListModel::Artist, SongListModel::Album, SongListModel::Year}) {
+        for (int column = SongListModel::Title; column < SongListModel::Bytes; ++column) {
             bool sorted = false;
             gaps.push_back(gapsDuring(
                 [&] {
@@ -230,8 +237,8 @@ void BM_EventLoopGapsDuringSort(benchmark::State& state)
 BENCHMARK(BM_EventLoopGapsDuringSort)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The first keystroke of a search after a load, which also prepares every
-// song's search text, then one that narrows it, and the box emptied again
-// (the whole list back).
+// song's search text (the list still sorted by the last column clicked),
+// then one that narrows it, and the box emptied again (the whole list back).
 void BM_EventLoopGapsDuringSearch(benchmark::State& state)
 {
     SongListPage* page = shared().window->songListPage();
@@ -239,7 +246,11 @@ void BM_EventLoopGapsDuringSearch(benchmark::State& state)
     std::vector<LongestGap> gaps;
     for (auto _ : state) {
         state.PauseTiming();
-        page->libraryChanged();
+        // What a load hands over: new rows, then their sort ranks.
+        SongRows rows = SongRows::of(shared().state.library, u'.');
+        std::shared_ptr<const SongSortRanks> ranks = SongSortRanks::of(rows.rows, rows.id);
+        page->adoptRows(std::move(rows));
+        page->adoptSortRanks(ranks);
         page->FillSongList(0);
         state.ResumeTiming();
         for (const QString& text : {QStringLiteral("a"), QStringLiteral("artist 9"), QString()}) {

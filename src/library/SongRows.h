@@ -13,6 +13,9 @@ struct SongRows
 {
     QList<SongRow> rows;
     SongIndex index;
+    // Tells the rows of one build from those of another: what is made from
+    // them later (on another thread) names the rows it belongs to.
+    quint64 id = 0;
 
     static SongRows of(const Library& library, QChar decimalSign);
 };

@@ -1,9 +1,7 @@
 #include "ui/SongListModel.h"
 
 #include "ui/SongIcons.h"
-
-#include <QCollator>
-#include <QHash>
+#include "ui/SongSortRanks.h"
 
 #include <algorithm>
 #include <numeric>
@@ -46,61 +44,6 @@ qint64 numberKey(const SongRow& row, int column)
     while (digits < trimmed.size() && trimmed.at(digits).isDigit())
         ++digits;
     return trimmed.left(digits).toLongLong();
-}
-
-// The user's collation, blind to case, with the numbers in a text compared as
-// numbers ("Track 2" before "Track 10"). The C locale would compare code
-// points, so it falls back to the English collation.
-QCollator textCollator()
-{
-    QLocale locale;
-    if (locale.language() == QLocale::C)
-        locale = QLocale(QLocale::English);
-    QCollator collator(locale);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    collator.setNumericMode(true);
-    return collator;
-}
-
-// Each row's place in the collation order of the column's texts, as a
-// number: texts that compare equal share it. A text that repeats (an artist,
-// an album, a genre) is one text shared by its rows, so it gets its sort key
-// once, found by its characters' address and length without hashing them; the rows are
-// then sorted by numbers, which keeps a click on a header over 100,000 rows
-// short. Equal texts held apart get one key each and the same number.
-QList<int> textRanks(const QCollator& collator, const QList<SongRow>& rows, int column)
-{
-    QHash<std::pair<const QChar*, qsizetype>, int> idOf;
-    QStringList distinct;
-    QList<int> rowIds;
-    rowIds.reserve(rows.size());
-    for (const SongRow& row : rows) {
-        const QString text = SongListModel::text(row, column);
-        const std::pair<const QChar*, qsizetype> where{text.constData(), text.size()};
-        auto it = idOf.constFind(where);
-        if (it == idOf.constEnd()) {
-            it = idOf.insert(where, static_cast<int>(distinct.size()));
-            distinct.append(text);
-        }
-        rowIds.append(it.value());
-    }
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(distinct.size());
-    for (const QString& text : std::as_const(distinct))
-        keys.push_back(collator.sortKey(text));
-    std::vector<int> byKey(distinct.size());
-    std::iota(byKey.begin(), byKey.end(), 0);
-    std::sort(byKey.begin(), byKey.end(), [&keys](int a, int b) { return keys[a].compare(keys[b]) < 0; });
-    std::vector<int> rankOf(distinct.size());
-    int rank = 0;
-    for (size_t i = 0; i < byKey.size(); ++i) {
-        if (i > 0 && keys[byKey[i - 1]].compare(keys[byKey[i]]) != 0)
-            ++rank;
-        rankOf[byKey[i]] = rank;
-    }
-    for (int& id : rowIds)
-        id = rankOf[id];
-    return rowIds;
 }
 
 } // namespace
@@ -255,6 +198,18 @@ void SongListModel::setHeaders(const QStringList& headers)
     emit headerDataChanged(Qt::Horizontal, 0, Bytes - 1);
 }
 
+// The ranks the worker made for the songs when they fit these rows; else
+// made here, which over 100,000 titles keeps the window busy for a while.
+QList<int> SongListModel::textRanks(const QList<SongRow>& rows, int column) const
+{
+    if (m_sortRanks) {
+        QList<int> ranks = m_sortRanks->ranksOf(rows, column);
+        if (ranks.size() == rows.size())
+            return ranks;
+    }
+    return SongSortRanks::ofColumn(SongSortRanks::collator(), rows, column);
+}
+
 QList<int> SongListModel::sortedOrder(const QList<SongRow>& rows) const
 {
     QList<int> order(rows.size());
@@ -272,15 +227,14 @@ QList<int> SongListModel::sortedOrder(const QList<SongRow>& rows) const
         });
         return order;
     }
-    const QCollator collator = textCollator();
-    const QList<int> ranks = textRanks(collator, rows, m_sortColumn);
+    const QList<int> ranks = textRanks(rows, m_sortColumn);
     // Within one artist the songs stay in album, disc and track order, within
     // one album in disc and track order, whichever way the column is sorted.
     const bool byAlbumToo = m_sortColumn == Artist;
     const bool byTrackToo = m_sortColumn == Artist || m_sortColumn == Album;
     QList<int> albumRanks;
     if (byAlbumToo)
-        albumRanks = textRanks(collator, rows, Album);
+        albumRanks = textRanks(rows, Album);
     QList<std::pair<qint64, qint64>> trackKeys;
     if (byTrackToo) {
         trackKeys.reserve(rows.size());

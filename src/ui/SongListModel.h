@@ -6,7 +6,10 @@
 #include <QFont>
 #include <QList>
 
+#include <memory>
+
 class SongIcons;
+class SongSortRanks;
 
 // The rows of the song list: ten text columns, the tick as a check state and
 // bold face while ticked. Rows are replaced in one reset; once a column has
@@ -39,6 +42,9 @@ public:
     // colour stands for.
     void setFileTypeText(const QString& text) { m_fileTypeText = text; }
 
+    // Ranks made ahead for the songs the rows come from; null drops them.
+    void setSortRanks(std::shared_ptr<const SongSortRanks> ranks) { m_sortRanks = std::move(ranks); }
+
     void setTicked(int row, bool ticked);
     void setTicked(const QList<int>& rows, bool ticked);
     void setAllTicked(bool ticked);
@@ -59,6 +65,7 @@ public:
 private:
     // The positions of `rows` in the current sort order; stable for equal values.
     QList<int> sortedOrder(const QList<SongRow>& rows) const;
+    QList<int> textRanks(const QList<SongRow>& rows, int column) const;
     void emitRowsChanged(int first, int last);
     QVariant toolTip(const SongRow& row, int column) const;
 
@@ -69,4 +76,5 @@ private:
     QString m_fileTypeText;
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+    std::shared_ptr<const SongSortRanks> m_sortRanks;
 };

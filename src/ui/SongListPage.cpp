@@ -12,6 +12,7 @@
 #include "ui/ProgressBarSink.h"
 #include "ui/SongIcons.h"
 #include "ui/SongListModel.h"
+#include "ui/SongSortRanks.h"
 #include "ui/StatusPanels.h"
 #include "ui/TickDelegate.h"
 #include "ui/Twips.h"
@@ -249,6 +250,7 @@ void SongListPage::showNoMatch()
 void SongListPage::libraryChanged()
 {
     m_cache.reset();
+    m_model->setSortRanks(nullptr);
 }
 
 void SongListPage::adoptRows(SongRows rows)
@@ -256,6 +258,14 @@ void SongListPage::adoptRows(SongRows rows)
     m_cache = std::make_unique<SongCache>();
     m_cache->rows = std::move(rows.rows);
     m_cache->index = std::move(rows.index);
+    m_cache->rowsId = rows.id;
+    m_model->setSortRanks(nullptr);
+}
+
+void SongListPage::adoptSortRanks(const std::shared_ptr<const SongSortRanks>& ranks)
+{
+    if (m_cache && ranks && ranks->rowsId() == m_cache->rowsId)
+        m_model->setSortRanks(ranks);
 }
 
 const SongListPage::SongCache& SongListPage::cache()
@@ -297,7 +307,7 @@ void SongListPage::clearForUnplug()
 {
     m_model->clear();
     m_cmbPlaylists->clear();
-    m_cache.reset();
+    libraryChanged();
 }
 
 void SongListPage::FillSongList(int playlistIndex)

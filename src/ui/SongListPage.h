@@ -22,6 +22,7 @@ class QTreeView;
 class ShellOpener;
 class SongIcons;
 class SongListModel;
+class SongSortRanks;
 class StatusPanels;
 
 // picTab1, the first page of the main window: the playlist box, the search
@@ -40,6 +41,9 @@ public:
     void libraryChanged();
     // The rows of the library's songs, built where the songs were read.
     void adoptRows(SongRows rows);
+    // The sort ranks made for the rows taken last; ranks of other rows are
+    // dropped.
+    void adoptSortRanks(const std::shared_ptr<const SongSortRanks>& ranks);
     void appendPlaylistNames();
     // Chooses a playlist as a click in the box would; -1 chooses none.
     void choosePlaylist(int index);
@@ -88,6 +92,7 @@ private:
         QList<SongRow> rows;
         QStringList searchTexts;
         SongIndex index;
+        quint64 rowsId = 0;
     };
 
     const SongCache& cache();

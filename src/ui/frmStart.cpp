@@ -123,6 +123,7 @@ void frmStart::buildFrame()
     m_picTab1 = new SongListPage(m_state, *m_sBar, *m_pBar, m_services.shell);
     m_coverPane = new CoverPane(m_state.library, *m_worker, m_picTab1);
     m_coverPane->follow(*m_picTab1->LV(), *m_picTab1->model());
+    connect(m_loader, &LibraryLoader::sortRanksMade, m_picTab1, &SongListPage::adoptSortRanks);
     connect(m_coverPane, &CoverPane::shownChanged, this, &frmStart::Resize);
     m_picTab2 = new QWidget;
     m_picTab2->setObjectName(QStringLiteral("picTab2"));

@@ -27,12 +27,14 @@ void LibraryLoader::loadFromFiles(const QString& iPodRoot, const QString& logFol
 void LibraryLoader::load(LoadJob::Read read, ProgressSink& progress, Loaded loaded)
 {
     m_loading = true;
-    LoadJob::post(m_worker, *this, progress, std::move(read), m_state.uiText, m_stop,
-                  [this, loaded = std::move(loaded)](LoadedLibrary result) {
-                      m_state.library = std::move(result.library);
-                      m_loading = false;
-                      loaded(result.report, result.rows);
-                  });
+    LoadJob::post(
+        m_worker, *this, progress, std::move(read), m_state.uiText, m_stop,
+        [this, loaded = std::move(loaded)](LoadedLibrary result) {
+            m_state.library = std::move(result.library);
+            m_loading = false;
+            loaded(result.report, result.rows);
+        },
+        [this](std::shared_ptr<const SongSortRanks> ranks) { emit sortRanksMade(std::move(ranks)); });
 }
 
 void LibraryLoader::checkPresence(const QString& databaseFile, const QString& iPodRoot,

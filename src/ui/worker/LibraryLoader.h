@@ -13,6 +13,7 @@
 struct AppState;
 class IPodWorker;
 class ProgressSink;
+class SongSortRanks;
 class StatusPanels;
 
 // The main window's side of the jobs that read the iPod: it posts them to
@@ -40,6 +41,10 @@ public:
     // The window is closing: a load stops at its next record and nothing
     // more is delivered.
     void stop() { m_stop->store(true); }
+
+signals:
+    // The sort ranks of a load's rows, made on the worker after the rows.
+    void sortRanksMade(std::shared_ptr<const SongSortRanks> ranks);
 
 private:
     void load(LoadJob::Read read, ProgressSink& progress, Loaded loaded);

@@ -14,6 +14,7 @@
 
 class IPodWorker;
 class ProgressSink;
+class SongSortRanks;
 
 // What a load gives the window: tables of its own, taken whole when the job
 // is done, so that the list never sees a half-built table.
@@ -32,6 +33,7 @@ class LoadJob
 public:
     using Read = std::function<DatabaseReport(Library&, const UiText&, ProgressSink*, const StopFn&)>;
     using Done = std::function<void(LoadedLibrary)>;
+    using Ranked = std::function<void(std::shared_ptr<const SongSortRanks>)>;
 
     static Read database(const QString& databaseFile);
     // Each file left out goes to the log in `logFolder` (see DebugLog).
@@ -39,6 +41,8 @@ public:
 
     // Runs `read` on the worker with a copy of the texts; `done` runs on the
     // receiver's thread, unless `stop` was set by then (the window closed).
+    // Once the rows are handed over, their sort ranks are made on the worker
+    // and given to `ranked` the same way.
     static void post(IPodWorker& worker, QObject& receiver, ProgressSink& windowProgress, Read read,
-                     const UiText& uiText, std::shared_ptr<std::atomic_bool> stop, Done done);
+                     const UiText& uiText, std::shared_ptr<std::atomic_bool> stop, Done done, Ranked ranked);
 };
