@@ -2,7 +2,6 @@
 
 #include "library/SongRows.h"
 #include "library/SongsFromFiles.h"
-#include "library/TagSongSource.h"
 #include "settings/AppState.h"
 #include "settings/TextId.h"
 #include "ui/CoverPane.h"
@@ -29,8 +28,20 @@ SongsFromFilesHost::SongsFromFilesHost(frmStart& window, AppState& state, Librar
 void SongsFromFilesHost::databaseLoaded(const DatabaseReport& report)
 {
     m_loadReport = report;
-    if (!offerSongsFromFiles())
+    const int reason = offerReason();
+    if (reason == 0 || m_window.isUnloaded()) {
         reportDamage();
+        return;
+    }
+    // Whether there are files to read is a read of the iPod: asked on the
+    // worker, so a stalling disk leaves the window live.
+    m_loader.lookForMusicFolder(m_state.IPodDrive, [this, reason](bool hasMusicFolder) {
+        // A load started meanwhile (the menu item) has the list now.
+        if (m_loader.loading())
+            return;
+        if (!hasMusicFolder || !offerSongsFromFiles(reason))
+            reportDamage();
+    });
 }
 
 void SongsFromFilesHost::readSongs(bool keepDatabaseSongs)
@@ -75,17 +86,21 @@ void SongsFromFilesHost::showFileSongs(bool keptDatabaseSongs)
     page->choosePlaylist(0);
 }
 
-// Asked once per load when the database could not give the songs.
-bool SongsFromFilesHost::offerSongsFromFiles()
+// Why the songs of the database just loaded could be read from their files
+// instead; 0 when they need not be.
+int SongsFromFilesHost::offerReason() const
 {
-    if (m_window.isUnloaded() || !TagSongSource::hasMusicFolder(m_state.IPodDrive))
-        return false;
-    int reason = 0;
     if (!m_loadReport.readable)
-        reason = Text::NoDatabase;
-    else if (!m_loadReport.isDatabase || m_loadReport.damaged())
-        reason = Text::DatabaseDamaged;
-    else
+        return Text::NoDatabase;
+    if (!m_loadReport.isDatabase || m_loadReport.damaged())
+        return Text::DatabaseDamaged;
+    return 0;
+}
+
+// Asked once per load when the database could not give the songs.
+bool SongsFromFilesHost::offerSongsFromFiles(int reason)
+{
+    if (m_window.isUnloaded())
         return false;
     const UiText& text = m_state.uiText;
     if (!m_messages.askYesNo(&m_window, QStringLiteral("Zopra"),

@@ -29,8 +29,9 @@ public:
     void readSongs(bool keepDatabaseSongs);
 
 private:
+    int offerReason() const;
     // True when the songs are read from their files instead.
-    bool offerSongsFromFiles();
+    bool offerSongsFromFiles(int reason);
     void reportDamage();
     void showFileSongs(bool keptDatabaseSongs);
 

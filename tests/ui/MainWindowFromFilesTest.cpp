@@ -9,6 +9,9 @@
 #include <QAction>
 #include <QFile>
 #include <QProgressBar>
+#include <QSemaphore>
+
+#include <memory>
 
 namespace {
 
@@ -188,6 +191,39 @@ TEST_P(MainWindowFromFilesQuestionTest, ADamagedDatabaseAsksOnceWhetherToReadThe
 INSTANTIATE_TEST_SUITE_P(Answers, MainWindowFromFilesQuestionTest,
                          ::testing::Values(DamageCase{"Yes", true}, DamageCase{"No", false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Whether the iPod has a music folder is a read of the iPod: it is looked up
+// on the worker, so a disk that stalls there leaves the window live, and the
+// question comes once the look returns.
+TEST_F(MainWindowFromFilesTest, TheLookForTheMusicFolderWaitsOnTheWorkerNotInTheWindow)
+{
+    writeDamagedDatabase();
+    start();
+    // The worker stalls, as on a dying disk, as soon as the load's rows are
+    // listed: whatever reads the iPod after that waits.
+    auto stalled = std::make_shared<QSemaphore>();
+    auto gate = std::make_shared<QSemaphore>();
+    const std::unique_ptr<QSemaphore, void (*)(QSemaphore*)> letGo(gate.get(), [](QSemaphore* g) { g->release(); });
+    bool posted = false;
+    QObject::connect(model(), &QAbstractItemModel::modelReset, m_window.get(), [&] {
+        if (model()->rowCount() == 0 || posted)
+            return;
+        posted = true;
+        m_window->worker().post([stalled, gate] {
+            stalled->release();
+            gate->acquire();
+        });
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stalled->available() == 1; }));
+    bool fired = false;
+    QTimer::singleShot(0, m_window.get(), [&fired] { fired = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&fired] { return fired; })) << "the event loop is held";
+    EXPECT_TRUE(m_messages.asked.isEmpty()) << "the music folder was looked for in the window";
+
+    gate->release();
+    EXPECT_TRUE(waitUntil([this] { return m_messages.asked.size() == 1; }));
+    EXPECT_TRUE(m_messages.asked.value(0).text.startsWith(m_state.uiText[Text::DatabaseDamaged]));
+}
 
 TEST_F(MainWindowFromFilesTest, AFileThatIsNoDatabaseAsksTooAndAWholeOneDoesNot)
 {

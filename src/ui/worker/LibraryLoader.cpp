@@ -1,6 +1,7 @@
 #include "ui/worker/LibraryLoader.h"
 
 #include "core/IPodPath.h"
+#include "library/TagSongSource.h"
 #include "settings/AppState.h"
 #include "ui/worker/IPodWorker.h"
 #include "ui/worker/LoadJob.h"
@@ -43,17 +44,33 @@ void LibraryLoader::checkPresence(const QString& databaseFile, const QString& iP
     if (m_checking)
         return;
     m_checking = true;
+    lookOnWorker(
+        [databaseFile, iPodRoot] {
+            // An iPod found without a database is there while its music folder is.
+            return databaseFile.isEmpty() ? !IPodPath::musicFolder(iPodRoot).isEmpty()
+                                          : IPodPath::fileExists(databaseFile);
+        },
+        std::move(answer), [this] { m_checking = false; });
+}
+
+void LibraryLoader::lookForMusicFolder(const QString& iPodRoot, std::function<void(bool)> answer)
+{
+    lookOnWorker([iPodRoot] { return TagSongSource::hasMusicFolder(iPodRoot); }, std::move(answer));
+}
+
+void LibraryLoader::lookOnWorker(std::function<bool()> look, std::function<void(bool)> answer,
+                                 std::function<void()> then)
+{
     auto stop = m_stop;
-    m_worker.post([this, stop, databaseFile, iPodRoot, answer = std::move(answer)] {
-        // An iPod found without a database is there while its music folder is.
-        const bool present =
-            databaseFile.isEmpty() ? !IPodPath::musicFolder(iPodRoot).isEmpty() : IPodPath::fileExists(databaseFile);
+    m_worker.post([this, stop, look = std::move(look), answer = std::move(answer), then = std::move(then)] {
+        const bool found = look();
         QMetaObject::invokeMethod(
             this,
-            [this, stop, present, answer] {
-                m_checking = false;
+            [stop, found, answer, then] {
+                if (then)
+                    then();
                 if (!stop->load())
-                    answer(present);
+                    answer(found);
             },
             Qt::QueuedConnection);
     });

@@ -36,6 +36,9 @@ public:
     // its music folder when it was found without one. While a check is out,
     // another is not asked: it would wait behind it on a stalled disk.
     void checkPresence(const QString& databaseFile, const QString& iPodRoot, std::function<void(bool)> answer);
+    // Asks on the worker whether the iPod at `iPodRoot` has a music folder
+    // to read songs from.
+    void lookForMusicFolder(const QString& iPodRoot, std::function<void(bool)> answer);
 
     bool loading() const { return m_loading; }
     // The window is closing: a load stops at its next record and nothing
@@ -48,6 +51,9 @@ signals:
 
 private:
     void load(LoadJob::Read read, ProgressSink& progress, Loaded loaded);
+    // Runs `look` on the worker and gives its answer on the window's thread,
+    // unless the window closed by then; `then` runs in either case.
+    void lookOnWorker(std::function<bool()> look, std::function<void(bool)> answer, std::function<void()> then = {});
 
     AppState& m_state;
     IPodWorker& m_worker;
