@@ -2,17 +2,22 @@
 #include "library/SongRow.h"
 #include "settings/UiText.h"
 #include "transfer/DebugLog.h"
-#include "transfer/FileCopier.h"
 #include "transfer/TransferRun.h"
+#include "ui/worker/IPodWorker.h"
+#include "ui/worker/TransferJob.h"
 
 #include "BenchApplication.h"
+#include "CpuClock.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -28,9 +33,8 @@
 // empty destination after a sync, so neither pays for the other's write-back.
 // Argument 1 writes the database's details into every copy (--tags ipod): the
 // files have no tag of their own, so each gets a new one in front of its
-// bytes. Then the gaps between the chunk
-// hand-overs while one 500 MB file is copied: the longest is how late a
-// Cancel click can be seen.
+// bytes. Then the window's event-loop gaps while one 500 MB file is copied
+// on the worker.
 
 namespace {
 
@@ -203,41 +207,103 @@ void BM_TransferVersusCp(benchmark::State& state)
 }
 BENCHMARK(BM_TransferVersusCp)->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
-// Argument 1 copies over an existing file: the file system may write the
-// new data out before it lets the rename replace the old file.
+// What the transfer window gets from a run, kept without drawing it: the
+// window's thread only takes the progress as the program's window does.
+class BenchTransferView : public TransferView
+{
+public:
+    explicit BenchTransferView(QEventLoop& loop) : m_loop(loop) {}
+
+    void showStage(const QString&) override { ++calls; }
+    void showCurrentFile(const QString&) override { ++calls; }
+    void showBar(qint64, qint64) override { ++calls; }
+    void showBytes(const TransferBytes& bytes) override
+    {
+        ++calls;
+        shownBytes = bytes;
+    }
+    void askExisting(const ExistingFile&, std::function<void(ExistingFileAnswer)> answer) override
+    {
+        answer(ExistingFileAnswer::Yes);
+    }
+    void showFailure(const QString& message, std::function<void()> seen) override
+    {
+        qWarning("%s", qPrintable(message));
+        seen();
+    }
+    UnattendedOptions unattendedOptions() override { return {true, ConflictPolicy::Overwrite}; }
+    void runFinished(const TransferResult& result, const QString&) override
+    {
+        copied = result.copied;
+        m_loop.quit();
+    }
+
+    qint64 calls = 0;
+    TransferBytes shownBytes;
+    int copied = -1;
+
+private:
+    QEventLoop& m_loop;
+};
+
+// One 500 MB song copied the way the program copies it: the run on the
+// worker, the window's thread only receiving its progress. The figure is the
+// longest time the window's event loop went without turning (wall, and that
+// thread's CPU time over the same stretch). Argument 1 copies over an
+// existing file: the file system may write the new data out before it lets
+// the rename replace the old file.
 void BM_HandOverGapsDuring500MBCopy(benchmark::State& state)
 {
     ensureApplication();
-    QTemporaryDir dir;
-    const QString source = dir.filePath(QStringLiteral("big.mp3"));
-    const QString destination = dir.filePath(QStringLiteral("copy.mp3"));
-    writeFile(source, qint64(500) << 20, 7);
+    const CopySet set(1, 500);
+    const QString destination = set.out() + QStringLiteral("/Artist 0/Album 0/Song 0.mp3");
     const bool overwrite = state.range(0) == 1;
-    double longest = 0;
-    qint64 handOvers = 0;
+    UiText uiText;
+    uiText.SetLanguage(QStringLiteral("english"));
+    IPodWorker worker;
+    double longestWall = 0;
+    double longestCpu = 0;
+    qint64 progressCalls = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        if (overwrite)
+        set.clearOut();
+        if (overwrite) {
+            QDir().mkpath(QFileInfo(destination).path());
             writeFile(destination, 1 << 20, 1);
-        else
-            QFile::remove(destination);
-        runTool(QStringLiteral("sync"), {});
+            runTool(QStringLiteral("sync"), {});
+        }
         state.ResumeTiming();
-        QElapsedTimer sinceLast;
-        sinceLast.start();
-        // The gaps between the questions whether to stop: how late a Cancel is seen.
-        const FileCopier copier([&] {
-            longest = std::max(longest, sinceLast.nsecsElapsed() / 1e6);
-            ++handOvers;
-            sinceLast.restart();
-            return false;
+        QEventLoop loop;
+        BenchTransferView view(loop);
+        TransferJob::Run run;
+        run.request.rows = set.rows;
+        run.request.songTable = set.songTable;
+        run.request.outputFolderText = set.out();
+        run.request.pattern = QStringLiteral("%a\\%b\\%t");
+        run.request.IPodDrive = set.ipod();
+        // A 1 ms tick: the loop turns for it unless something holds it.
+        QTimer tick;
+        tick.setTimerType(Qt::PreciseTimer);
+        tick.setInterval(1);
+        CpuClock sinceLast;
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            if (sinceLast.wallMs() > longestWall) {
+                longestWall = sinceLast.wallMs();
+                longestCpu = sinceLast.cpuMs();
+            }
+            sinceLast = CpuClock();
         });
-        if (!copier.copy(source, destination).copied())
-            qFatal("copy failed");
-        longest = std::max(longest, sinceLast.nsecsElapsed() / 1e6);
+        tick.start();
+        const std::shared_ptr<TransferJob> job = TransferJob::start(worker, view, uiText, std::move(run));
+        loop.exec();
+        job->release();
+        if (view.copied != 1)
+            qFatal("the copy failed");
+        progressCalls += view.calls;
     }
-    state.counters["longest_gap_ms"] = longest;
-    state.counters["hand_overs"] = double(handOvers) / state.iterations();
+    state.counters["longest_gap_ms"] = longestWall;
+    state.counters["its_cpu_ms"] = longestCpu;
+    state.counters["progress_calls"] = double(progressCalls) / state.iterations();
 }
 BENCHMARK(BM_HandOverGapsDuring500MBCopy)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
 
