@@ -14,8 +14,10 @@ SongRows SongRows::of(const Library& library, QChar decimalSign)
     built.index = SongIndex(library.SongTable);
     LargePages::reserve(built.rows, count);
     for (qsizetype i = 0; i < count; ++i) {
-        built.rows.append(SongRow::fromRecord(library.SongTable.at(i), decimalSign));
+        const SongRecord& song = library.SongTable.at(i);
+        built.rows.append(SongRow::fromRecord(song, decimalSign));
         built.rows.back().songIndex = i;
+        built.rows.back().Description = song.Description;
     }
     return built;
 }

@@ -6,9 +6,9 @@
 
 #include <QList>
 
-// The list's row of every song of a library and the index of its playlist
-// entries: built once per load, where the songs were read, so that the
-// window only takes them.
+// The list's row of every song of a library, with its tooltip, and the index
+// of its playlist entries: built once per load, where the songs were read, so
+// that the window only takes them.
 struct SongRows
 {
     QList<SongRow> rows;

@@ -1,5 +1,6 @@
 #include "ui/SongListModel.h"
 
+#include "library/LargePages.h"
 #include "ui/SongIcons.h"
 #include "ui/SongSortRanks.h"
 
@@ -44,6 +45,23 @@ qint64 numberKey(const SongRow& row, int column)
     while (digits < trimmed.size() && trimmed.at(digits).isDigit())
         ++digits;
     return trimmed.left(digits).toLongLong();
+}
+
+// The rows of `rows` in `order`: moved out when the list is this one's own,
+// copied when it is shared (the song table's rows), which would otherwise be
+// copied whole first.
+QList<SongRow> inOrder(QList<SongRow>& rows, const QList<int>& order)
+{
+    QList<SongRow> sorted;
+    LargePages::reserve(sorted, order.size());
+    const bool own = rows.isDetached();
+    for (int position : order) {
+        if (own)
+            sorted.append(std::move(rows[position]));
+        else
+            sorted.append(std::as_const(rows).at(position));
+    }
+    return sorted;
 }
 
 } // namespace
@@ -255,11 +273,7 @@ void SongListModel::setRows(QList<SongRow> rows)
 {
     beginResetModel();
     if (m_sortColumn >= 0) {
-        const QList<int> order = sortedOrder(rows);
-        m_rows.clear();
-        m_rows.reserve(rows.size());
-        for (int position : order)
-            m_rows.append(std::move(rows[position]));
+        m_rows = inOrder(rows, sortedOrder(rows));
     } else {
         m_rows = std::move(rows);
     }
@@ -320,13 +334,9 @@ void SongListModel::ColumnClick(int column)
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QList<int> order = sortedOrder(m_rows);
     QList<int> newPosition(order.size());
-    QList<SongRow> sorted;
-    sorted.reserve(m_rows.size());
-    for (int i = 0; i < order.size(); ++i) {
+    for (int i = 0; i < order.size(); ++i)
         newPosition[order[i]] = i;
-        sorted.append(std::move(m_rows[order[i]]));
-    }
-    m_rows = std::move(sorted);
+    m_rows = inOrder(m_rows, order);
 
     const QModelIndexList before = persistentIndexList();
     QModelIndexList after;

@@ -57,6 +57,18 @@ QString searchTextOf(const SongRecord& song)
     return text;
 }
 
+// Whether the playlist's songs are the song table's, each once and in order.
+bool listsEverySongInOrder(const QList<qsizetype>& listed, qsizetype songCount)
+{
+    if (listed.size() != songCount)
+        return false;
+    for (qsizetype at = 0; at < listed.size(); ++at) {
+        if (listed.at(at) != at)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 SongListPage::SongListPage(AppState& state, StatusPanels& statusPanels, QProgressBar& progressBar, ShellOpener& shell,
@@ -338,18 +350,20 @@ void SongListPage::fill(int playlistIndex)
         // The songs of all entries at once: one list, not one per entry.
         const QList<qsizetype> listed = songs.index.songsOf(library.PlaylistTable.at(playlistIndex));
         m_progress->setMaximum(listed.size() - 1);
-        LargePages::reserve(rows, listed.size());
-        for (qsizetype at = 0; at < listed.size(); ++at) {
-            const qsizetype song = listed.at(at);
-            if (song < songs.rows.size()) {
-                SongRow row = songs.rows.at(song);
-                row.Description = library.SongTable.at(song).Description;
-                rows.append(std::move(row));
+        if (listsEverySongInOrder(listed, songs.rows.size())) {
+            // The whole table as it is (the master playlist): shared, not copied.
+            rows = songs.rows;
+        } else {
+            LargePages::reserve(rows, listed.size());
+            for (qsizetype at = 0; at < listed.size(); ++at) {
+                const qsizetype song = listed.at(at);
+                if (song < songs.rows.size())
+                    rows.append(songs.rows.at(song));
+                // A shown change repaints the bar at once (the event loop waits
+                // for the fill): every 4,096 songs is often enough to see.
+                if (at % kSongsPerProgressStep == 0)
+                    m_progress->setValue(at);
             }
-            // A shown change repaints the bar at once (the event loop waits
-            // for the fill): every 4,096 songs is often enough to see.
-            if (at % kSongsPerProgressStep == 0)
-                m_progress->setValue(at);
         }
         m_progress->setValue(listed.size() - 1);
     }
@@ -376,8 +390,11 @@ void SongListPage::onSearchChanged(const QString& text)
     }
     QList<SongRow> rows;
     rows.reserve(matches.size());
-    for (qsizetype i : std::as_const(matches))
+    // A search's rows show no tooltip.
+    for (qsizetype i : std::as_const(matches)) {
         rows.append(songs.rows.at(i));
+        rows.back().Description.clear();
+    }
     m_model->setRows(std::move(rows));
 }
 

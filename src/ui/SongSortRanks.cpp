@@ -68,12 +68,14 @@ bool SongSortRanks::isTextColumn(int column)
            || column == SongListModel::Genre || column == SongListModel::SourcePath;
 }
 
-std::shared_ptr<const SongSortRanks> SongSortRanks::of(const QList<SongRow>& rows, quint64 rowsId)
+std::shared_ptr<const SongSortRanks> SongSortRanks::of(const QList<SongRow>& rows, quint64 rowsId, const StopFn& stop)
 {
     auto ranks = std::make_shared<SongSortRanks>();
     ranks->m_rowsId = rowsId;
     const QCollator textOrder = collator();
     for (int column = 0; column < SongListModel::ColumnCount; ++column) {
+        if (stop && stop())
+            return nullptr;
         if (isTextColumn(column))
             ranks->m_ranks[column] = ofColumn(textOrder, rows, column);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/SongRow.h"
+#include "library/StopFn.h"
 
 #include <QCollator>
 #include <QList>
@@ -23,8 +24,9 @@ public:
     static QCollator collator();
 
     // The ranks of every text column of `rows`, made for the rows of load
-    // `rowsId`: a row's song index is its position in `rows`.
-    static std::shared_ptr<const SongSortRanks> of(const QList<SongRow>& rows, quint64 rowsId);
+    // `rowsId`: a row's song index is its position in `rows`. Null when
+    // `stop` asked to stop between two columns (the window closed).
+    static std::shared_ptr<const SongSortRanks> of(const QList<SongRow>& rows, quint64 rowsId, const StopFn& stop = {});
 
     static bool isTextColumn(int column);
     quint64 rowsId() const { return m_rowsId; }

@@ -55,7 +55,8 @@ void LoadJob::post(IPodWorker& worker, QObject& receiver, ProgressSink& windowPr
         deliver([loaded, done = std::move(done)] { done(std::move(*loaded)); });
         if (stop->load() || rows.isEmpty())
             return;
-        std::shared_ptr<const SongSortRanks> ranks = SongSortRanks::of(rows, rowsId);
-        deliver([ranks = std::move(ranks), ranked = std::move(ranked)] { ranked(ranks); });
+        std::shared_ptr<const SongSortRanks> ranks = SongSortRanks::of(rows, rowsId, [&stop] { return stop->load(); });
+        if (ranks)
+            deliver([ranks = std::move(ranks), ranked = std::move(ranked)] { ranked(ranks); });
     });
 }
