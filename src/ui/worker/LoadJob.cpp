@@ -29,34 +29,57 @@ LoadJob::Read LoadJob::fromFiles(const QString& iPodRoot, const QString& logFold
     };
 }
 
+namespace {
+
+// Runs `step` on the receiver's thread, unless the window closed by then.
+void deliver(QObject& receiver, const std::shared_ptr<std::atomic_bool>& stop, std::function<void()> step)
+{
+    QMetaObject::invokeMethod(
+        &receiver,
+        [stop, step = std::move(step)] {
+            if (!stop->load())
+                step();
+        },
+        Qt::QueuedConnection);
+}
+
+// Makes the rows' sort ranks on the worker; asked once the window has
+// listed and painted the rows, so that the first paint does not share the
+// machine with them.
+void postSortRanks(IPodWorker& worker, QObject& receiver, const QList<SongRow>& rows, quint64 rowsId,
+                   std::shared_ptr<std::atomic_bool> stop, LoadJob::Ranked ranked)
+{
+    worker.post([&receiver, rows, rowsId, stop = std::move(stop), ranked = std::move(ranked)] {
+        std::shared_ptr<const SongSortRanks> ranks = SongSortRanks::of(rows, rowsId, [&stop] { return stop->load(); });
+        if (ranks)
+            deliver(receiver, stop, [ranks = std::move(ranks), ranked] { ranked(ranks); });
+    });
+}
+
+} // namespace
+
 void LoadJob::post(IPodWorker& worker, QObject& receiver, ProgressSink& windowProgress, Read read, const UiText& uiText,
                    std::shared_ptr<std::atomic_bool> stop, Done done, Ranked ranked)
 {
     const QChar decimalSign = NumberSigns::ofUserLocale().decimal;
-    worker.post([&receiver, &windowProgress, read = std::move(read), texts = uiText, decimalSign,
+    worker.post([&worker, &receiver, &windowProgress, read = std::move(read), texts = uiText, decimalSign,
                  stop = std::move(stop), done = std::move(done), ranked = std::move(ranked)]() mutable {
         auto loaded = std::make_shared<LoadedLibrary>();
         QueuedProgress progress(receiver, windowProgress);
         loaded->report = read(loaded->library, texts, &progress, [&stop] { return stop->load(); });
         if (!stop->load())
             loaded->rows = SongRows::of(loaded->library, decimalSign);
-        // Shared, not copied: the window only reads the rows it is given.
-        const QList<SongRow> rows = loaded->rows.rows;
-        const quint64 rowsId = loaded->rows.id;
-        const auto deliver = [&receiver, &stop](std::function<void()> step) {
-            QMetaObject::invokeMethod(
-                &receiver,
-                [stop, step = std::move(step)] {
-                    if (!stop->load())
-                        step();
-                },
-                Qt::QueuedConnection);
-        };
-        deliver([loaded, done = std::move(done)] { done(std::move(*loaded)); });
-        if (stop->load() || rows.isEmpty())
-            return;
-        std::shared_ptr<const SongSortRanks> ranks = SongSortRanks::of(rows, rowsId, [&stop] { return stop->load(); });
-        if (ranks)
-            deliver([ranks = std::move(ranks), ranked = std::move(ranked)] { ranked(ranks); });
+        deliver(receiver, stop, [&worker, &receiver, loaded, stop, done = std::move(done), ranked = std::move(ranked)] {
+            // Shared, not copied: the window only reads the rows it is given.
+            const QList<SongRow> rows = loaded->rows.rows;
+            const quint64 rowsId = loaded->rows.id;
+            done(std::move(*loaded));
+            if (rows.isEmpty())
+                return;
+            // Queued behind the paint of the rows just listed.
+            deliver(receiver, stop, [&worker, &receiver, rows, rowsId, stop, ranked] {
+                postSortRanks(worker, receiver, rows, rowsId, stop, ranked);
+            });
+        });
     });
 }

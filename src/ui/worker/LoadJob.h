@@ -41,8 +41,8 @@ public:
 
     // Runs `read` on the worker with a copy of the texts; `done` runs on the
     // receiver's thread, unless `stop` was set by then (the window closed).
-    // Once the rows are handed over, their sort ranks are made on the worker
-    // and given to `ranked` the same way.
+    // Once the rows are listed, their sort ranks are made on the worker and
+    // given to `ranked` the same way.
     static void post(IPodWorker& worker, QObject& receiver, ProgressSink& windowProgress, Read read,
                      const UiText& uiText, std::shared_ptr<std::atomic_bool> stop, Done done, Ranked ranked);
 };
