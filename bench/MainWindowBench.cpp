@@ -4,7 +4,7 @@
 #include "ui/SongListPage.h"
 #include "ui/SongSortRanks.h"
 #include "ui/frmStart.h"
-#include "ui/worker/IPodWorker.h"
+#include "ui/worker/LibraryLoader.h"
 #include "web/LinkTargets.h"
 
 #include "FakeDriveList.h"
@@ -91,6 +91,8 @@ struct LoadedWindow
         drives.roots = {largeIPod()};
         window =
             std::make_unique<frmStart>(state, MainWindowServices{drives, settings, shell, freeSpace, links, &prompt});
+        QObject::connect(window->findChild<LibraryLoader*>(), &LibraryLoader::sortRanksMade, window.get(),
+                         [this] { ranked = true; });
         window->Load();
         window->show();
         // Listed once the search box is enabled: the last step of the first activation.
@@ -98,6 +100,15 @@ struct LoadedWindow
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     ~LoadedWindow() { window->close(); }
+
+    // Until the sort ranks, made on the worker after the list is shown, are in.
+    void waitForSortRanks()
+    {
+        while (!ranked)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+
+    bool ranked = false;
 };
 
 // Made once and kept to the end, like the application object.
@@ -216,10 +227,7 @@ void setGapCounters(benchmark::State& state, const std::vector<LongestGap>& gaps
 void BM_EventLoopGapsDuringSort(benchmark::State& state)
 {
     SongListPage* page = shared().window->songListPage();
-    // The sort ranks, made on the worker after the load, are in.
-    while (shared().window->worker().busy())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-    QCoreApplication::processEvents();
+    shared().waitForSortRanks();
     std::vector<LongestGap> gaps;
     for (auto _ : state) {
         for (int column = SongListModel::Title; column < SongListModel::Bytes; ++column) {
