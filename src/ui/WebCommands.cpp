@@ -48,15 +48,18 @@ void WebCommands::checkForUpdatesAtStart()
 {
     UpdateCheck check(m_services.settings, m_services.versions, updatePrompt(), m_services.shell, m_services.links,
                       ZOPRA_BUILD_NUMBER);
-    if (check.runAtStartup() == UpdateCheck::Outcome::EndProgram)
+    const UpdateCheck::Outcome outcome = check.runAtStartup();
+    m_window.reportSettingsSave(check.answersSaved());
+    if (outcome == UpdateCheck::Outcome::EndProgram)
         m_window.close();
 }
 
 void WebCommands::mnuCheckUpdates_Click()
 {
-    const bool reached = UpdateCheck(m_services.settings, m_services.versions, updatePrompt(), m_services.shell,
-                                     m_services.links, ZOPRA_BUILD_NUMBER)
-                             .runFromMenu();
+    UpdateCheck check(m_services.settings, m_services.versions, updatePrompt(), m_services.shell, m_services.links,
+                      ZOPRA_BUILD_NUMBER);
+    const bool reached = check.runFromMenu();
+    m_window.reportSettingsSave(check.answersSaved());
     if (!reached)
         m_services.messages.showMessage(&m_window, MessageBoxes::Icon::Warning, QStringLiteral("Zopra"),
                                         m_state.uiText[Text::UpdateServerUnreachable]);

@@ -263,6 +263,69 @@ TEST_F(AssembledWindow, AnEditThatCannotBeStoredIsSaid)
               QStringLiteral("Status: Die Einstellungen konnten nicht gespeichert werden"));
 }
 
+// Every choice the program writes for the next start says so in the status
+// bar when the write fails, past the load's own status: the language chosen
+// at the first start or from the menu, the answer about updates at the first
+// start or to an offer, and the window's place at closing.
+enum class UnsavedWrite { FirstLanguage, FirstUpdateAnswer, LanguageMenu, OfferAnswer, WindowPlace };
+
+class AssembledWindowUnsavedWrite : public AssembledWindow, public ::testing::WithParamInterface<UnsavedWrite>
+{};
+
+TEST_P(AssembledWindowUnsavedWrite, AWriteThatFailsIsSaid)
+{
+    m_languages.answer = QStringLiteral("german");
+    switch (GetParam()) {
+    case UnsavedWrite::FirstLanguage:
+        m_settings.failSection = QStringLiteral("settings");
+        start();
+        break;
+    case UnsavedWrite::FirstUpdateAnswer:
+        m_settings.setValue(QStringLiteral("settings"), QStringLiteral("ChkUpdates"), QStringLiteral("0"));
+        m_settings.setValue(QStringLiteral("settings"), QStringLiteral("Language"), QStringLiteral("german"));
+        m_settings.failSection = QStringLiteral("settings");
+        m_updates.checkAtStartAnswer = QStringLiteral("no");
+        start();
+        ASSERT_EQ(m_updates.asked, QStringList{QStringLiteral("checkAtStart")});
+        break;
+    case UnsavedWrite::LanguageMenu:
+        start();
+        m_settings.failSection = QStringLiteral("settings");
+        trigger("mnuSpanish");
+        trigger("mnuGerman");
+        break;
+    case UnsavedWrite::OfferAnswer:
+        start();
+        m_settings.failSection = QStringLiteral("settings");
+        m_versions.build = ZOPRA_BUILD_NUMBER + 1;
+        m_updates.offerAnswer = QStringLiteral("no");
+        trigger("mnuCheckUpdates");
+        ASSERT_EQ(m_updates.asked, QStringList{QStringLiteral("offer")});
+        break;
+    case UnsavedWrite::WindowPlace:
+        start();
+        m_settings.failSection = QStringLiteral("window");
+        m_window->close();
+        break;
+    }
+
+    EXPECT_EQ(m_window->statusPanels()->panelText(1),
+              QStringLiteral("Status: Die Einstellungen konnten nicht gespeichert werden"));
+}
+
+std::string unsavedWriteName(const ::testing::TestParamInfo<UnsavedWrite>& info)
+{
+    static const char* const names[] = {"FirstLanguage", "FirstUpdateAnswer", "LanguageMenu", "OfferAnswer",
+                                        "WindowPlace"};
+    return names[int(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, AssembledWindowUnsavedWrite,
+                         ::testing::Values(UnsavedWrite::FirstLanguage, UnsavedWrite::FirstUpdateAnswer,
+                                           UnsavedWrite::LanguageMenu, UnsavedWrite::OfferAnswer,
+                                           UnsavedWrite::WindowPlace),
+                         unsavedWriteName);
+
 TEST_F(AssembledWindow, QuitDuringTheFirstSearchStoresNothing)
 {
     m_settings.setValue(QStringLiteral("Settings"), QStringLiteral("OutputString"), QStringLiteral("%t"));
