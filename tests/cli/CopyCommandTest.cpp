@@ -8,15 +8,13 @@
 
 #include "QtPrinters.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -87,20 +85,22 @@ protected:
         ASSERT_TRUE(file.resize(qint64(megabytes) << 20));
     }
 
-    // True once the process holds a file open below the output folder: a
-    // copy is under way.
-    static bool waitUntilWriting(const QProcess& process, const QString& folder)
+    // True once the process says, with --verbose, that the song's first
+    // bytes are written: its copy is under way. Read line by line from
+    // standard error, so the test waits on the child, not on a clock.
+    static bool waitUntilCopying(QProcess& process, const SongRecord& song)
     {
-        const QString fds = QStringLiteral("/proc/%1/fd").arg(process.processId());
-        QDeadlineTimer deadline(30000);
-        while (!deadline.hasExpired()) {
-            for (const QFileInfo& fd : QDir(fds).entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)) {
-                if (fd.symLinkTarget().startsWith(folder + u'/'))
+        const QByteArray line =
+            (QStringLiteral("copying: ") + song.Artist + QStringLiteral(" - ") + song.Title).toUtf8();
+        process.setReadChannel(QProcess::StandardError);
+        for (;;) {
+            while (process.canReadLine()) {
+                if (process.readLine().trimmed() == line)
                     return true;
             }
-            QThread::msleep(2);
+            if (!process.waitForReadyRead(60000))
+                return false;
         }
-        return false;
     }
 
     QList<const SongRecord*> playlistSongs(qsizetype playlist) const
@@ -229,6 +229,27 @@ TEST_F(CopyCommandTest, ExistingFilesAreSkippedWithoutATerminalAndOverwrittenOnR
     EXPECT_EQ(overwritten.exitCode, 0);
     EXPECT_EQ(overwritten.out, QStringLiteral("copied %1, skipped 0, failed 0\n").arg(songs.size()));
     EXPECT_EQ(read(changed.fileName()), sourceBytes(*songs[0]));
+}
+
+// With --verbose each song that is copied is named once, in the order of the
+// copy, as its first bytes are written; a skipped song is not.
+TEST_F(CopyCommandTest, VerboseNamesEachSongAsItsCopyBegins)
+{
+    const QList<const SongRecord*> songs = playlistSongs(0);
+    QStringList expected;
+    for (const SongRecord* song : songs)
+        expected << QStringLiteral("copying: ") + song->Artist + QStringLiteral(" - ") + song->Title;
+    const auto copyingLines = [](const QString& errors) {
+        return errors.split(u'\n').filter(QRegularExpression(QStringLiteral("^copying: ")));
+    };
+
+    const CopyRun first = copy({QStringLiteral("--out"), out(), QStringLiteral("--verbose")});
+    ASSERT_EQ(first.exitCode, 0) << first.errors.toStdString();
+    EXPECT_EQ(copyingLines(first.errors), expected);
+
+    const CopyRun skipped = copy({QStringLiteral("--out"), out(), QStringLiteral("--verbose")});
+    EXPECT_EQ(skipped.out, QStringLiteral("copied 0, skipped %1, failed 0\n").arg(songs.size()));
+    EXPECT_EQ(copyingLines(skipped.errors), QStringList());
 }
 
 TEST_F(CopyCommandTest, AskReadsTheFourAnswersFromStandardInput)
@@ -477,8 +498,8 @@ TEST_P(CopyCommandStop, StopsAfterTheChunkWritesThePlaylistAndReports)
     const QList<const SongRecord*> songs = playlistSongs(0);
     makeLarge(*songs[1]);
     QProcess process;
-    start(process, {QStringLiteral("--out"), out(), QStringLiteral("--m3u")});
-    ASSERT_TRUE(waitUntilWriting(process, out()));
+    start(process, {QStringLiteral("--out"), out(), QStringLiteral("--m3u"), QStringLiteral("--verbose")});
+    ASSERT_TRUE(waitUntilCopying(process, *songs[1]));
 
     ::kill(pid_t(process.processId()), GetParam().signal);
     ASSERT_TRUE(process.waitForFinished(60000));
@@ -541,8 +562,8 @@ TEST_F(CopyCommandTest, AKilledCopyLeavesNoFileBehind)
     const QList<const SongRecord*> songs = playlistSongs(0);
     makeLarge(*songs[0]);
     QProcess process;
-    start(process, {QStringLiteral("--out"), out(), QStringLiteral("--m3u")});
-    ASSERT_TRUE(waitUntilWriting(process, out()));
+    start(process, {QStringLiteral("--out"), out(), QStringLiteral("--m3u"), QStringLiteral("--verbose")});
+    ASSERT_TRUE(waitUntilCopying(process, *songs[0]));
 
     process.kill();
     ASSERT_TRUE(process.waitForFinished(60000));
@@ -555,8 +576,8 @@ TEST_F(CopyCommandTest, AnIPodPulledDuringTheCopyStopsItWithOneMessage)
     const QList<const SongRecord*> songs = playlistSongs(0);
     makeLarge(*songs[0], 128);
     QProcess process;
-    start(process, {QStringLiteral("--out"), out(), QStringLiteral("--m3u")});
-    ASSERT_TRUE(waitUntilWriting(process, out()));
+    start(process, {QStringLiteral("--out"), out(), QStringLiteral("--m3u"), QStringLiteral("--verbose")});
+    ASSERT_TRUE(waitUntilCopying(process, *songs[0]));
 
     ASSERT_TRUE(QDir().rename(root(), root() + QStringLiteral("-pulled")));
     ASSERT_TRUE(process.waitForFinished(60000));

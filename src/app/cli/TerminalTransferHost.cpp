@@ -25,6 +25,8 @@ void TerminalTransferHost::showCurrentFile(const QString& text)
     const std::lock_guard lock(m_mutex);
     m_stall.songStarted(text);
     m_currentFile = text;
+    m_copyListed = false;
+    m_copiedBefore = m_copied;
     drawProgress();
 }
 
@@ -33,6 +35,12 @@ void TerminalTransferHost::showBytes(const TransferBytes& bytes)
 {
     const std::lock_guard lock(m_mutex);
     m_stall.progressed();
+    m_copied = bytes.copied;
+    if (m_listCopies && !m_copyListed && m_copied > m_copiedBefore && !m_currentFile.isEmpty()) {
+        m_copyListed = true;
+        clearProgress();
+        m_err << "copying: " << PrintableText::of(m_currentFile) << '\n' << Qt::flush;
+    }
     if (!m_showProgress)
         return;
     const auto line = m_rateLine.update(m_uiText, bytes);
