@@ -59,9 +59,10 @@ ExistingFileAnswer TerminalTransferHost::askExisting(const ExistingFile& file)
     m_stall.pause();
     clearProgress();
     for (;;) {
-        m_err << m_uiText[Text::FileExistsQuestion] << "\n  " << PrintableText::of(file.fileName) << "\n  [y] "
-              << m_uiText[Text::Yes] << "  [a] " << m_uiText[Text::YesToAll] << "  [n] " << m_uiText[Text::No]
-              << "  [N] " << m_uiText[Text::NoToAll] << ": " << Qt::flush;
+        m_err << m_uiText[Text::FileExistsQuestion] << "\n  " << PrintableText::of(file.path) << "\n  "
+              << file.existingFacts(m_uiText) << "\n  " << file.songFacts(m_uiText) << "\n  [y] " << m_uiText[Text::Yes]
+              << "  [a] " << m_uiText[Text::YesToAll] << "  [n] " << m_uiText[Text::No] << "  [N] "
+              << m_uiText[Text::NoToAll] << ": " << Qt::flush;
         lock.unlock();
         const QString line = m_input.readLine();
         lock.lock();
