@@ -1,5 +1,6 @@
 #include "device/DemoIPod.h"
 
+#include "core/WholeFileWriter.h"
 #include "device/DemoCovers.h"
 #include "library/AudioFileMaker.h"
 #include "library/ITunesDbWriter.h"
@@ -7,7 +8,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <algorithm>
@@ -106,11 +106,11 @@ QByteArray toneWav(double frequency)
 
 bool writeFile(const QString& path, const QByteArray& bytes, QString* error)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    const WholeFileWriter::Outcome written = WholeFileWriter::write(path, bytes);
+    if (written.ok())
         return true;
     if (error)
-        *error = QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+        *error = QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(path), written.reason);
     return false;
 }
 

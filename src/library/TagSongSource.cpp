@@ -2,6 +2,7 @@
 
 #include "core/IPodPath.h"
 #include "library/CheckedTagStream.h"
+#include "library/LongPathFolder.h"
 #include "library/MasterPlaylistName.h"
 #include "library/PathLimit.h"
 #include "library/ProgressSink.h"
@@ -37,13 +38,16 @@ constexpr qint64 kHeadBytes = 4096;
 // A file below the root: its path relative to the root with "/" separators,
 // as UTF-8 (the order of the songs), and its full path. A name that is not
 // valid UTF-8 is shown with U+FFFD and cannot be opened by it; a path too
-// long for the platform cannot be opened (a file) or listed (a folder).
+// long for the platform cannot be opened (a file) or listed (a folder, whose
+// files are then named from a walk that opens one folder at a time, or,
+// where there is none, the folder stands for them).
 struct FoundFile
 {
     QByteArray relative;
     QString path;
     bool nameNotUtf8 = false;
     bool pathTooLong = false;
+    bool folderNotListed = false;
 };
 
 std::vector<FoundFile> musicFiles(const QString& root, const QString& musicFolder)
@@ -62,7 +66,13 @@ std::vector<FoundFile> musicFiles(const QString& root, const QString& musicFolde
     while (it.hasNext()) {
         QString path = it.next();
         if (PathLimit::exceeded(path)) {
-            files.push_back({rootDir.relativeFilePath(path).toUtf8(), std::move(path), false, true});
+            const bool folder = it.fileInfo().isDir();
+            const std::optional<QStringList> inside =
+                folder ? LongPathFolder::filesUnder(path) : std::optional<QStringList>();
+            for (const QString& file : inside.value_or(QStringList()))
+                files.push_back({rootDir.relativeFilePath(file).toUtf8(), file, false, true});
+            if (!inside)
+                files.push_back({rootDir.relativeFilePath(path).toUtf8(), std::move(path), false, true, folder});
             continue;
         }
         if (it.fileInfo().isDir()) {
@@ -116,7 +126,9 @@ std::optional<TagSongSource::LeftOutFile> unreadable(const FoundFile& file)
     if (file.nameNotUtf8)
         return TagSongSource::LeftOutFile{shown, Reason::NameNotUtf8, {}};
     if (file.pathTooLong)
-        return TagSongSource::LeftOutFile{shown, Reason::PathTooLong, {}};
+        return TagSongSource::LeftOutFile{shown, Reason::PathTooLong,
+                                          file.folderNotListed ? QStringLiteral("a folder, its files were not listed")
+                                                               : QString()};
     if (!info.isFile())
         return TagSongSource::LeftOutFile{shown, Reason::NotRegularFile, {}};
     // The check is repeated on the opened file, which nothing can swap.

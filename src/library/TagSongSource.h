@@ -31,9 +31,11 @@ public:
     // when it turns true the songs read until then are kept.
     // Every file found is either a song or one of the files returned, in
     // path order. Only regular files are opened: a pipe or a device there
-    // would block the read. A folder whose path is too long to be listed is
-    // left out as a whole. Each song keeps its file's own path (SourceFile);
-    // SourcePath is the "\" form below the root, for the list and the log.
+    // would block the read. Below a folder whose path is too long to be
+    // listed, each file is left out as "path too long"; where the platform
+    // cannot name them, the folder is, its files said not to be listed.
+    // Each song keeps its file's own path (SourceFile); SourcePath is the
+    // "\" form below the root, for the list and the log.
     static QList<LeftOutFile> load(const QString& iPodRoot, Library& library, const UiText& uiText,
                                    ProgressSink* progress = nullptr, const StopFn& stopRequested = {});
 

@@ -9,24 +9,23 @@ using namespace SettingsKeys;
 
 namespace LanguageChoice {
 
-QString startupLanguage(SettingsStore& store, LanguagePrompt& prompt)
+Startup startupLanguage(SettingsStore& store, LanguagePrompt& prompt)
 {
     // Keys compare without regard to case. A stored value that names no
     // language would leave every text empty, so it is asked for again.
     const QString stored = store.value(kSection, kLanguage, QString()).trimmed().toLower();
     if (UiText::isLanguageKey(stored))
-        return stored;
+        return {stored};
 
     const QString answer = prompt.askLanguage().trimmed().toLower();
     if (!UiText::isLanguageKey(answer))
-        return QString();
-    remember(store, answer);
-    return answer;
+        return {};
+    return {answer, remember(store, answer)};
 }
 
-void remember(SettingsStore& store, const QString& languageKey)
+bool remember(SettingsStore& store, const QString& languageKey)
 {
-    store.setValue(kSectionLower, kLanguage, languageKey);
+    return store.setValue(kSectionLower, kLanguage, languageKey);
 }
 
 } // namespace LanguageChoice

@@ -4,6 +4,8 @@
 
 #include <QSettings>
 
+#include <memory>
+
 // The settings store over an INI file. Section and key names are folded to
 // lower case, so "Settings" and "settings" are one section and a user finds
 // [settings] / language=german in the file.
@@ -17,11 +19,16 @@ public:
 
     QString value(const QString& section, const QString& key, const QString& defaultValue) const override;
     // False when the file could not be written (a full disk, a folder that
-    // cannot be made); once that happened, every later write says so too.
+    // cannot be made). Each write says its own outcome: one that reaches the
+    // file after a failed one is true, and carries the failed one's value too.
     bool setValue(const QString& section, const QString& key, const QString& value) override;
 
-    QString fileName() const { return m_settings.fileName(); }
+    QString fileName() const { return m_settings->fileName(); }
 
 private:
-    mutable QSettings m_settings;
+    // QSettings keeps its first error for as long as it lives, so the write
+    // after a failed one goes through a fresh one on the same file.
+    void renew();
+
+    std::unique_ptr<QSettings> m_settings;
 };

@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QString>
 
+class UiText;
+
 enum class ExistingFileAnswer { Yes, YesAll, No, NoAll };
 
 // What the question shows of a clash: the file that is there and the song
@@ -15,6 +17,11 @@ struct ExistingFile
     QDateTime modified;
     qint64 songSize = -1;
     QDateTime songModified;
+
+    // "Existing file: 4.77 MB, changed <time>" and the song's line; "?" for
+    // what cannot be had.
+    QString existingFacts(const UiText& uiText) const;
+    QString songFacts(const UiText& uiText) const;
 };
 
 // Asks the user what to do with a destination file that already exists.

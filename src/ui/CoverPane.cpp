@@ -66,6 +66,10 @@ void CoverPane::showSong(qsizetype songIndex)
         emit pictureShown();
         return;
     }
+    // Behind a copy the answer may take minutes: the last song's cover is
+    // not left standing for this one meanwhile.
+    if (m_reader->behindOtherWork())
+        m_picCover->clear();
     const SongRecord& song = m_library.SongTable[songIndex];
     m_reader->picture(song.ArtworkLink, song.DbId, m_picCover->contentsRect().size(), [this](const QImage& image) {
         if (image.isNull())

@@ -11,15 +11,15 @@ MainWindowDefaults::MainWindowDefaults(MainWindowServices& services, const UiTex
         m_folders = std::make_unique<QtFolderChooser>();
         services.folders = m_folders.get();
     }
-    if (!services.noIPodPrompt) {
-        m_prompt =
-            std::make_unique<NoIPodDialogPrompt>(uiText, services.shell, *services.folders, services.links.helpPage());
-        m_prompt->setOwner(owner);
-        services.noIPodPrompt = m_prompt.get();
-    }
     if (!services.messages) {
         m_messages = std::make_unique<QtMessageBoxes>();
         services.messages = m_messages.get();
+    }
+    if (!services.noIPodPrompt) {
+        m_prompt = std::make_unique<NoIPodDialogPrompt>(uiText, LinkOpener(services.shell, *services.messages, uiText),
+                                                        *services.folders, services.links.helpPage());
+        m_prompt->setOwner(owner);
+        services.noIPodPrompt = m_prompt.get();
     }
 }
 

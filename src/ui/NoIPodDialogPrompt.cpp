@@ -1,9 +1,8 @@
 #include "ui/NoIPodDialogPrompt.h"
 
-NoIPodDialogPrompt::NoIPodDialogPrompt(const UiText& uiText, ShellOpener& shell, FolderChooser& folders,
-                                       QString helpPage)
+NoIPodDialogPrompt::NoIPodDialogPrompt(const UiText& uiText, LinkOpener links, FolderChooser& folders, QString helpPage)
     : m_uiText(uiText)
-    , m_shell(shell)
+    , m_links(links)
     , m_folders(folders)
     , m_helpPage(std::move(helpPage))
 {}
@@ -15,7 +14,7 @@ NoIPodDialogPrompt::~NoIPodDialogPrompt()
 
 void NoIPodDialogPrompt::askForIPod(Answered answered)
 {
-    auto* dialog = new frmNoiPod(m_uiText, m_shell, m_folders, m_helpPage, m_owner);
+    auto* dialog = new frmNoiPod(m_uiText, m_links, m_folders, m_helpPage, m_owner);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setLook(m_look);
     QObject::connect(dialog, &QDialog::finished, dialog, [dialog, answered = std::move(answered)] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/NoIPodPrompt.h"
+#include "ui/LinkOpener.h"
 #include "ui/frmNoiPod.h"
 
 #include <QPointer>
@@ -8,7 +9,6 @@
 
 class FolderChooser;
 class QWidget;
-class ShellOpener;
 class UiText;
 
 // Asks through frmNoiPod, opened over the main window without a modal loop
@@ -16,7 +16,7 @@ class UiText;
 class NoIPodDialogPrompt : public NoIPodPrompt
 {
 public:
-    NoIPodDialogPrompt(const UiText& uiText, ShellOpener& shell, FolderChooser& folders, QString helpPage);
+    NoIPodDialogPrompt(const UiText& uiText, LinkOpener links, FolderChooser& folders, QString helpPage);
     ~NoIPodDialogPrompt() override;
 
     void setOwner(QWidget* owner) { m_owner = owner; }
@@ -28,7 +28,7 @@ public:
 
 private:
     const UiText& m_uiText;
-    ShellOpener& m_shell;
+    LinkOpener m_links;
     FolderChooser& m_folders;
     QString m_helpPage;
     QWidget* m_owner = nullptr;

@@ -3,11 +3,9 @@
 #include "settings/AppState.h"
 #include "settings/LanguageChoice.h"
 #include "settings/SettingsLoader.h"
-#include "settings/TextId.h"
 #include "ui/MainWindowHooks.h"
 #include "ui/OptionsPage.h"
 #include "ui/SongListPage.h"
-#include "ui/StatusPanels.h"
 #include "ui/Twips.h"
 #include "ui/frmStart.h"
 
@@ -40,10 +38,11 @@ void SettingsHost::fillHooks(MainWindowHooks& hooks)
 
 void SettingsHost::settleLanguage()
 {
-    const QString key = LanguageChoice::startupLanguage(m_store, m_languagePrompt);
+    const LanguageChoice::Startup language = LanguageChoice::startupLanguage(m_store, m_languagePrompt);
     // A chooser closed without an answer stores nothing and asks again next
     // start; this run shows English rather than a window without any text.
-    m_state.uiText.SetLanguage(key.isEmpty() ? QStringLiteral("english") : key);
+    m_state.uiText.SetLanguage(language.key.isEmpty() ? QStringLiteral("english") : language.key);
+    m_window.reportSettingsSave(language.saved);
 }
 
 void SettingsHost::LoadSettings()
@@ -90,6 +89,5 @@ void SettingsHost::SaveSettings()
     current.coverJpg = details.coverJpg;
     current.keepDamaged = m_page.keepDamaged();
     // Said where the user looks, so that a choice is not taken for kept.
-    if (!m_loader.SaveSettings(current))
-        m_window.statusPanels()->setPanelText(1, m_state.uiText[Text::SettingsNotSaved]);
+    m_window.reportSettingsSave(m_loader.SaveSettings(current));
 }

@@ -86,7 +86,7 @@ void filmStrip(QPainter& painter)
 SongIcons::SongIcons()
 {
     m_icons.insert(Note, drawn([](QPainter& painter) { drawNote(painter, QColor(60, 60, 60)); }));
-    m_icons.insert(Acc, drawn([](QPainter& painter) { tile(painter, QColor(220, 120, 30)); }));
+    m_icons.insert(Aac, drawn([](QPainter& painter) { tile(painter, QColor(220, 120, 30)); }));
     m_icons.insert(Mp3, drawn([](QPainter& painter) { tile(painter, QColor(40, 100, 200)); }));
     m_icons.insert(Wav, drawn(waveform));
     m_icons.insert(Mp4, drawn([](QPainter& painter) { tile(painter, QColor(130, 60, 170)); }));

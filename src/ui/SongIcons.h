@@ -8,7 +8,7 @@
 class SongIcons
 {
 public:
-    enum Index { Note = 0, Acc = 1, Mp3 = 2, Wav = 3, Mp4 = 20, Mov = 21 };
+    enum Index { Note = 0, Aac = 1, Mp3 = 2, Wav = 3, Mp4 = 20, Mov = 21 };
 
     SongIcons();
 

@@ -117,8 +117,8 @@ QString SongListModel::typeName(int iconIndex)
         return QStringLiteral("MP3");
     case SongIcons::Wav:
         return QStringLiteral("WAV");
-    case SongIcons::Acc:
-        return QStringLiteral("ACC");
+    case SongIcons::Aac:
+        return QStringLiteral("AAC");
     case SongIcons::Mp4:
         return QStringLiteral("MPEG-4");
     case SongIcons::Mov:
@@ -150,8 +150,10 @@ int SongListModel::iconIndex(const QString& sourcePath)
         return SongIcons::Mp3;
     if (extension == u"WAV")
         return SongIcons::Wav;
-    if (extension == u"ACC")
-        return SongIcons::Acc;
+    // "ACC" is the check this list always made; it stays beside the real
+    // extension so that no song changes its picture.
+    if (extension == u"AAC" || extension == u"ACC")
+        return SongIcons::Aac;
     if (extension == u"M4A" || extension == u"MP4" || extension == u"M4P")
         return SongIcons::Mp4;
     if (extension == u"MOV")

@@ -20,6 +20,7 @@ WebCommands::WebCommands(frmStart& window, AppState& state, WebServices services
     : m_window(window)
     , m_state(state)
     , m_services(std::move(services))
+    , m_linkOpener(m_services.shell, m_services.messages, m_state.uiText)
 {}
 
 WebCommands::~WebCommands() = default;
@@ -48,15 +49,18 @@ void WebCommands::checkForUpdatesAtStart()
 {
     UpdateCheck check(m_services.settings, m_services.versions, updatePrompt(), m_services.shell, m_services.links,
                       ZOPRA_BUILD_NUMBER);
-    if (check.runAtStartup() == UpdateCheck::Outcome::EndProgram)
+    const UpdateCheck::Outcome outcome = check.runAtStartup();
+    m_window.reportSettingsSave(check.answersSaved());
+    if (outcome == UpdateCheck::Outcome::EndProgram)
         m_window.close();
 }
 
 void WebCommands::mnuCheckUpdates_Click()
 {
-    const bool reached = UpdateCheck(m_services.settings, m_services.versions, updatePrompt(), m_services.shell,
-                                     m_services.links, ZOPRA_BUILD_NUMBER)
-                             .runFromMenu();
+    UpdateCheck check(m_services.settings, m_services.versions, updatePrompt(), m_services.shell, m_services.links,
+                      ZOPRA_BUILD_NUMBER);
+    const bool reached = check.runFromMenu();
+    m_window.reportSettingsSave(check.answersSaved());
     if (!reached)
         m_services.messages.showMessage(&m_window, MessageBoxes::Icon::Warning, QStringLiteral("Zopra"),
                                         m_state.uiText[Text::UpdateServerUnreachable]);
@@ -64,7 +68,7 @@ void WebCommands::mnuCheckUpdates_Click()
 
 void WebCommands::mnuAbout_Click()
 {
-    frmAbout about(m_state.uiText, m_services.shell, m_services.links.webSite(), m_state.BuildCaption, &m_window);
+    frmAbout about(m_state.uiText, m_linkOpener, m_services.links.webSite(), m_state.BuildCaption, &m_window);
     m_services.dialogs.runModal(about);
 }
 
@@ -96,7 +100,5 @@ UpdatePrompt& WebCommands::updatePrompt()
 
 void WebCommands::open(const QString& target)
 {
-    if (!m_services.shell.ShellOpen(target, QStringLiteral("1")))
-        m_services.messages.showMessage(&m_window, MessageBoxes::Icon::Warning, QStringLiteral("Zopra"),
-                                        m_state.uiText[Text::BrowserNotOpened].arg(target));
+    m_linkOpener.open(&m_window, target);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/LinkOpener.h"
+
 #include <QObject>
 #include <QString>
 
@@ -57,5 +59,6 @@ private:
     frmStart& m_window;
     AppState& m_state;
     WebServices m_services;
+    LinkOpener m_linkOpener;
     std::unique_ptr<frmUpdateCheck> m_ownUpdatePrompt;
 };

@@ -14,10 +14,10 @@ bool restore(QWidget& window, const SettingsStore& settings)
     return !stored.isEmpty() && window.restoreGeometry(stored);
 }
 
-void save(const QWidget& window, SettingsStore& settings)
+bool save(const QWidget& window, SettingsStore& settings)
 {
-    settings.setValue(SettingsKeys::kWindowSection, SettingsKeys::kPlacement,
-                      QString::fromLatin1(window.saveGeometry().toBase64()));
+    return settings.setValue(SettingsKeys::kWindowSection, SettingsKeys::kPlacement,
+                             QString::fromLatin1(window.saveGeometry().toBase64()));
 }
 
 } // namespace WindowPlacement

@@ -10,6 +10,7 @@ namespace WindowPlacement {
 // could not be used. Qt moves a place on a screen that is gone onto one
 // that is there.
 bool restore(QWidget& window, const SettingsStore& settings);
-void save(const QWidget& window, SettingsStore& settings);
+// False when the store could not keep it.
+bool save(const QWidget& window, SettingsStore& settings);
 
 } // namespace WindowPlacement

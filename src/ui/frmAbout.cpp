@@ -3,7 +3,7 @@
 #include "settings/TextId.h"
 #include "settings/UiText.h"
 #include "ui/DialogLook.h"
-#include "web/ShellOpener.h"
+#include "ui/LinkOpener.h"
 
 #include <QLabel>
 #include <QLinearGradient>
@@ -22,10 +22,10 @@ constexpr int kTextLeft = 1650;
 
 } // namespace
 
-frmAbout::frmAbout(const UiText& uiText, ShellOpener& shell, QString webSite, const QString& buildCaption,
+frmAbout::frmAbout(const UiText& uiText, const LinkOpener& links, QString webSite, const QString& buildCaption,
                    QWidget* parent)
     : QDialog(parent)
-    , m_shell(shell)
+    , m_links(links)
     , m_webSite(std::move(webSite))
 {
     setObjectName(QStringLiteral("frmAbout"));
@@ -62,7 +62,7 @@ frmAbout::frmAbout(const UiText& uiText, ShellOpener& shell, QString webSite, co
     DialogLook::place(website, kMargin, buttonTop, 3015, kButtonHeight);
     DialogLook::place(done, kWidth - kMargin - 855, buttonTop, 855, kButtonHeight);
 
-    connect(website, &QPushButton::clicked, this, [this] { m_shell.ShellOpen(m_webSite, QStringLiteral("1")); });
+    connect(website, &QPushButton::clicked, this, [this] { m_links.open(this, m_webSite); });
     connect(done, &QPushButton::clicked, this, &QDialog::accept);
 
     m_picture = drawPicture(size(), devicePixelRatioF());

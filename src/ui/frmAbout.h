@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QPixmap>
 
-class ShellOpener;
+class LinkOpener;
 class UiText;
 
 // The About window: a picture of its own behind labels with the program's
@@ -14,7 +14,7 @@ class frmAbout : public QDialog
     Q_OBJECT
 
 public:
-    frmAbout(const UiText& uiText, ShellOpener& shell, QString webSite, const QString& buildCaption,
+    frmAbout(const UiText& uiText, const LinkOpener& links, QString webSite, const QString& buildCaption,
              QWidget* parent = nullptr);
 
 protected:
@@ -24,7 +24,7 @@ private:
     // Drawn for the screen's scale, so that it stays sharp at scale 2.
     static QPixmap drawPicture(QSize size, qreal pixelRatio);
 
-    ShellOpener& m_shell;
+    const LinkOpener& m_links;
     QString m_webSite;
     QPixmap m_picture;
 };

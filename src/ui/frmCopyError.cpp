@@ -1,13 +1,11 @@
 #include "ui/frmCopyError.h"
 
-#include "device/SizeText.h"
 #include "settings/TextId.h"
 #include "settings/UiText.h"
 #include "ui/DialogLook.h"
 #include "ui/Twips.h"
 
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QStyle>
 
@@ -20,16 +18,6 @@ constexpr int kTextLeft = 720;
 constexpr int kTextWidth = kWidth - kTextLeft - 120;
 constexpr int kButtonHeight = 300;
 constexpr int kGap = 105;
-
-// "4.77 MB, changed 12/13/26 11:48 AM"; "?" for what cannot be had.
-QString factsLine(const UiText& uiText, int textId, qint64 size, const QDateTime& modified)
-{
-    const QString sizeText =
-        size >= 0 ? FormatByteSize(double(size), NumberSigns::ofUserLocale().decimal) : QStringLiteral("?");
-    const QString timeText =
-        modified.isValid() ? QLocale().toString(modified, QLocale::ShortFormat) : QStringLiteral("?");
-    return uiText[textId].arg(sizeText, timeText);
-}
 
 QLabel* textLabel(const char* name, const QString& text, QWidget* parent)
 {
@@ -70,8 +58,8 @@ frmCopyError::frmCopyError(const UiText& uiText, const ExistingFile& file, QWidg
     bold.setBold(true);
     path->setFont(bold);
     stack(path);
-    stack(textLabel("lblExisting", factsLine(uiText, Text::ExistingFileFacts, file.size, file.modified), this));
-    stack(textLabel("lblSong", factsLine(uiText, Text::IPodFileFacts, file.songSize, file.songModified), this));
+    stack(textLabel("lblExisting", file.existingFacts(uiText), this));
+    stack(textLabel("lblSong", file.songFacts(uiText), this));
 
     const int buttonTop = std::max(top + Twips::toPixels(kGap, this), Twips::toPixels(1080, this));
     struct Button

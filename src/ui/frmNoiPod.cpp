@@ -4,8 +4,8 @@
 #include "settings/UiText.h"
 #include "ui/DialogLook.h"
 #include "ui/FolderChooser.h"
+#include "ui/LinkOpener.h"
 #include "ui/Twips.h"
-#include "web/ShellOpener.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -25,10 +25,11 @@ constexpr int kGap = 105;
 
 } // namespace
 
-frmNoiPod::frmNoiPod(const UiText& uiText, ShellOpener& shell, FolderChooser& folders, QString helpPage, QWidget* owner)
+frmNoiPod::frmNoiPod(const UiText& uiText, const LinkOpener& links, FolderChooser& folders, QString helpPage,
+                     QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_uiText(uiText)
-    , m_shell(shell)
+    , m_links(links)
     , m_folders(folders)
     , m_helpPage(std::move(helpPage))
 {
@@ -68,7 +69,7 @@ frmNoiPod::frmNoiPod(const UiText& uiText, ShellOpener& shell, FolderChooser& fo
     layOut();
 
     connect(m_cmdFolder, &QPushButton::clicked, this, &frmNoiPod::chooseFolder);
-    connect(m_cmdHelp, &QPushButton::clicked, this, [this] { m_shell.ShellOpen(m_helpPage, QStringLiteral("1")); });
+    connect(m_cmdHelp, &QPushButton::clicked, this, [this] { m_links.open(this, m_helpPage); });
     connect(m_cmdRetry, &QPushButton::clicked, this, [this] {
         m_quit = false;
         accept();

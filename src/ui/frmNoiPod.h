@@ -8,7 +8,7 @@ class FolderChooser;
 class QLabel;
 class QPushButton;
 class QTimer;
-class ShellOpener;
+class LinkOpener;
 class UiText;
 
 // The missing-iPod dialog: Retry searches the drives again, Quit ends the
@@ -29,7 +29,7 @@ public:
     // were looked at elsewhere; the dialog asks no second look meanwhile.
     using Look = std::function<void(std::function<void(bool attached)> answer)>;
 
-    frmNoiPod(const UiText& uiText, ShellOpener& shell, FolderChooser& folders, QString helpPage,
+    frmNoiPod(const UiText& uiText, const LinkOpener& links, FolderChooser& folders, QString helpPage,
               QWidget* owner = nullptr);
 
     bool NoIPodQuit() const { return m_quit; }
@@ -47,7 +47,7 @@ private:
     void chooseFolder();
 
     const UiText& m_uiText;
-    ShellOpener& m_shell;
+    const LinkOpener& m_links;
     FolderChooser& m_folders;
     QString m_helpPage;
     Look m_look;

@@ -248,11 +248,22 @@ void frmStart::Activate()
 // The status and caption of a finished load.
 void frmStart::showLoaded()
 {
-    m_sBar->setPanelText(1, m_state.uiText[Text::StatusOk]);
+    m_sBar->setPanelText(1, m_state.uiText[m_unsavedNotice ? Text::SettingsNotSaved : Text::StatusOk]);
+    m_unsavedNotice = false;
     setWindowTitle(m_state.BuildCaption + QStringLiteral(" ~ ") + m_state.library.IPodName);
     m_sBar->setPanelText(2, songsText(m_state.library.SongCount));
     m_sBar->setPanelText(3, m_state.uiText[Text::SelectedLabel] + QStringLiteral(" 0"));
     m_sBar->setPanelText(4, m_state.FreeSpaceText);
+}
+
+void frmStart::reportSettingsSave(bool saved)
+{
+    if (saved)
+        return;
+    m_sBar->setPanelText(1, m_state.uiText[Text::SettingsNotSaved]);
+    // Search is enabled when the first load has ended; until then the
+    // load's own status lines would cover the notice.
+    m_unsavedNotice = !m_picTab1->XPSearch()->isEnabled();
 }
 
 void frmStart::FindIPod(std::function<void()> then)
@@ -427,7 +438,7 @@ void frmStart::closeEvent(QCloseEvent* event)
         m_defaults->dismissQuestion();
         m_Timer1->stop();
         m_tmrDiskSize->stop();
-        WindowPlacement::save(*this, m_services.settings);
+        reportSettingsSave(WindowPlacement::save(*this, m_services.settings));
         if (m_hooks.SaveSettings)
             m_hooks.SaveSettings();
     }

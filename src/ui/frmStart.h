@@ -67,6 +67,9 @@ public:
     SongListPage* songListPage() const { return m_picTab1; }
     CoverPane* coverPane() const { return m_coverPane; }
     StatusPanels* statusPanels() const { return m_sBar; }
+    // A choice that did not reach the settings is said in the status panel,
+    // and again when a load under way ends, so that its status does not hide it.
+    void reportSettingsSave(bool saved);
     QTabWidget* Tab1() const { return m_Tab1; }
     // The second tab's page; the options page goes into its layout.
     QWidget* picTab2() const { return m_picTab2; }
@@ -117,7 +120,8 @@ private:
     bool m_unloaded = false;
     bool m_copyRunning = false;
     bool m_shownOnce = false;
-    bool m_placed = false; // a stored size and place was restored
+    bool m_placed = false;        // a stored size and place was restored
+    bool m_unsavedNotice = false; // said again when the load ends
     QSize m_designSize;
 
     QTabWidget* m_Tab1 = nullptr;

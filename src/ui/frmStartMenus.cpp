@@ -151,7 +151,7 @@ void frmStart::chooseLanguage(const QString& key)
     showLanguageChecks(key);
     m_state.uiText.SetLanguage(key);
     ApplyLanguage();
-    LanguageChoice::remember(m_services.settings, key);
+    reportSettingsSave(LanguageChoice::remember(m_services.settings, key));
     m_picTab1->update();
     update();
 }

@@ -1,12 +1,12 @@
 #include "web/SelfCopy.h"
 
+#include "core/WholeFileWriter.h"
 #include "settings/TextId.h"
 #include "settings/UiText.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -15,8 +15,6 @@ const QString kProgramFileName = QStringLiteral("Zopra.exe");
 #else
 const QString kProgramFileName = QStringLiteral("zopra");
 #endif
-
-constexpr qint64 kChunkBytes = 1 << 20;
 
 } // namespace
 
@@ -46,20 +44,14 @@ QString SelfCopy::copyTo(const QString& iPodRoot) const
     if (!source.open(QIODevice::ReadOnly))
         return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(sourcePath), source.errorString());
 
-    QSaveFile copy(targetPath);
-    if (!copy.open(QIODevice::WriteOnly))
-        return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(targetPath), copy.errorString());
-    while (!source.atEnd()) {
-        const QByteArray chunk = source.read(kChunkBytes);
-        if (chunk.isEmpty() && source.error() != QFileDevice::NoError) {
-            copy.cancelWriting();
-            return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(sourcePath), source.errorString());
-        }
-        if (copy.write(chunk) != chunk.size())
-            break;
-    }
-    if (!copy.commit())
-        return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(targetPath), copy.errorString());
+    // Read whole (tens of megabytes at most), the program goes through the
+    // writer that checks every write and the final flush.
+    const QByteArray program = source.readAll();
+    if (source.error() != QFileDevice::NoError)
+        return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(sourcePath), source.errorString());
+    const WholeFileWriter::Outcome written = WholeFileWriter::write(targetPath, program);
+    if (!written.ok())
+        return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(targetPath), written.reason);
     QFile::setPermissions(targetPath, source.permissions());
     return QString();
 }

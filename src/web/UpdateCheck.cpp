@@ -43,9 +43,9 @@ UpdateCheck::Outcome UpdateCheck::runAtStartup()
     if (chkUpdatesEquals(m_store, kSection, 0)) {
         const QString action = m_prompt.askCheckAtStart();
         if (isAnswer(action, kYes))
-            m_store.setValue(kSectionLower, kChkUpdates, QStringLiteral("1"));
+            storeAnswer(QStringLiteral("1"));
         else if (isAnswer(action, kNo))
-            m_store.setValue(kSectionLower, kChkUpdates, QStringLiteral("2"));
+            storeAnswer(QStringLiteral("2"));
     }
     if (chkUpdatesEquals(m_store, kSectionLower, 1) && offerIfNewer(m_versions.latestBuild()))
         return Outcome::EndProgram;
@@ -69,11 +69,16 @@ bool UpdateCheck::offerIfNewer(double latestBuild)
         return false;
     const QString action = m_prompt.offerNewBuild(latestBuild, m_ownBuild);
     if (isAnswer(action, kYes)) {
-        m_store.setValue(kSectionLower, kChkUpdates, QStringLiteral("1"));
+        storeAnswer(QStringLiteral("1"));
         m_shell.ShellOpen(m_links.downloadPage(), QStringLiteral("1"));
         return true;
     }
     if (isAnswer(action, kNo))
-        m_store.setValue(kSectionLower, kChkUpdates, QStringLiteral("2"));
+        storeAnswer(QStringLiteral("2"));
     return false;
+}
+
+void UpdateCheck::storeAnswer(const QString& chkUpdates)
+{
+    m_answersSaved = m_store.setValue(kSectionLower, kChkUpdates, chkUpdates) && m_answersSaved;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class LinkTargets;
 class SettingsStore;
 class ShellOpener;
@@ -28,7 +30,12 @@ public:
     // user, who asked, is told.
     bool runFromMenu();
 
+    // False when an answer the user gave could not be stored.
+    bool answersSaved() const { return m_answersSaved; }
+
 private:
+    void storeAnswer(const QString& chkUpdates);
+
     // True when the user accepted the offer of a build above this one.
     bool offerIfNewer(double latestBuild);
 
@@ -38,4 +45,5 @@ private:
     ShellOpener& m_shell;
     const LinkTargets& m_links;
     int m_ownBuild;
+    bool m_answersSaved = true;
 };

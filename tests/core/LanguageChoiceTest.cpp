@@ -32,7 +32,9 @@ TEST_P(LanguageStartup, StoredLanguageOrTheChoosersAnswer)
         store.setValue(kSettings, kLanguage, QString::fromLatin1(c.stored));
     ScriptedLanguagePrompt chooser(QString::fromLatin1(c.answer));
 
-    EXPECT_EQ(LanguageChoice::startupLanguage(store, chooser), QString::fromLatin1(c.language));
+    const LanguageChoice::Startup startup = LanguageChoice::startupLanguage(store, chooser);
+    EXPECT_EQ(startup.key, QString::fromLatin1(c.language));
+    EXPECT_TRUE(startup.saved);
     EXPECT_EQ(chooser.shown, c.asks ? 1 : 0);
     if (c.storedAfter)
         EXPECT_EQ(store.value(kSettings, kLanguage, QString()), QString::fromLatin1(c.storedAfter));
@@ -59,8 +61,26 @@ TEST(LanguageChoiceRemember, ChoiceWrittenUnderSettingsIsFoundUnderSettingsCapit
     ScriptedLanguagePrompt chooser;
 
     EXPECT_EQ(store.value(QStringLiteral("Settings"), kLanguage, QString()), QStringLiteral("spanish"));
-    EXPECT_EQ(LanguageChoice::startupLanguage(store, chooser), QStringLiteral("spanish"));
+    EXPECT_EQ(LanguageChoice::startupLanguage(store, chooser).key, QStringLiteral("spanish"));
     EXPECT_EQ(chooser.shown, 0);
+}
+
+// A choice the store cannot keep is still this run's language, and said
+// as not kept; a stored one needs no write.
+TEST(LanguageChoiceUnsaved, TheAnswerIsUsedAndSaidAsNotKept)
+{
+    FakeSettingsStore store;
+    store.failWrites = true;
+    ScriptedLanguagePrompt chooser(QStringLiteral("german"));
+    const LanguageChoice::Startup startup = LanguageChoice::startupLanguage(store, chooser);
+    EXPECT_EQ(startup.key, QStringLiteral("german"));
+    EXPECT_FALSE(startup.saved);
+    EXPECT_FALSE(LanguageChoice::remember(store, QStringLiteral("spanish")));
+
+    store.failWrites = false;
+    store.setValue(kSettings, kLanguage, QStringLiteral("spanish"));
+    store.failWrites = true;
+    EXPECT_TRUE(LanguageChoice::startupLanguage(store, chooser).saved);
 }
 
 } // namespace

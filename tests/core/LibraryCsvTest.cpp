@@ -1,12 +1,9 @@
 #include "transfer/LibraryCsv.h"
 #include "library/MacTime.h"
-#include "settings/UiText.h"
-#include "transfer/TransferRun.h"
 
 #include "FakeCoverSource.h"
 #include "QtPrinters.h"
-#include "RecordingTransferMessages.h"
-#include "TransferSandbox.h"
+#include "TransferRunFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,42 +41,23 @@ INSTANTIATE_TEST_SUITE_P(Table, CsvRows,
                                                    "Caf\xc3\xa9 \xe2\x99\xaa\r\n"}));
 
 // A run over songs of two albums, one song of each album carrying counts.
-class RunDetails : public ::testing::Test
+class RunDetails : public TransferRunFixture
 {
 protected:
     RunDetails()
     {
-        m_uiText.SetLanguage(QStringLiteral("english"));
-        m_request.outputFolderText = m_box.outputFolder();
-        m_request.pattern = QStringLiteral("%a\\%b\\%t");
-        m_request.IPodDrive = m_box.ipodRoot();
         m_request.details = {SongTags::Keep, true, true};
         m_request.covers = m_covers;
-        m_hooks.messages = &m_messages;
         m_covers->byAlbum.insert(QStringLiteral("Blue"), "blue picture");
         m_covers->byAlbum.insert(QStringLiteral("Red"), "red picture");
     }
 
     SongRecord& add(const QString& file, const QString& title, const QString& album)
     {
-        SongRow row = m_box.addSong(kMusic + file, title, QStringLiteral("Ann"), album, file.toUtf8());
-        row.songIndex = m_request.songTable.size();
-        m_request.songTable.append(TransferSandbox::recordOf(row));
-        m_request.rows.append(row);
+        append(m_box.addSong(kMusic + file, title, QStringLiteral("Ann"), album, file.toUtf8()));
         return m_request.songTable.last();
     }
 
-    TransferResult run()
-    {
-        TransferRun transfer(m_request, m_uiText, DebugLog(m_box.programFolder()), m_hooks);
-        return transfer.run();
-    }
-
-    TransferSandbox m_box;
-    UiText m_uiText;
-    TransferRequest m_request;
-    TransferHooks m_hooks;
-    RecordingTransferMessages m_messages;
     std::shared_ptr<FakeCoverSource> m_covers = std::make_shared<FakeCoverSource>();
 };
 

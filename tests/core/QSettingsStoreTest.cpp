@@ -145,4 +145,25 @@ TEST_F(QSettingsStoreTest, AWriteSaysWhetherItReachedTheFile)
     EXPECT_FALSE(blocked.setValue(QStringLiteral("settings"), QStringLiteral("Language"), QStringLiteral("german")));
 }
 
+// Each write says its own outcome: one that reaches the file after a failed
+// one says so, and the file then holds both values.
+TEST_F(QSettingsStoreTest, AWriteAfterAFailedOneSaysItsOwnOutcome)
+{
+    const QString folder = m_folder.filePath(QStringLiteral("config"));
+    QFile blocker(folder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QSettingsStore store(folder + QStringLiteral("/Zopra.conf"));
+    ASSERT_FALSE(store.setValue(QStringLiteral("settings"), QStringLiteral("Language"), QStringLiteral("german")));
+
+    ASSERT_TRUE(QFile::remove(folder));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    EXPECT_TRUE(store.setValue(QStringLiteral("settings"), QStringLiteral("ChkUpdates"), QStringLiteral("2")));
+
+    QSettingsStore reader(folder + QStringLiteral("/Zopra.conf"));
+    EXPECT_EQ(reader.value(QStringLiteral("settings"), QStringLiteral("ChkUpdates"), QString()), QStringLiteral("2"));
+    EXPECT_EQ(reader.value(QStringLiteral("settings"), QStringLiteral("Language"), QString()),
+              QStringLiteral("german"));
+}
+
 } // namespace

@@ -225,7 +225,8 @@ TEST_F(TagSource, EveryFileIsASongOrLeftOutWithItsReason)
 }
 
 // Paths longer than the system takes cannot be opened (a file) or listed (a
-// folder); each is left out with its reason rather than lost without a word.
+// folder); each file is left out with its reason rather than lost without a
+// word, those inside a folder too long to list (at any depth) too.
 TEST_F(TagSource, PathsLongerThanTheSystemTakesAreLeftOutWithTheirReason)
 {
     constexpr int kLongestPath = 4095;
@@ -261,8 +262,14 @@ TEST_F(TagSource, PathsLongerThanTheSystemTakesAreLeftOutWithTheirReason)
     const int deepest = ::openat(folder, folderName.constData(), O_RDONLY | O_DIRECTORY);
     ASSERT_GE(deepest, 0);
     ASSERT_TRUE(writeIn(deepest, QByteArrayLiteral("inside.mp3")));
+    ASSERT_EQ(::mkdirat(deepest, "sub", 0700), 0);
+    const int sub = ::openat(deepest, "sub", O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(sub, 0);
+    ASSERT_TRUE(writeIn(sub, QByteArrayLiteral("deeper.mp3")));
+    ::close(sub);
     ::close(deepest);
     ::close(folder);
+    const QString deepestPath = QFile::decodeName(path + '/' + folderName);
 
     const QList<TagSongSource::LeftOutFile> leftOut = TagSongSource::load(root, library, uiText);
     // A tree this deep is more than QDir removes.
@@ -270,12 +277,13 @@ TEST_F(TagSource, PathsLongerThanTheSystemTakesAreLeftOutWithTheirReason)
 
     QMap<TagSongSource::LeftOutReason, QStringList> byReason;
     for (const TagSongSource::LeftOutFile& file : leftOut)
-        byReason[file.reason].append(QFileInfo(file.path).fileName());
+        byReason[file.reason].append(file.path);
     EXPECT_EQ(byReason.value(TagSongSource::LeftOutReason::PathTooLong),
-              QStringList({QString::fromLatin1(folderName), QString::fromLatin1(fileName)}));
+              QStringList({deepestPath + QStringLiteral("/inside.mp3"), deepestPath + QStringLiteral("/sub/deeper.mp3"),
+                           QFile::decodeName(path + '/' + fileName)}));
     EXPECT_TRUE(byReason.value(TagSongSource::LeftOutReason::NotRegularFile).isEmpty());
     EXPECT_TRUE(
-        TagSongSource::leftOutLines(leftOut, false).contains(QStringLiteral("2 files left out: path too long")));
+        TagSongSource::leftOutLines(leftOut, false).contains(QStringLiteral("3 files left out: path too long")));
 }
 #endif
 

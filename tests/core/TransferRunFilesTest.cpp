@@ -1,8 +1,5 @@
 #include "QtPrinters.h"
-#include "RecordingTransferMessages.h"
-#include "TransferSandbox.h"
-#include "settings/UiText.h"
-#include "transfer/TransferRun.h"
+#include "TransferRunFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,27 +13,14 @@ const QString kMusic = QStringLiteral("\\iPod_Control\\Music\\F00\\");
 
 // The files of a run: the names of the songs and playlists it writes, and
 // the iPod's files it reads.
-class TransferRunFilesTest : public ::testing::Test
+class TransferRunFilesTest : public TransferRunFixture
 {
 protected:
-    TransferRunFilesTest()
-    {
-        m_uiText.SetLanguage(QStringLiteral("english"));
-        m_request.outputFolderText = m_box.outputFolder();
-        m_request.pattern = QStringLiteral("%a\\%b\\%t");
-        m_request.IPodDrive = m_box.ipodRoot();
-        m_hooks.messages = &m_messages;
-    }
-
     // A ticked song of the table and of the one playlist the test writes.
     void song(const QString& file, const QString& title, const QString& artist = QStringLiteral("Artist"))
     {
-        SongRow row = m_box.addSong(kMusic + file, title, artist, QStringLiteral("Album"), file.toUtf8() + " new");
-        row.songIndex = m_request.songTable.size();
-        SongRecord record = TransferSandbox::recordOf(row);
-        record.TrackId = qint32(row.songIndex + 1);
-        m_request.songTable.append(record);
-        m_request.rows.append(row);
+        append(m_box.addSong(kMusic + file, title, artist, QStringLiteral("Album"), file.toUtf8() + " new"));
+        m_request.songTable.last().TrackId = qint32(m_request.songTable.size());
     }
 
     void playlist(const QString& name)
@@ -46,12 +30,6 @@ protected:
         for (const SongRecord& song : std::as_const(m_request.songTable))
             list.Songs.AddNumber(song.TrackId);
         m_request.playlistTable.append(list);
-    }
-
-    TransferResult run()
-    {
-        TransferRun transfer(m_request, m_uiText, DebugLog(m_box.programFolder()), m_hooks);
-        return transfer.run();
     }
 
     // The playlist's path lines (those that are not "#" lines).
@@ -65,12 +43,6 @@ protected:
         }
         return lines;
     }
-
-    TransferSandbox m_box;
-    UiText m_uiText;
-    TransferRequest m_request;
-    TransferHooks m_hooks;
-    RecordingTransferMessages m_messages;
 };
 
 // A hostile database names songs like the playlists: the songs keep their

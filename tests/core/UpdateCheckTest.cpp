@@ -151,4 +151,43 @@ INSTANTIATE_TEST_SUITE_P(Table, UpdateFromMenuCases,
                                            MenuCase{"NewerBuild", kOwnBuild + 3, true, {kOwnBuild + 3}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// An answer the store cannot keep is said as not kept; a question left
+// without an answer writes nothing and nothing is said.
+struct UnsavedAnswerCase
+{
+    const char* name;
+    const char* question;
+    const char* offer;
+    bool fromMenu;
+    bool saved;
+};
+
+class UpdateAnswerUnsaved : public UpdateCheckFixture, public ::testing::TestWithParam<UnsavedAnswerCase>
+{};
+
+TEST_P(UpdateAnswerUnsaved, SaysWhetherTheAnswerWasKept)
+{
+    const UnsavedAnswerCase& c = GetParam();
+    m_prompt.checkAtStartAnswer = QString::fromLatin1(c.question);
+    m_prompt.offerAnswer = QString::fromLatin1(c.offer);
+    m_versions.build = kOwnBuild + 1;
+    m_store.failWrites = true;
+
+    if (c.fromMenu)
+        m_check.runFromMenu();
+    else
+        m_check.runAtStartup();
+
+    EXPECT_EQ(m_check.answersSaved(), c.saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UpdateAnswerUnsaved,
+                         ::testing::Values(UnsavedAnswerCase{"StartNo", "no", "", false, false},
+                                           UnsavedAnswerCase{"StartYes", "yes", "", false, false},
+                                           UnsavedAnswerCase{"StartClosed", "", "", false, true},
+                                           UnsavedAnswerCase{"MenuOfferNo", "", "no", true, false},
+                                           UnsavedAnswerCase{"MenuOfferYes", "", "yes", true, false},
+                                           UnsavedAnswerCase{"MenuOfferClosed", "", "", true, true}),
+                         [](const auto& info) { return info.param.name; });
+
 } // namespace

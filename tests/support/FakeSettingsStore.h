@@ -15,7 +15,7 @@ public:
     }
     bool setValue(const QString& section, const QString& key, const QString& value) override
     {
-        if (failWrites)
+        if (failWrites || section.compare(failSection, Qt::CaseInsensitive) == 0)
             return false;
         m_values.insert(name(section, key), value);
         return true;
@@ -24,6 +24,8 @@ public:
 
     // True: every write fails and changes nothing, as on a full disk.
     bool failWrites = false;
+    // Writes under this section fail, the others succeed.
+    QString failSection;
 
 private:
     static QString name(const QString& section, const QString& key) { return section.toLower() + u'/' + key.toLower(); }

@@ -9,9 +9,11 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QSignalSpy>
 
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -48,19 +50,25 @@ protected:
 
     CoverPane* pane() const { return m_window->coverPane(); }
 
-    // Clicks the song's row and waits until the pane shows what the worker sent for it.
-    void clickSong(const QString& title)
+    // Clicks the song's row.
+    void pressSong(const QString& title)
     {
         for (int row = 0; row < model()->rowCount(); ++row) {
             if (model()->row(row).Title == title) {
-                QSignalSpy shown(pane(), &CoverPane::pictureShown);
                 const QRect rect = list()->visualRect(model()->index(row, SongListModel::Artist));
                 QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, rect.center());
-                ASSERT_TRUE(shown.count() > 0 || shown.wait()) << "no picture came for " << title.toStdString();
                 return;
             }
         }
         ADD_FAILURE() << "no row " << title.toStdString();
+    }
+
+    // Clicks the song's row and waits until the pane shows what the worker sent for it.
+    void clickSong(const QString& title)
+    {
+        QSignalSpy shown(pane(), &CoverPane::pictureShown);
+        pressSong(title);
+        ASSERT_TRUE(shown.count() > 0 || shown.wait()) << "no picture came for " << title.toStdString();
     }
 
     // The colour shown at a fraction of the picture's width and height.
@@ -105,6 +113,28 @@ TEST_F(CoverPaneTest, IsHiddenAndTheListKeepsItsWidthWithoutArt)
     EXPECT_TRUE(pane()->picCover()->pixmap().isNull());
     EXPECT_EQ(list()->width(), listWidth);
     EXPECT_GT(list()->geometry().right(), m_window->songListPage()->width() - 40);
+}
+
+// While the worker copies (here: holds), a cover asked for waits behind that
+// work; the pane does not go on showing the previous song's cover meanwhile,
+// and shows the new one once the worker is free.
+TEST_F(CoverPaneTest, AnotherSongsCoverIsNotShownWhileTheWorkerIsBusy)
+{
+    startOn(true);
+    clickSong(QStringLiteral("Rockaway"));
+    ASSERT_FALSE(pane()->picCover()->pixmap().isNull());
+
+    auto gate = std::make_shared<QSemaphore>();
+    m_window->worker().post([gate] { gate->acquire(); });
+    QSignalSpy shown(pane(), &CoverPane::pictureShown);
+    pressSong(QStringLiteral("Green"));
+    EXPECT_TRUE(pane()->picCover()->pixmap().isNull());
+    pressSong(QStringLiteral("Blue"));
+    EXPECT_TRUE(pane()->picCover()->pixmap().isNull());
+    EXPECT_EQ(shown.count(), 0);
+    gate->release();
+    ASSERT_TRUE(shown.wait());
+    EXPECT_FALSE(pane()->picCover()->pixmap().isNull());
 }
 
 } // namespace

@@ -101,4 +101,25 @@ TEST_F(CoverReaderTest, ForgettingTheIPodDropsTheAnswersStillOut)
     EXPECT_EQ(image.size(), QSize(80, 40));
 }
 
+// Only other work makes a picture wait: the reader's own wish in hand does
+// not, so a cursor moving down the list keeps the last cover until the next
+// one is there instead of blinking.
+TEST_F(CoverReaderTest, OnlyOtherWorkCountsAsBeingBehind)
+{
+    m_reader.load(m_dir.path(), [](bool) {});
+    settle();
+    EXPECT_FALSE(m_reader.behindOtherWork());
+    m_reader.picture(0, 1, QSize(80, 80), [](const QImage&) {});
+    EXPECT_FALSE(m_reader.behindOtherWork());
+    settle();
+
+    holdWorker();
+    EXPECT_TRUE(m_reader.behindOtherWork());
+    m_reader.picture(0, 2, QSize(80, 80), [](const QImage&) {});
+    EXPECT_TRUE(m_reader.behindOtherWork());
+    m_gate->release();
+    settle();
+    EXPECT_FALSE(m_reader.behindOtherWork());
+}
+
 } // namespace

@@ -1,7 +1,9 @@
+#include "ui/LinkOpener.h"
 #include "ui/Twips.h"
 #include "ui/frmNoiPod.h"
 
 #include "QtPrinters.h"
+#include "RecordingMessageBoxes.h"
 #include "RecordingShellOpener.h"
 #include "ScriptedFolderChooser.h"
 #include "settings/TextId.h"
@@ -32,8 +34,10 @@ class NoIPodDialogLanguage : public ::testing::TestWithParam<const char*>
 protected:
     UiText m_text = textIn(GetParam());
     RecordingShellOpener m_shell;
+    RecordingMessageBoxes m_messages;
+    LinkOpener m_links{m_shell, m_messages, m_text};
     ScriptedFolderChooser m_folders;
-    frmNoiPod m_dialog{m_text, m_shell, m_folders, QStringLiteral("help.test")};
+    frmNoiPod m_dialog{m_text, m_links, m_folders, QStringLiteral("help.test")};
 
     QPushButton* button(const char* name) const { return m_dialog.findChild<QPushButton*>(QString::fromLatin1(name)); }
     QLabel* label(const char* name) const { return m_dialog.findChild<QLabel*>(QString::fromLatin1(name)); }
@@ -74,8 +78,10 @@ TEST(NoIPodDialogTexts, EnglishCaptions)
 {
     const UiText text = textIn("english");
     RecordingShellOpener shell;
+    RecordingMessageBoxes messages;
+    const LinkOpener links(shell, messages, text);
     ScriptedFolderChooser folders;
-    const frmNoiPod dialog(text, shell, folders, QStringLiteral("help.test"));
+    const frmNoiPod dialog(text, links, folders, QStringLiteral("help.test"));
     const auto caption = [&dialog](const char* name) {
         return dialog.findChild<QPushButton*>(QString::fromLatin1(name))->text();
     };
@@ -118,9 +124,11 @@ TEST_P(NoIPodDialogExit, OnlyQuitAnswersQuitAndHelpKeepsTheDialogOpen)
 {
     const UiText text = textIn("english");
     RecordingShellOpener shell;
+    RecordingMessageBoxes messages;
+    const LinkOpener links(shell, messages, text);
     ScriptedFolderChooser folders;
     folders.result = GetParam().chosen;
-    frmNoiPod dialog(text, shell, folders, QStringLiteral("help.test"));
+    frmNoiPod dialog(text, links, folders, QStringLiteral("help.test"));
     dialog.open();
     ASSERT_TRUE(dialog.isVisible());
 
@@ -172,12 +180,35 @@ INSTANTIATE_TEST_SUITE_P(
         return QString::fromLatin1(info.param.name).replace(u' ', u'_').toStdString();
     });
 
+// A desktop with no browser for the help page: the click is not lost
+// without a word, and the dialog stays open for Retry.
+TEST(NoIPodDialogHelp, SaysSoWhenNoBrowserOpensThePage)
+{
+    const UiText text = textIn("english");
+    RecordingShellOpener shell;
+    shell.opens = false;
+    RecordingMessageBoxes messages;
+    const LinkOpener links(shell, messages, text);
+    ScriptedFolderChooser folders;
+    frmNoiPod dialog(text, links, folders, QStringLiteral("help.test"));
+    dialog.open();
+
+    click(dialog, "cmdHelp");
+
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].icon, MessageBoxes::Icon::Warning);
+    EXPECT_EQ(messages.shown[0].text, text[Text::BrowserNotOpened].arg(QStringLiteral("help.test")));
+    EXPECT_TRUE(dialog.isVisible());
+}
+
 TEST(NoIPodDialogKeys, RetryIsTheDefaultAndHasTheFocusWhenTheDialogOpens)
 {
     const UiText text = textIn("english");
     RecordingShellOpener shell;
+    RecordingMessageBoxes messages;
+    const LinkOpener links(shell, messages, text);
     ScriptedFolderChooser folders;
-    frmNoiPod dialog(text, shell, folders, QStringLiteral("help.test"));
+    frmNoiPod dialog(text, links, folders, QStringLiteral("help.test"));
     dialog.open();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
 
@@ -193,8 +224,10 @@ TEST(NoIPodDialogLook, ContinuesAsRetryOnceALookFindsAnIPod)
 {
     const UiText text = textIn("english");
     RecordingShellOpener shell;
+    RecordingMessageBoxes messages;
+    const LinkOpener links(shell, messages, text);
     ScriptedFolderChooser folders;
-    frmNoiPod dialog(text, shell, folders, QStringLiteral("help.test"));
+    frmNoiPod dialog(text, links, folders, QStringLiteral("help.test"));
     int looks = 0;
     bool attached = false;
     std::function<void(bool)> pending;

@@ -1,6 +1,7 @@
 #include "ui/ProgramIdentity.h"
 #include "MainWindowFixture.h"
 #include "settings/UiText.h"
+#include "ui/LinkOpener.h"
 #include "ui/frmAbout.h"
 #include "ui/frmCopyError.h"
 #include "ui/frmLanguage.h"
@@ -37,11 +38,12 @@ TEST_F(ProgramIdentityTest, TheMainWindowAndEveryDialogCarryTheIcon)
     start();
     UiText uiText;
     uiText.SetLanguage(QStringLiteral("german"));
+    const LinkOpener links(m_shell, m_messages, uiText);
     std::vector<std::unique_ptr<QWidget>> dialogs;
-    dialogs.push_back(std::make_unique<frmAbout>(m_state.uiText, m_shell, m_links.webSite(), m_state.BuildCaption));
+    dialogs.push_back(std::make_unique<frmAbout>(m_state.uiText, links, m_links.webSite(), m_state.BuildCaption));
     dialogs.push_back(std::make_unique<frmCopyError>(uiText, ExistingFile{QStringLiteral("song.mp3")}));
     dialogs.push_back(std::make_unique<frmLanguage>(m_state.BuildCaption));
-    dialogs.push_back(std::make_unique<frmNoiPod>(uiText, m_shell, m_folders, m_links.helpPage()));
+    dialogs.push_back(std::make_unique<frmNoiPod>(uiText, links, m_folders, m_links.helpPage()));
     dialogs.push_back(std::make_unique<frmUpdateCheck>(uiText, m_state.BuildCaption));
 
     EXPECT_EQ(m_window->windowIcon().cacheKey(), icon);

@@ -1,9 +1,11 @@
+#include "ui/LinkOpener.h"
 #include "ui/frmAbout.h"
 #include "ui/frmLanguage.h"
 #include "ui/frmUpdateCheck.h"
 
 #include "PinnedLocale.h"
 #include "QtPrinters.h"
+#include "RecordingMessageBoxes.h"
 #include "RecordingShellOpener.h"
 #include "settings/TextId.h"
 #include "settings/UiText.h"
@@ -282,7 +284,9 @@ protected:
 
     UiText m_text = english();
     RecordingShellOpener m_shell;
-    frmAbout m_about{m_text, m_shell, QStringLiteral("www.zopra.test"), kBuildCaption};
+    RecordingMessageBoxes m_messages;
+    LinkOpener m_links{m_shell, m_messages, m_text};
+    frmAbout m_about{m_text, m_links, QStringLiteral("www.zopra.test"), kBuildCaption};
 };
 
 class AboutWindowLanguage : public ::testing::TestWithParam<const char*>
@@ -293,7 +297,9 @@ TEST_P(AboutWindowLanguage, TextsAreLabelsInTheLanguage)
     UiText text;
     text.SetLanguage(QString::fromLatin1(GetParam()));
     RecordingShellOpener shell;
-    frmAbout about(text, shell, QStringLiteral("www.zopra.test"), kBuildCaption);
+    RecordingMessageBoxes messages;
+    const LinkOpener links(shell, messages, text);
+    frmAbout about(text, links, QStringLiteral("www.zopra.test"), kBuildCaption);
     about.show();
     EXPECT_EQ(about.windowTitle(), text[Text::About]);
     QStringList labels;
@@ -321,6 +327,19 @@ TEST_F(AboutWindow, WebSiteButtonOpensTheSiteAndStaysOpen)
 
     EXPECT_EQ(m_shell.targets, QStringList{QStringLiteral("www.zopra.test")});
     EXPECT_EQ(m_shell.parameters, QStringList{QStringLiteral("1")});
+    EXPECT_TRUE(m_about.isVisible());
+    EXPECT_TRUE(m_messages.shown.isEmpty());
+}
+
+TEST_F(AboutWindow, SaysSoWhenNoBrowserOpensTheSite)
+{
+    m_shell.opens = false;
+    m_about.show();
+
+    QTest::mouseClick(button("XPBWebsite"), Qt::LeftButton);
+
+    ASSERT_EQ(m_messages.shown.size(), 1);
+    EXPECT_EQ(m_messages.shown[0].text, m_text[Text::BrowserNotOpened].arg(QStringLiteral("www.zopra.test")));
     EXPECT_TRUE(m_about.isVisible());
 }
 

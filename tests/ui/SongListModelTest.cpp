@@ -278,6 +278,7 @@ TEST_P(SongTypeTipTest, TheTitleNamesTheFileType)
 INSTANTIATE_TEST_SUITE_P(Types, SongTypeTipTest,
                          ::testing::Values(TypeTipCase{"Mp3", "\\a\\b.mp3", "", "MP3 file"},
                                            TypeTipCase{"Wav", "\\a\\b.WAV", "", "WAV file"},
+                                           TypeTipCase{"Aac", "\\a\\b.aac", "", "AAC file"},
                                            TypeTipCase{"Mpeg4", "\\a\\b.m4a", "", "MPEG-4 file"},
                                            TypeTipCase{"QuickTime", "\\a\\b.mov", "", "QuickTime file"},
                                            TypeTipCase{"WithDescription", "\\a\\b.mp3", "Live", "MP3 file\nLive"},
@@ -302,7 +303,8 @@ TEST_P(SongIconIndexTest, TheLastThreeCharactersChooseThePicture)
 INSTANTIATE_TEST_SUITE_P(
     Extensions, SongIconIndexTest,
     ::testing::Values(IconCase{"\\a\\b.Mp3", SongIcons::Mp3}, IconCase{"\\a\\b.wav", SongIcons::Wav},
-                      IconCase{"\\a\\b.acc", SongIcons::Acc}, IconCase{"\\a\\b.m4p", SongIcons::Mp4},
+                      IconCase{"\\a\\b.acc", SongIcons::Aac}, IconCase{"\\a\\b.aac", SongIcons::Aac},
+                      IconCase{"\\a\\b.AAC", SongIcons::Aac}, IconCase{"\\a\\b.m4p", SongIcons::Mp4},
                       IconCase{"\\a\\b.M4A", SongIcons::Mp4}, IconCase{"\\a\\b.mp4", SongIcons::Mp4},
                       IconCase{"\\a\\b.mov", SongIcons::Mov}, IconCase{"\\a\\b.ogg", SongIcons::Note},
                       IconCase{"", SongIcons::Note}));
@@ -310,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SongIconsTest, EveryIndexHasAPictureAndUnknownOnesGetTheNote)
 {
     const SongIcons icons;
-    for (int index : {SongIcons::Note, SongIcons::Acc, SongIcons::Mp3, SongIcons::Wav, SongIcons::Mp4, SongIcons::Mov})
+    for (int index : {SongIcons::Note, SongIcons::Aac, SongIcons::Mp3, SongIcons::Wav, SongIcons::Mp4, SongIcons::Mov})
         EXPECT_FALSE(icons.icon(index).isNull()) << index;
     EXPECT_EQ(icons.icon(7).cacheKey(), icons.icon(SongIcons::Note).cacheKey());
     EXPECT_NE(icons.icon(SongIcons::Mp3).cacheKey(), icons.icon(SongIcons::Note).cacheKey());
@@ -322,7 +324,7 @@ TEST(SongIconsTest, EveryPictureIsDrawnForLargerScales)
 {
     const SongIcons icons;
     for (int index :
-         {SongIcons::Note, SongIcons::Acc, SongIcons::Mp3, SongIcons::Wav, SongIcons::Mp4, SongIcons::Mov}) {
+         {SongIcons::Note, SongIcons::Aac, SongIcons::Mp3, SongIcons::Wav, SongIcons::Mp4, SongIcons::Mov}) {
         const QIcon icon = icons.icon(index);
         EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {64, 64}})) << index;
         const QPixmap sharp = icon.pixmap(QSize(16, 16), 2.0);

@@ -228,7 +228,9 @@ QList<QCommandLineOption> CopyCommand::options() const
                         "parts zeroed (default yes)."),
          QStringLiteral("yes|no"), QStringLiteral("yes")},
         CliRoot::fromFilesOption(),
-        CliRoot::verboseOption(),
+        {QStringLiteral("verbose"),
+         QStringLiteral("Says \"copying: ARTIST - TITLE\" as each song's first bytes are written; with --from-files, "
+                        "also names every file that is left out and says why.")},
     };
 }
 
@@ -291,6 +293,7 @@ int CopyCommand::run(const CliArgs& parsed, QTextStream& out, QTextStream& err)
     const QString existing =
         options.existing.isEmpty() ? (interactive ? QStringLiteral("ask") : QStringLiteral("skip")) : options.existing;
     TerminalTransferHost host(parsed.uiText(), input, err, CliTerminal::isTerminal(stderr));
+    host.setListCopies(parsed.isSet(QStringLiteral("verbose")));
     TransferHooks hooks;
     hooks.progress = &host;
     hooks.prompt = &host;

@@ -25,6 +25,8 @@ void TerminalTransferHost::showCurrentFile(const QString& text)
     const std::lock_guard lock(m_mutex);
     m_stall.songStarted(text);
     m_currentFile = text;
+    m_copyListed = false;
+    m_copiedBefore = m_copied;
     drawProgress();
 }
 
@@ -33,6 +35,12 @@ void TerminalTransferHost::showBytes(const TransferBytes& bytes)
 {
     const std::lock_guard lock(m_mutex);
     m_stall.progressed();
+    m_copied = bytes.copied;
+    if (m_listCopies && !m_copyListed && m_copied > m_copiedBefore && !m_currentFile.isEmpty()) {
+        m_copyListed = true;
+        clearProgress();
+        m_err << "copying: " << PrintableText::of(m_currentFile) << '\n' << Qt::flush;
+    }
     if (!m_showProgress)
         return;
     const auto line = m_rateLine.update(m_uiText, bytes);
@@ -51,9 +59,10 @@ ExistingFileAnswer TerminalTransferHost::askExisting(const ExistingFile& file)
     m_stall.pause();
     clearProgress();
     for (;;) {
-        m_err << m_uiText[Text::FileExistsQuestion] << "\n  " << PrintableText::of(file.fileName) << "\n  [y] "
-              << m_uiText[Text::Yes] << "  [a] " << m_uiText[Text::YesToAll] << "  [n] " << m_uiText[Text::No]
-              << "  [N] " << m_uiText[Text::NoToAll] << ": " << Qt::flush;
+        m_err << m_uiText[Text::FileExistsQuestion] << "\n  " << PrintableText::of(file.path) << "\n  "
+              << file.existingFacts(m_uiText) << "\n  " << file.songFacts(m_uiText) << "\n  [y] " << m_uiText[Text::Yes]
+              << "  [a] " << m_uiText[Text::YesToAll] << "  [n] " << m_uiText[Text::No] << "  [N] "
+              << m_uiText[Text::NoToAll] << ": " << Qt::flush;
         lock.unlock();
         const QString line = m_input.readLine();
         lock.lock();

@@ -35,6 +35,10 @@ public:
     void showFailure(const QString& message) override;
     void showNotice(const QString& text) override;
 
+    // With --verbose: "copying: ARTIST - TITLE" on its own line once a song's
+    // first bytes are written, so that a log or a script sees each copy begin.
+    void setListCopies(bool on) { m_listCopies = on; }
+
     // Ends the progress line so that later output starts on its own line.
     void endProgress();
     // Shows "Waiting for the iPod: 12 s on <song>" in place of the bytes
@@ -50,6 +54,10 @@ private:
     QTextStream& m_err;
     bool m_showProgress;
     bool m_progressShown = false;
+    bool m_listCopies = false;
+    bool m_copyListed = false; // the song in hand's line was written
+    qint64 m_copiedBefore = 0; // bytes copied before the song in hand
+    qint64 m_copied = 0;
     QString m_stage;
     QString m_currentFile;
     QString m_details; // bytes, speed and time left

@@ -1,9 +1,9 @@
 #include "library/artwork/ArtworkDbWriter.h"
 
+#include "core/WholeFileWriter.h"
 #include "library/DbRecord.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QtEndian>
 
 namespace {
@@ -166,10 +166,11 @@ bool ArtworkDbWriter::writeTo(const QString& root, QString* error) const
     for (auto it = all.cbegin(); it != all.cend(); ++it) {
         QString name = it.key();
         name.remove(0, name.startsWith(u':') ? 1 : 0).replace(u':', u'/');
-        QSaveFile file(QDir(folder).filePath(name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(it.value()) != it.value().size() || !file.commit()) {
+        const QString path = QDir(folder).filePath(name);
+        const WholeFileWriter::Outcome written = WholeFileWriter::write(path, it.value());
+        if (!written.ok()) {
             if (error)
-                *error = QStringLiteral("cannot write %1").arg(file.fileName());
+                *error = QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(path), written.reason);
             return false;
         }
     }

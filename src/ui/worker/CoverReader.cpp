@@ -54,6 +54,11 @@ void CoverReader::picture(quint32 artworkId, quint64 dbid, QSize size, std::func
         ask(std::move(wish));
 }
 
+bool CoverReader::behindOtherWork() const
+{
+    return m_worker.pending() > (m_asking ? 1 : 0);
+}
+
 void CoverReader::ask(Wish wish)
 {
     m_asking = true;

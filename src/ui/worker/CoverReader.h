@@ -36,6 +36,9 @@ public:
     // The picture of a song, scaled to fit `size`; `shown` gets a null image
     // for a song without one. Only the newest wish is answered.
     void picture(quint32 artworkId, quint64 dbid, QSize size, std::function<void(const QImage&)> shown);
+    // The worker has other work in hand (a copy, a load): a picture asked for
+    // now waits until that is done.
+    bool behindOtherWork() const;
 
 private:
     struct Wish

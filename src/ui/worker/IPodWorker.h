@@ -23,6 +23,8 @@ public:
     void post(std::function<void()> job);
     // A job is running or waiting to run.
     bool busy() const { return m_pending.load() > 0; }
+    // The jobs running or waiting to run.
+    int pending() const { return m_pending.load(); }
 
 private:
     QThread m_thread;
