@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QProgressBar>
 
 namespace {
 
@@ -94,4 +95,19 @@ void StatusPanels::applyLanguage()
         if (m_shown[i].textId >= 0)
             m_panels[i]->setText(m_uiText[m_shown[i].textId] + m_shown[i].rest);
     }
+}
+
+QProgressBar* StatusPanels::makeLoadBar()
+{
+    auto* bar = new QProgressBar(this);
+    bar->setObjectName(QStringLiteral("pBar"));
+    bar->setTextVisible(true);
+    bar->setAlignment(Qt::AlignCenter);
+    QFont barFont(QStringLiteral("Verdana"));
+    barFont.setPointSizeF(6.75);
+    barFont.setBold(true);
+    bar->setFont(barFont);
+    bar->setValue(0);
+    bar->hide();
+    return bar;
 }

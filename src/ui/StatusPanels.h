@@ -3,6 +3,7 @@
 #include <QStatusBar>
 
 class QLabel;
+class QProgressBar;
 class UiText;
 
 // sBar: the main window's status bar with its five panels (status, songs,
@@ -26,6 +27,9 @@ public:
     void applyLanguage();
     // The free-space panel's tooltip names the folder whose disk it measures.
     void setFreeSpaceFolder(const QString& folder);
+    // pBar: the load's progress bar, made hidden over the fifth panel's
+    // place; the window places it there and shows it while songs are read.
+    QProgressBar* makeLoadBar();
 
 private:
     // What a panel shows in words of the table: an entry and what follows it.

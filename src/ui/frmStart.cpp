@@ -99,16 +99,7 @@ void frmStart::buildFrame()
 
     m_sBar = new StatusPanels(m_state.uiText, this);
     setStatusBar(m_sBar);
-    m_pBar = new QProgressBar(m_sBar);
-    m_pBar->setObjectName(QStringLiteral("pBar"));
-    m_pBar->setTextVisible(true);
-    m_pBar->setAlignment(Qt::AlignCenter);
-    QFont barFont(QStringLiteral("Verdana"));
-    barFont.setPointSizeF(6.75);
-    barFont.setBold(true);
-    m_pBar->setFont(barFont);
-    m_pBar->setValue(0);
-    m_pBar->hide();
+    m_pBar = m_sBar->makeLoadBar();
     m_progress = std::make_unique<ProgressBarSink>(*m_pBar);
     m_worker = std::make_unique<IPodWorker>();
     m_loader = new LibraryLoader(m_state, *m_worker, *m_progress, *m_sBar, this);
@@ -286,9 +277,7 @@ void frmStart::takeIPod(const FoundIPod& found)
     m_state.library.IPodName = QStringLiteral("iPod");
     if (m_hooks.LoadSettings)
         m_hooks.LoadSettings();
-    m_state.FreeSpaceText =
-        DriveFreeSpaceText(outputFolderText(), m_services.freeSpace, m_state.uiText, NumberSigns::ofUserLocale());
-    m_sBar->setFreeSpaceFolder(outputFolderText());
+    freeSpaceTick();
 }
 
 void frmStart::LoadIPodDatabase(std::function<void()> then)

@@ -151,7 +151,6 @@ private:
     QAction* m_mnuHelpDoc = nullptr;
     QAction* m_mnuWebLinks = nullptr;
     QAction* m_mnuZopraLink = nullptr;
-    QAction* m_mnuVerlino = nullptr;
     QAction* m_mnudonate = nullptr;
     QAction* m_mnuAbout = nullptr;
 };

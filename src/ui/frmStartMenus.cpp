@@ -110,7 +110,7 @@ void frmStart::buildMenus()
     m_mnuHelpDoc->setVisible(false);
     m_mnuWebLinks = addHeading(m_mnuHelp, QStringLiteral("Web Links"));
     m_mnuZopraLink = addItem(m_mnuHelp, "mnuZopraLink", QStringLiteral("Zopra on the Web"));
-    m_mnuVerlino = addItem(m_mnuHelp, "mnuVerlino", m_services.links.partnerSiteName());
+    addItem(m_mnuHelp, "mnuVerlino", m_services.links.partnerSiteName());
     m_mnuHelp->addSeparator();
     m_mnudonate = addItem(m_mnuHelp, "mnudonate", QStringLiteral("Make a Donation"));
     m_mnuHelp->addSeparator();
