@@ -4,12 +4,12 @@
 #include "core/IPodPath.h"
 #include "library/LargePages.h"
 #include "library/MasterPlaylistName.h"
-#include "library/SearchFold.h"
 #include "library/SongRows.h"
 #include "settings/AppState.h"
 #include "settings/TextId.h"
 #include "ui/FirstRowsReport.h"
 #include "ui/ProgressBarSink.h"
+#include "ui/SongCache.h"
 #include "ui/SongIcons.h"
 #include "ui/SongListModel.h"
 #include "ui/SongSortRanks.h"
@@ -39,23 +39,6 @@ constexpr int kPlaylistBoxWidth = 3135;
 constexpr int kDesignListWidth = 11000;
 const QColor kStripe(220, 234, 245);
 constexpr qsizetype kSongsPerProgressStep = 4096;
-
-QString searchTextOf(const SongRecord& song)
-{
-    // One text per song so that a keystroke is one substring search; the
-    // separator cannot be typed, so no match spans two fields.
-    // Folded field by field into one string (folding works character by
-    // character, so this is the fold of the joined text).
-    const QChar separator(0x1f);
-    QString text;
-    text.reserve(song.Title.size() + song.Artist.size() + song.Album.size() + song.Genre.size() + 3);
-    appendSearchFold(text, song.Title);
-    for (const QString* field : {&song.Artist, &song.Album, &song.Genre}) {
-        text.append(separator);
-        appendSearchFold(text, *field);
-    }
-    return text;
-}
 
 // Whether the playlist's songs are the song table's, each once and in order.
 bool listsEverySongInOrder(const QList<qsizetype>& listed, qsizetype songCount)
@@ -267,36 +250,21 @@ void SongListPage::libraryChanged()
 
 void SongListPage::adoptRows(SongRows rows)
 {
-    m_cache = std::make_unique<SongCache>();
-    m_cache->rows = std::move(rows.rows);
-    m_cache->index = std::move(rows.index);
-    m_cache->rowsId = rows.id;
+    m_cache = std::make_unique<SongCache>(std::move(rows));
     m_model->setSortRanks(nullptr);
 }
 
 void SongListPage::adoptSortRanks(const std::shared_ptr<const SongSortRanks>& ranks)
 {
-    if (m_cache && ranks && ranks->rowsId() == m_cache->rowsId)
+    if (m_cache && ranks && ranks->rowsId() == m_cache->rowsId())
         m_model->setSortRanks(ranks);
 }
 
-const SongListPage::SongCache& SongListPage::cache()
+SongCache& SongListPage::cache()
 {
     if (!m_cache)
         adoptRows(SongRows::of(m_state.library, NumberSigns::ofUserLocale().decimal));
     return *m_cache;
-}
-
-const QStringList& SongListPage::searchTexts()
-{
-    cache();
-    QStringList& texts = m_cache->searchTexts;
-    if (texts.isEmpty()) {
-        texts.reserve(m_cache->rows.size());
-        for (const SongRow& row : std::as_const(m_cache->rows))
-            texts.append(searchTextOf(m_state.library.SongTable.at(row.songIndex)));
-    }
-    return texts;
 }
 
 void SongListPage::appendPlaylistNames()
@@ -348,17 +316,17 @@ void SongListPage::fill(int playlistIndex)
     if (known && playlistIndex < library.PlaylistTable.size()) {
         const SongCache& songs = cache();
         // The songs of all entries at once: one list, not one per entry.
-        const QList<qsizetype> listed = songs.index.songsOf(library.PlaylistTable.at(playlistIndex));
+        const QList<qsizetype> listed = songs.index().songsOf(library.PlaylistTable.at(playlistIndex));
         m_progress->setMaximum(listed.size() - 1);
-        if (listsEverySongInOrder(listed, songs.rows.size())) {
+        if (listsEverySongInOrder(listed, songs.rows().size())) {
             // The whole table as it is (the master playlist): shared, not copied.
-            rows = songs.rows;
+            rows = songs.rows();
         } else {
             LargePages::reserve(rows, listed.size());
             for (qsizetype at = 0; at < listed.size(); ++at) {
                 const qsizetype song = listed.at(at);
-                if (song < songs.rows.size())
-                    rows.append(songs.rows.at(song));
+                if (song < songs.rows().size())
+                    rows.append(songs.rows().at(song));
                 // A shown change repaints the bar at once (the event loop waits
                 // for the fill): every 4,096 songs is often enough to see.
                 if (at % kSongsPerProgressStep == 0)
@@ -379,20 +347,13 @@ void SongListPage::onSearchChanged(const QString& text)
         fill(0);
         return;
     }
-    const QStringList& texts = searchTexts();
-    const SongCache& songs = cache();
-    const QString needle = searchFold(text);
-    QList<qsizetype> matches;
-    matches.reserve(texts.size());
-    for (qsizetype i = 0; i < texts.size(); ++i) {
-        if (texts.at(i).contains(needle))
-            matches.append(i);
-    }
+    SongCache& songs = cache();
+    const QList<qsizetype> matches = songs.matching(text, m_state.library.SongTable);
     QList<SongRow> rows;
     rows.reserve(matches.size());
     // A search's rows show no tooltip.
     for (qsizetype i : std::as_const(matches)) {
-        rows.append(songs.rows.at(i));
+        rows.append(songs.rows().at(i));
         rows.back().Description.clear();
     }
     m_model->setRows(std::move(rows));

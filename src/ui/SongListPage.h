@@ -1,6 +1,5 @@
 #pragma once
 
-#include "library/SongIndex.h"
 #include "library/SongRow.h"
 
 #include <QList>
@@ -20,6 +19,7 @@ class QProgressBar;
 class QPushButton;
 class QTreeView;
 class ShellOpener;
+class SongCache;
 class SongIcons;
 class SongListModel;
 class SongSortRanks;
@@ -85,18 +85,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Rows of every song, built once per load; their search texts are built
-    // by the first search, since most loads end without one.
-    struct SongCache
-    {
-        QList<SongRow> rows;
-        QStringList searchTexts;
-        SongIndex index;
-        quint64 rowsId = 0;
-    };
-
-    const SongCache& cache();
-    const QStringList& searchTexts();
+    SongCache& cache();
     // FillSongList's steps.
     void fill(int playlistIndex);
     void buildMenu();
