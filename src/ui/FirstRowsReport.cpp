@@ -22,8 +22,14 @@ FirstRowsReport::FirstRowsReport(QWidget& listViewport, const QAbstractItemModel
 
 bool FirstRowsReport::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched != &m_viewport || event->type() != QEvent::Paint)
+        return false;
+    if (!m_windowShown) {
+        m_windowShown = true;
+        qCInfo(lcStartup, "window shown");
+    }
     // The paint that follows this event is the first to draw rows.
-    if (watched == &m_viewport && event->type() == QEvent::Paint && m_model.rowCount() > 0) {
+    if (m_model.rowCount() > 0) {
         qCInfo(lcStartup, "rows shown");
         m_viewport.removeEventFilter(this);
     }

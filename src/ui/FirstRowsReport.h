@@ -5,10 +5,12 @@
 class QAbstractItemModel;
 class QWidget;
 
-// Says "rows shown" once, in the category "zopra.startup" (off unless
-// QT_LOGGING_RULES turns it on), when the song list first paints with rows:
-// the moment the window becomes usable, which bench/window-start times from
-// outside. Watches the list only while the category is on.
+// Says "window shown" once, in the category "zopra.startup" (off unless
+// QT_LOGGING_RULES turns it on), when the song list first paints, with or
+// without rows (the window and its caption are on screen), and "rows shown"
+// when it first paints with rows: the moment the window becomes usable.
+// bench/window-start times both from outside. Watches the list only while
+// the category is on.
 class FirstRowsReport : public QObject
 {
 public:
@@ -20,4 +22,5 @@ protected:
 private:
     QWidget& m_viewport;
     const QAbstractItemModel& m_model;
+    bool m_windowShown = false;
 };

@@ -48,18 +48,21 @@ protected:
     QTreeView m_view;
 };
 
-// Off (the default): the list is never watched. On: the first paint with
-// rows says so once; paints of the empty list before it and of the rows
-// after it say nothing.
-TEST_P(FirstRowsReportTest, SaysOnceWhenTheListFirstPaintsRowsAndOnlyWhenAskedTo)
+// Off (the default): the list is never watched. On: the first paint says
+// the window is shown, the first paint with rows says so; each once, and
+// later paints say nothing.
+TEST_P(FirstRowsReportTest, SaysOnceWhenTheListFirstPaintsAndFirstPaintsRowsAndOnlyWhenAskedTo)
 {
     paint();
-    EXPECT_TRUE(g_messages.isEmpty());
+    paint();
+    const QStringList window = GetParam() ? QStringList{QStringLiteral("window shown")} : QStringList{};
+    EXPECT_EQ(g_messages, window);
     m_model.appendRow(new QStandardItem(QStringLiteral("Song")));
     paint();
     paint();
-    const QStringList expected = GetParam() ? QStringList{QStringLiteral("rows shown")} : QStringList{};
-    EXPECT_EQ(g_messages, expected);
+    const QStringList both =
+        GetParam() ? QStringList{QStringLiteral("window shown"), QStringLiteral("rows shown")} : QStringList{};
+    EXPECT_EQ(g_messages, both);
 }
 
 INSTANTIATE_TEST_SUITE_P(Logging, FirstRowsReportTest, ::testing::Values(false, true),
