@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -247,6 +248,8 @@ QList<int> SongListModel::sortedOrder(const QList<SongRow>& rows) const
         });
         return order;
     }
+    if (m_ranksAwaited && !m_sortRanks)
+        return order;
     const QList<int> ranks = textRanks(rows, m_sortColumn);
     // Within one artist the songs stay in album, disc and track order, within
     // one album in disc and track order, whichever way the column is sorted.
@@ -333,6 +336,21 @@ void SongListModel::ColumnClick(int column)
         m_sortOrder = Qt::AscendingOrder;
     }
 
+    reorder();
+}
+
+void SongListModel::setSortRanks(std::shared_ptr<const SongSortRanks> ranks)
+{
+    m_sortRanks = std::move(ranks);
+    const bool awaited = std::exchange(m_ranksAwaited, false);
+    if (awaited && m_sortRanks && SongSortRanks::isTextColumn(m_sortColumn))
+        reorder();
+}
+
+// Puts the rows in the current sort order; the selection and the current
+// row follow their songs.
+void SongListModel::reorder()
+{
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QList<int> order = sortedOrder(m_rows);
     QList<int> newPosition(order.size());

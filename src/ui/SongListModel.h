@@ -43,7 +43,13 @@ public:
     void setFileTypeText(const QString& text) { m_fileTypeText = text; }
 
     // Ranks made ahead for the songs the rows come from; null drops them.
-    void setSortRanks(std::shared_ptr<const SongSortRanks> ranks) { m_sortRanks = std::move(ranks); }
+    // Rows left in their order while the ranks were awaited are sorted now.
+    void setSortRanks(std::shared_ptr<const SongSortRanks> ranks);
+    // Ranks for these rows are being made: until they come, a sort by a text
+    // column leaves the rows in their order rather than collate 100,000 texts
+    // on the window's thread; they are put in order when the ranks come.
+    void awaitSortRanks() { m_ranksAwaited = true; }
+    bool sortRanksAwaited() const { return m_ranksAwaited; }
 
     void setTicked(int row, bool ticked);
     void setTicked(const QList<int>& rows, bool ticked);
@@ -66,6 +72,7 @@ private:
     // The positions of `rows` in the current sort order; stable for equal values.
     QList<int> sortedOrder(const QList<SongRow>& rows) const;
     QList<int> textRanks(const QList<SongRow>& rows, int column) const;
+    void reorder();
     void emitRowsChanged(int first, int last);
     QVariant toolTip(const SongRow& row, int column) const;
 
@@ -77,4 +84,5 @@ private:
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     std::shared_ptr<const SongSortRanks> m_sortRanks;
+    bool m_ranksAwaited = false;
 };

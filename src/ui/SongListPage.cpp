@@ -250,8 +250,12 @@ void SongListPage::libraryChanged()
 
 void SongListPage::adoptRows(SongRows rows)
 {
+    // The worker makes the ranks of the rows of every load it lists.
+    const bool ranksFollow = !rows.rows.isEmpty();
     m_cache = std::make_unique<SongCache>(std::move(rows));
     m_model->setSortRanks(nullptr);
+    if (ranksFollow)
+        m_model->awaitSortRanks();
 }
 
 void SongListPage::adoptSortRanks(const std::shared_ptr<const SongSortRanks>& ranks)
@@ -262,8 +266,9 @@ void SongListPage::adoptSortRanks(const std::shared_ptr<const SongSortRanks>& ra
 
 SongCache& SongListPage::cache()
 {
+    // Rows built here have no ranks coming: the list sorts their texts.
     if (!m_cache)
-        adoptRows(SongRows::of(m_state.library, NumberSigns::ofUserLocale().decimal));
+        m_cache = std::make_unique<SongCache>(SongRows::of(m_state.library, NumberSigns::ofUserLocale().decimal));
     return *m_cache;
 }
 

@@ -39,7 +39,8 @@ public:
     // The library's tables changed (a load started or ended): rows built
     // from the previous tables are dropped.
     void libraryChanged();
-    // The rows of the library's songs, built where the songs were read.
+    // The rows of the library's songs, built on the worker where the songs
+    // were read; their sort ranks follow from there.
     void adoptRows(SongRows rows);
     // The sort ranks made for the rows taken last; ranks of other rows are
     // dropped.

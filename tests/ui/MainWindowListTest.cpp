@@ -107,6 +107,8 @@ TEST_F(MainWindowListTest, APlaylistChosenWhileSearchingIsListedAndEmptiesTheSea
 
 TEST_F(MainWindowListTest, HeaderClicksSortAndToggleAndTheOrderSurvivesARefill)
 {
+    // The sort ranks the worker makes after the load are in.
+    ASSERT_TRUE(waitUntil([this] { return !model()->sortRanksAwaited(); }));
     QHeaderView* header = list()->header();
     const auto clickHeader = [header](int column) {
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {},

@@ -4,6 +4,8 @@
 
 #include "QtPrinters.h"
 
+#include <QAbstractItemModelTester>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -135,6 +137,40 @@ TEST(SongSortRanksFitTest, RowsOfOtherSongsAreSortedByTheirTexts)
         titles << row.Title;
     EXPECT_EQ(titles, QStringList({"", "Apple", "apple", "emile", "Émile", "Track 1", "Track 01", "track 2", "Track 10",
                                    "Zoë"}));
+}
+
+// While the worker makes the ranks, a click on a text column leaves the rows
+// as they are (collating 100,000 texts would hold the window); the header
+// keeps the choice, and the rows take that order, in either direction, the
+// moment the ranks come, as they do for a playlist chosen meanwhile.
+TEST(SongSortRanksAwaitedTest, AClickBeforeTheRanksSortsWhenTheyCome)
+{
+    const QList<SongRow> all = songs();
+    SongIcons icons;
+    SongListModel byTexts(icons);
+    byTexts.setRows(all);
+    byTexts.ColumnClick(SongListModel::Title);
+    byTexts.ColumnClick(SongListModel::Title);
+
+    SongListModel model(icons);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    model.setRows(all);
+    model.awaitSortRanks();
+    model.ColumnClick(SongListModel::Title);
+    model.ColumnClick(SongListModel::Title);
+    EXPECT_EQ(model.sortColumn(), int(SongListModel::Title));
+    EXPECT_EQ(model.sortOrder(), Qt::DescendingOrder);
+    QList<qsizetype> given;
+    for (const SongRow& row : all)
+        given << row.songIndex;
+    EXPECT_EQ(songOrder(model), given);
+    model.setRows(all.mid(0, 5));
+    EXPECT_EQ(songOrder(model), given.mid(0, 5));
+    model.setRows(all);
+
+    model.setSortRanks(SongSortRanks::of(all, 1));
+    EXPECT_EQ(songOrder(model), songOrder(byTexts));
+    EXPECT_NE(songOrder(model), given);
 }
 
 } // namespace
