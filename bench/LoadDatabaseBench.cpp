@@ -1,5 +1,6 @@
 #include "library/DatabaseBytes.h"
 #include "library/SongIndex.h"
+#include "library/SongRows.h"
 #include "library/mdliTunesDBLoad.h"
 #include "settings/UiText.h"
 
@@ -106,6 +107,24 @@ void BM_MasterPlaylistThroughIndex(benchmark::State& state)
     state.counters["listed"] = static_cast<double>(listed);
 }
 BENCHMARK(BM_MasterPlaylistThroughIndex)->Unit(benchmark::kMillisecond);
+
+// The rows of every song of a loaded database, as the worker builds them
+// for the list after the load: fresh memory each time, as at a start.
+void BM_SongRowsOfALoad(benchmark::State& state)
+{
+    Library library;
+    mdliTunesDBLoad::LoadDatabase(databasePath(), library, english());
+    for (auto _ : state) {
+        const CpuClock clock;
+        SongRows rows = SongRows::of(library, u'.');
+        state.counters["cpu_ms"] = clock.cpuMs();
+        state.PauseTiming();
+        rows = SongRows();
+        malloc_trim(0);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SongRowsOfALoad)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // Peak and remaining resident memory of a load, against the file's size.
 void BM_LoadDatabaseMemory(benchmark::State& state)
