@@ -4,6 +4,27 @@
 
 #include <algorithm>
 #include <atomic>
+#include <thread>
+
+namespace {
+
+// Below this many songs a second thread costs more than it saves.
+constexpr qsizetype kSongsForTwoThreads = 20000;
+
+// The rows of songs [first, last) of the table, appended to `rows`.
+void appendRows(QList<SongRow>& rows, const QList<SongRecord>& songs, qsizetype first, qsizetype last,
+                QChar decimalSign)
+{
+    LargePages::reserve(rows, last - first);
+    for (qsizetype i = first; i < last; ++i) {
+        const SongRecord& song = songs.at(i);
+        rows.append(SongRow::fromRecord(song, decimalSign));
+        rows.back().songIndex = i;
+        rows.back().Description = song.Description;
+    }
+}
+
+} // namespace
 
 SongRows SongRows::of(const Library& library, QChar decimalSign)
 {
@@ -11,13 +32,23 @@ SongRows SongRows::of(const Library& library, QChar decimalSign)
     SongRows built;
     built.id = ++builds;
     const qsizetype count = std::min<qsizetype>(library.SongCount, library.SongTable.size());
-    built.index = SongIndex(library.SongTable);
-    LargePages::reserve(built.rows, count);
-    for (qsizetype i = 0; i < count; ++i) {
-        const SongRecord& song = library.SongTable.at(i);
-        built.rows.append(SongRow::fromRecord(song, decimalSign));
-        built.rows.back().songIndex = i;
-        built.rows.back().Description = song.Description;
+    if (count < kSongsForTwoThreads) {
+        built.index = SongIndex(library.SongTable);
+        appendRows(built.rows, library.SongTable, 0, count, decimalSign);
+        return built;
     }
+    // The rows are the last step before the list can show them, and the
+    // window's thread waits for them: a second thread builds the index and
+    // the second half. Both only read the song table.
+    const qsizetype half = count / 2;
+    QList<SongRow> secondHalf;
+    std::thread helper([&] {
+        built.index = SongIndex(library.SongTable);
+        appendRows(secondHalf, library.SongTable, half, count, decimalSign);
+    });
+    LargePages::reserve(built.rows, count);
+    appendRows(built.rows, library.SongTable, 0, half, decimalSign);
+    helper.join();
+    std::move(secondHalf.begin(), secondHalf.end(), std::back_inserter(built.rows));
     return built;
 }
