@@ -158,5 +158,6 @@ enum : int {
     IPodFileFacts = 176,
     OpenIPodFolder = 177,
     NoIPodInFolder = 178,
+    PlayNotOpened = 179,
 };
 } // namespace Text

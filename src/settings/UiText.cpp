@@ -186,6 +186,7 @@ const std::array<const char16_t*, UiText::kEntryCount> kEnglish = {
     u"Song on the iPod: %1, changed %2",  // 176
     u"Open iPod Folder…",  // 177
     u"No iPod's files in this folder (iPod_Control with a database or music): %1",  // 178
+    u"No program could play %1",  // 179
 };
 
 const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
@@ -370,6 +371,7 @@ const std::array<const char16_t*, UiText::kEntryCount> kGerman = {
     u"Lied auf dem iPod: %1, geändert %2",  // 176
     u"iPod-Ordner öffnen…",  // 177
     u"Keine iPod-Dateien in diesem Ordner (iPod_Control mit Datenbank oder Musik): %1",  // 178
+    u"Kein Programm konnte %1 abspielen",  // 179
 };
 
 const std::array<const char16_t*, UiText::kEntryCount> kSpanish = {
@@ -554,6 +556,7 @@ const std::array<const char16_t*, UiText::kEntryCount> kSpanish = {
     u"Canción del iPod: %1, modificada %2",  // 176
     u"Abrir carpeta de iPod…",  // 177
     u"Sin archivos de iPod en esta carpeta (iPod_Control con base de datos o música): %1",  // 178
+    u"Ningún programa pudo reproducir %1",  // 179
 };
 
 const std::array<const char16_t*, UiText::kEntryCount>* tableFor(const QString& key)

@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -476,6 +477,6 @@ void SongListPage::playCurrentRow()
         return;
     // A path that would climb out of the iPod's root is not opened.
     const QString file = IPodPath::resolve(m_state.IPodDrive, m_model->row(current.row()).SourcePath);
-    if (!file.isEmpty())
-        m_shell.ShellOpen(file, QStringLiteral("1"));
+    if (!file.isEmpty() && !m_shell.ShellOpen(file, QStringLiteral("1")))
+        m_statusPanels.setPanelText(1, m_state.uiText[Text::PlayNotOpened].arg(QDir::toNativeSeparators(file)));
 }

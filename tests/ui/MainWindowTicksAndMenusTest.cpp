@@ -7,6 +7,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -230,6 +231,19 @@ TEST_F(MainWindowListTest, PlayOpensTheSelectedSongOnTheIPod)
     list()->selectionModel()->clearSelection();
     page()->mnuPlayTrack()->trigger();
     EXPECT_EQ(m_shell.targets.size(), 1) << "a current row that is not selected is not played";
+}
+
+// A desktop with no program for the song's file: Play says so in the status
+// bar instead of passing without a word.
+TEST_F(MainWindowListTest, PlayThatNoProgramOpensIsSaid)
+{
+    m_shell.opens = false;
+    const int row = listedTitles().indexOf(QStringLiteral("Red"));
+    list()->setCurrentIndex(model()->index(row, 0));
+    page()->mnuPlayTrack()->trigger();
+
+    ASSERT_EQ(m_shell.targets.size(), 1);
+    EXPECT_EQ(panel(1), m_state.uiText[Text::PlayNotOpened].arg(QDir::toNativeSeparators(m_shell.targets[0])));
 }
 
 // Play goes through the same check as the copy: a song file that is a link
