@@ -64,6 +64,10 @@ void StatusPanels::setPanelText(int panel, const QString& text)
     if (panel < 1 || panel > kPanelCount)
         return;
     m_panels[panel - 1]->setText(text);
+    // A status longer than its panel is cut at the panel's edge; its tooltip
+    // holds it whole.
+    if (panel == 1)
+        m_panels[0]->setToolTip(text);
     m_shown[panel - 1] = recognise(text);
 }
 
@@ -95,6 +99,7 @@ void StatusPanels::applyLanguage()
         if (m_shown[i].textId >= 0)
             m_panels[i]->setText(m_uiText[m_shown[i].textId] + m_shown[i].rest);
     }
+    m_panels[0]->setToolTip(m_panels[0]->text());
 }
 
 QProgressBar* StatusPanels::makeLoadBar()

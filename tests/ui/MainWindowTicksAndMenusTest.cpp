@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -243,7 +244,10 @@ TEST_F(MainWindowListTest, PlayThatNoProgramOpensIsSaid)
     page()->mnuPlayTrack()->trigger();
 
     ASSERT_EQ(m_shell.targets.size(), 1);
-    EXPECT_EQ(panel(1), m_state.uiText[Text::PlayNotOpened].arg(QDir::toNativeSeparators(m_shell.targets[0])));
+    const QString said = m_state.uiText[Text::PlayNotOpened].arg(QDir::toNativeSeparators(m_shell.targets[0]));
+    EXPECT_EQ(panel(1), said);
+    // Longer than its panel: the tooltip holds it whole.
+    EXPECT_EQ(m_window->statusPanels()->findChild<QLabel*>(QStringLiteral("sBarPanel1"))->toolTip(), said);
 }
 
 // Play goes through the same check as the copy: a song file that is a link
