@@ -7,6 +7,7 @@
 
 #include "CompressedDatabaseWriter.h"
 #include "PlayCountsFile.h"
+#include "ProgramRun.h"
 #include "QtPrinters.h"
 #include "SampleDatabase.h"
 
@@ -32,19 +33,12 @@ struct CliRun
 
 CliRun runCli(const QStringList& args)
 {
-    QProcess process;
-    process.start(QStringLiteral(ZOPRA_CLI_PATH), args);
-    CliRun run;
-    if (!process.waitForFinished(60000))
-        return run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.lines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n');
+    const ProgramRun program = runProgram(QStringLiteral(ZOPRA_CLI_PATH), args);
+    CliRun run{program.exitCode, program.out.split(u'\n'), program.errors};
     if (run.lines.last().isEmpty())
         run.lines.removeLast();
-    run.errors = QString::fromUtf8(process.readAllStandardError());
     return run;
 }
-
 const QString kSongHeader =
     QStringLiteral("TrackId\tTitle\tArtist\tAlbum\tGenre\tFileSize\tYear\tTrack\tBitRate\tSourcePath\tDescription");
 

@@ -1,3 +1,4 @@
+#include "ProgramRun.h"
 #include "QtPrinters.h"
 
 #include <QDir>
@@ -10,28 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct ProgramRun
-{
-    int exitCode = -1;
-    QString out;
-    QString errors;
-};
-
-ProgramRun runProgram(const QString& program, const QStringList& args,
-                      const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
-{
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(program, args);
-    ProgramRun run;
-    if (!process.waitForFinished(60000))
-        return run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.errors = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
 
 // An environment in which no window system can be reached.
 QProcessEnvironment withoutDisplay()
@@ -204,13 +183,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(GuiCommandLine, HelpAndVersionNeedNoDisplay)
 {
-    ProgramRun run = runProgram(QStringLiteral(ZOPRA_GUI_PATH), {QStringLiteral("--help")}, withoutDisplay());
+    ProgramRun run = runProgram(QStringLiteral(ZOPRA_GUI_PATH), {QStringLiteral("--help")}, {}, withoutDisplay());
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
     for (const char* option : {"--help", "--version", "--ipod <DIR>", "--demo", "--update-server <url>"})
         EXPECT_TRUE(run.out.contains(QString::fromLatin1(option))) << option << " missing from\n"
                                                                    << run.out.toStdString();
 
-    run = runProgram(QStringLiteral(ZOPRA_GUI_PATH), {QStringLiteral("--version")}, withoutDisplay());
+    run = runProgram(QStringLiteral(ZOPRA_GUI_PATH), {QStringLiteral("--version")}, {}, withoutDisplay());
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
     const QRegularExpressionMatch match =
         QRegularExpression(QStringLiteral("^zopra \\d+\\.\\d+\\.\\d+ \\(build (\\d+)\\)\\n$")).match(run.out);
@@ -228,7 +207,7 @@ TEST(GuiCommandLine, AnUnknownOptionGivesOneLineAndExitCode2)
     // Qt's own options are left to Qt.
     const ProgramRun run =
         runProgram(QStringLiteral(ZOPRA_GUI_PATH),
-                   {QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("--bogus")}, environment);
+                   {QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("--bogus")}, {}, environment);
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
     EXPECT_EQ(run.errors, QStringLiteral("zopra: unknown option --bogus\n"));

@@ -3,16 +3,26 @@
 
 namespace {
 
+// The unshare program, when this machine lets a test mount a small file
+// system of its own over `folder` (made here); empty otherwise.
+QString privateMounter(const QString& folder)
+{
+    const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+    QDir().mkpath(folder);
+    if (unshare.isEmpty())
+        return {};
+    QProcess probe;
+    probe.start(unshare, {QStringLiteral("-Urm"), QStringLiteral("mount"), QStringLiteral("-t"),
+                          QStringLiteral("tmpfs"), QStringLiteral("none"), folder});
+    return probe.waitForFinished() && probe.exitCode() == 0 ? unshare : QString();
+}
+
 // A destination on a file system too small for the songs, with room for a
 // part of some: the copy reports the platform's reason, not an unknown error.
 TEST_F(CopyCommandTest, AFullDiskSaysSo)
 {
-    const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
-    QDir().mkpath(out());
-    QProcess probe;
-    probe.start(unshare, {QStringLiteral("-Urm"), QStringLiteral("mount"), QStringLiteral("-t"),
-                          QStringLiteral("tmpfs"), QStringLiteral("none"), out()});
-    if (unshare.isEmpty() || !probe.waitForFinished() || probe.exitCode() != 0)
+    const QString unshare = privateMounter(out());
+    if (unshare.isEmpty())
         GTEST_SKIP() << "no private mount of a small file system here (unshare -Urm)";
 
     QProcess process;
@@ -36,12 +46,8 @@ TEST_F(CopyCommandTest, AFullDiskSaysSo)
 // playlists whole, names the failure and gives exit code 1.
 TEST_F(CopyCommandTest, AFullDiskKeepsTheEarlierPlaylistsAndSaysSo)
 {
-    const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
-    QDir().mkpath(out());
-    QProcess probe;
-    probe.start(unshare, {QStringLiteral("-Urm"), QStringLiteral("mount"), QStringLiteral("-t"),
-                          QStringLiteral("tmpfs"), QStringLiteral("none"), out()});
-    if (unshare.isEmpty() || !probe.waitForFinished() || probe.exitCode() != 0)
+    const QString unshare = privateMounter(out());
+    if (unshare.isEmpty())
         GTEST_SKIP() << "no private mount of a small file system here (unshare -Urm)";
     const QString kept = m_dir.filePath(QStringLiteral("kept"));
     ASSERT_TRUE(QDir().mkpath(kept + QStringLiteral("/before")) && QDir().mkpath(kept + QStringLiteral("/after")));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ProgramRun.h"
 #include "core/IPodPath.h"
 #include "device/DemoIPod.h"
 #include "library/SongIndex.h"
@@ -20,12 +21,7 @@
 
 #include <csignal>
 
-struct CopyRun
-{
-    int exitCode = -1;
-    QString out;
-    QString errors;
-};
+using CopyRun = ProgramRun;
 
 // Runs a copy of zopra-cli placed in its own folder, so that debug.txt there
 // switches its log on without touching the build folder.
@@ -49,19 +45,7 @@ protected:
 
     CopyRun copy(QStringList args, const QByteArray& input = {}) const
     {
-        args.prepend(root());
-        args.prepend(QStringLiteral("copy"));
-        QProcess process;
-        process.start(m_cli, args);
-        process.write(input);
-        process.closeWriteChannel();
-        CopyRun run;
-        if (!process.waitForFinished(60000))
-            return run;
-        run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        run.out = QString::fromUtf8(process.readAllStandardOutput());
-        run.errors = QString::fromUtf8(process.readAllStandardError());
-        return run;
+        return runProgram(m_cli, QStringList{QStringLiteral("copy"), root()} + args, input);
     }
 
     // Starts a copy of the master playlist that the test then interrupts.
