@@ -163,6 +163,9 @@ void frmStart::Load()
     m_placed = WindowPlacement::restore(*this, m_services.settings);
     if (m_placed)
         setMinimumSize(m_designSize);
+    // The search and the read begin on the worker while the window is being
+    // shown; their answers come once the window's events run.
+    Activate();
 }
 
 int frmStart::widthTwips() const
@@ -205,8 +208,6 @@ void frmStart::showEvent(QShowEvent* event)
     const QScreen* screen = this->screen();
     if (screen && !m_placed)
         move(screen->availableGeometry().center() - rect().center());
-    // The first activation runs once the window is on screen.
-    QTimer::singleShot(0, this, &frmStart::Activate);
 }
 
 void frmStart::resizeEvent(QResizeEvent* event)
@@ -259,14 +260,17 @@ void frmStart::reportSettingsSave(bool saved)
 
 void frmStart::FindIPod(std::function<void()> then)
 {
-    m_search->find([this, then = std::move(then)](const std::optional<FoundIPod>& found) {
-        if (!found) {
-            close();
-        } else if (!m_unloaded) {
-            takeIPod(*found);
-            then();
-        }
-    });
+    const auto readAhead = m_loader->readAhead();
+    m_search->find(
+        [this, then = std::move(then)](const std::optional<FoundIPod>& found) {
+            if (!found) {
+                close();
+            } else if (!m_unloaded) {
+                takeIPod(*found);
+                then();
+            }
+        },
+        [readAhead](const FoundIPod& found) { readAhead(found.databaseFile); });
 }
 
 void frmStart::takeIPod(const FoundIPod& found)
@@ -282,7 +286,6 @@ void frmStart::takeIPod(const FoundIPod& found)
 
 void frmStart::LoadIPodDatabase(std::function<void()> then)
 {
-    m_pBar->show();
     m_loader->loadDatabase(m_databaseFile,
                            [this, then = std::move(then)](const DatabaseReport& report, SongRows& rows) {
                                m_pBar->hide();
@@ -298,6 +301,10 @@ void frmStart::LoadIPodDatabase(std::function<void()> then)
                                then();
                                m_files->databaseLoaded(report);
                            });
+    // Shown once the read is under way: showing the bar the first time
+    // takes a while.
+    if (m_loader->loading())
+        m_pBar->show();
 }
 
 void frmStart::ReadSongsFromFiles()

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 namespace {
 
 // The search between the window's thread and the worker, with the question
@@ -44,15 +46,17 @@ protected:
     }
 
     // Runs a search to its end; the answer as the window gets it.
-    std::optional<FoundIPod> find()
+    std::optional<FoundIPod> find(IPodSearch::WhenFound whenFound = {})
     {
         bool done = false;
         std::optional<FoundIPod> result;
-        m_search.find([&](const std::optional<FoundIPod>& found) {
-            EXPECT_EQ(QThread::currentThread(), qApp->thread());
-            done = true;
-            result = found;
-        });
+        m_search.find(
+            [&](const std::optional<FoundIPod>& found) {
+                EXPECT_EQ(QThread::currentThread(), qApp->thread());
+                done = true;
+                result = found;
+            },
+            std::move(whenFound));
         EXPECT_TRUE(waitUntil([&] { return done; })) << "the search never answered";
         return result;
     }
@@ -85,6 +89,33 @@ TEST_F(IPodSearchTest, RetryReadsTheDriveListAgainAndSearchesFromTheFirstDrive)
     EXPECT_EQ(found->root, attachedLater);
     EXPECT_EQ(m_prompt.asks, 2);
     EXPECT_EQ(m_drives.reads, 3) << "read when the search was made and on each Retry";
+}
+
+// What the worker does for a found iPod begins there, before the window
+// hears of it, and only for the pass that found it.
+TEST_F(IPodSearchTest, TheWorkerHearsOfTheFoundIPodBeforeTheWindow)
+{
+    const QString attachedLater = drive(QStringLiteral("b"));
+    m_drives.roots = {drive(QStringLiteral("a"))};
+    m_prompt.answers = {NoIPodPrompt::Answer::Retry};
+    m_prompt.onAsk = [&](int) {
+        attach(attachedLater);
+        m_drives.roots = {attachedLater};
+    };
+    std::atomic<int> heard{0};
+    std::atomic<bool> onWorker{false};
+    QString heardRoot;
+
+    const std::optional<FoundIPod> found = find([&](const FoundIPod& iPod) {
+        onWorker = QThread::currentThread() != qApp->thread();
+        heardRoot = iPod.root;
+        ++heard;
+    });
+
+    ASSERT_TRUE(found);
+    EXPECT_EQ(heard.load(), 1);
+    EXPECT_TRUE(onWorker.load());
+    EXPECT_EQ(heardRoot, attachedLater);
 }
 
 TEST_F(IPodSearchTest, QuitEndsTheSearchWithoutAResult)

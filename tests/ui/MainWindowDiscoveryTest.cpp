@@ -3,7 +3,11 @@
 
 #include <QFile>
 #include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -72,6 +76,29 @@ TEST_F(MainWindowDiscoveryTest, TheEarlierOfTwoDrivesHoldingADatabaseIsLoaded)
     EXPECT_TRUE(timer("tmrDiskSize")->isActive());
     for (const char* menu : {"mnuFile", "mnuTools", "mnuLanguage", "mnuHelp"})
         EXPECT_TRUE(m_window->findChild<QMenu*>(QString::fromLatin1(menu))->menuAction()->isEnabled()) << menu;
+}
+
+// The database is read as soon as the search finds the iPod, on the worker
+// alone: by the time the window's events first run, the songs are there to
+// list, and the window does not ask for a read of its own.
+TEST_F(MainWindowDiscoveryTest, TheDatabaseIsReadBeforeTheWindowTakesTheIPod)
+{
+    const QString root = drive(QStringLiteral("a"));
+    ASSERT_FALSE(TestIPod::write(root, database(QStringLiteral("Early"), 3)).isEmpty());
+    m_drives.roots = {root};
+
+    start();
+    // The window's events wait while the worker runs out of work.
+    const auto limit = std::chrono::steady_clock::now() + kWaitLimit;
+    while (m_window->worker().busy() && std::chrono::steady_clock::now() < limit)
+        std::this_thread::yield();
+    ASSERT_FALSE(m_window->worker().busy()) << "the worker never became idle";
+    QCoreApplication::sendPostedEvents();
+
+    EXPECT_EQ(model()->rowCount(), 3);
+    EXPECT_EQ(panel(2), QStringLiteral("Songs: 3"));
+    EXPECT_TRUE(page()->XPSearch()->isEnabled());
+    EXPECT_FALSE(m_window->pBar()->isVisible()) << "the bar of a load already done is not shown";
 }
 
 class MainWindowUnplugTest : public MainWindowDiscoveryTest

@@ -39,9 +39,10 @@ template <class T> void IPodSearch::onWorker(std::function<T()> step, std::funct
     });
 }
 
-void IPodSearch::find(Found found)
+void IPodSearch::find(Found found, WhenFound whenFound)
 {
     m_found = std::move(found);
+    m_whenFound = std::move(whenFound);
     searchOnWorker(false, QString());
 }
 
@@ -50,7 +51,7 @@ void IPodSearch::searchOnWorker(bool readDrives, const QString& folder)
     const QString root = folder.isEmpty() ? QString() : rootOf(folder);
     using Result = std::pair<std::optional<FoundIPod>, QString>;
     onWorker<Result>(
-        [finder = m_finder, readDrives, root]() -> Result {
+        [finder = m_finder, readDrives, root, whenFound = m_whenFound]() -> Result {
             if (readDrives)
                 finder->readDrives();
             if (!root.isEmpty()) {
@@ -58,7 +59,10 @@ void IPodSearch::searchOnWorker(bool readDrives, const QString& folder)
                     return {std::nullopt, root};
                 finder->preferRoot(root);
             }
-            return {finder->search(), QString()};
+            std::optional<FoundIPod> found = finder->search();
+            if (found && whenFound)
+                whenFound(*found);
+            return {std::move(found), QString()};
         },
         [this](const Result& result) { searched(result.first, result.second); });
 }
@@ -66,6 +70,7 @@ void IPodSearch::searchOnWorker(bool readDrives, const QString& folder)
 void IPodSearch::searched(const std::optional<FoundIPod>& found, const QString& refusedFolder)
 {
     if (found) {
+        m_whenFound = {};
         std::exchange(m_found, {})(found);
         return;
     }
@@ -82,10 +87,12 @@ void IPodSearch::ask()
     m_prompt.askForIPod([this, stop = m_stop](NoIPodPrompt::Answer answer, const QString& folder) {
         if (stop->load() || !m_found)
             return;
-        if (answer == NoIPodPrompt::Answer::Quit)
+        if (answer == NoIPodPrompt::Answer::Quit) {
+            m_whenFound = {};
             std::exchange(m_found, {})(std::nullopt);
-        else
+        } else {
             searchOnWorker(true, folder);
+        }
     });
 }
 

@@ -26,10 +26,13 @@ public:
     IPodSearch(IPodWorker& worker, const DriveList& driveList, NoIPodPrompt& prompt, QObject* parent = nullptr);
 
     using Found = std::function<void(const std::optional<FoundIPod>&)>;
+    using WhenFound = std::function<void(const FoundIPod&)>;
     // Searches until an iPod is found, asking whenever a whole pass found
     // none; `found` runs on the window's thread with the iPod, or with
-    // nothing when the user chose Quit.
-    void find(Found found);
+    // nothing when the user chose Quit. `whenFound` runs on the worker as
+    // soon as a pass finds the iPod, before `found` is sent: what the worker
+    // does next for it need not wait for the window's turn.
+    void find(Found found, WhenFound whenFound = {});
     // Looks in `folder` alone and, when it holds an iPod, searches it first
     // from then on; `found` says what is there.
     void openFolder(const QString& folder, Found found);
@@ -60,4 +63,5 @@ private:
     std::shared_ptr<std::atomic_bool> m_stop = std::make_shared<std::atomic_bool>(false);
     std::shared_ptr<IPodFinder> m_finder; // used on the worker only
     Found m_found;                        // while a search runs
+    WhenFound m_whenFound;                // the same
 };

@@ -17,7 +17,63 @@ LibraryLoader::LibraryLoader(AppState& state, IPodWorker& worker, ProgressSink& 
 
 void LibraryLoader::loadDatabase(const QString& databaseFile, Loaded loaded)
 {
+    if (m_ahead && m_ahead->databaseFile == databaseFile) {
+        m_loading = true;
+        if (m_ahead->result)
+            take(*m_ahead->result, loaded);
+        else
+            m_ahead->loaded = std::move(loaded);
+        return;
+    }
+    m_ahead.reset();
     load(LoadJob::database(databaseFile), m_bar, std::move(loaded));
+}
+
+std::function<void(const QString&)> LibraryLoader::readAhead()
+{
+    return [this, texts = m_state.uiText, stop = m_stop](const QString& databaseFile) {
+        if (databaseFile.isEmpty() || stop->load())
+            return;
+        // Said to the window before the search's answer, which is sent
+        // after this step: the window knows of the read when it takes the iPod.
+        QMetaObject::invokeMethod(
+            this,
+            [this, stop, databaseFile] {
+                if (stop->load())
+                    return;
+                m_loading = true;
+                m_ahead = Ahead{databaseFile, std::nullopt, {}};
+            },
+            Qt::QueuedConnection);
+        LoadJob::post(
+            m_worker, *this, m_bar, LoadJob::database(databaseFile), texts, stop,
+            [this, databaseFile](LoadedLibrary result) { aheadDone(databaseFile, std::move(result)); },
+            [this](std::shared_ptr<const SongSortRanks> ranks) { emit sortRanksMade(std::move(ranks)); });
+    };
+}
+
+void LibraryLoader::aheadDone(const QString& databaseFile, LoadedLibrary result)
+{
+    // A load asked for since then has put this one aside.
+    if (!m_ahead || m_ahead->databaseFile != databaseFile)
+        return;
+    if (m_ahead->loaded) {
+        take(result, m_ahead->loaded);
+        return;
+    }
+    m_loading = false;
+    m_ahead->result = std::move(result);
+}
+
+void LibraryLoader::take(LoadedLibrary& result, const Loaded& loaded)
+{
+    m_state.library = std::move(result.library);
+    SongRows rows = std::move(result.rows);
+    const DatabaseReport report = result.report;
+    const Loaded then = loaded;
+    m_ahead.reset();
+    m_loading = false;
+    then(report, rows);
 }
 
 void LibraryLoader::loadFromFiles(const QString& iPodRoot, const QString& logFolder, Loaded loaded)

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 struct AppState;
 class IPodWorker;
@@ -28,8 +29,14 @@ public:
                   QObject* parent = nullptr);
 
     using Loaded = std::function<void(const DatabaseReport&, SongRows& rows)>;
-    // `loaded` runs once the new tables are in the shared library.
+    // `loaded` runs once the new tables are in the shared library. A read
+    // of the same file begun ahead (readAhead) is taken, not read again.
     void loadDatabase(const QString& databaseFile, Loaded loaded);
+    // A step for the worker that begins the database load of `databaseFile`
+    // there and then, with the texts of now: run as the iPod search finds
+    // the iPod, the read does not wait for the window to take the iPod. An
+    // empty file name begins nothing.
+    std::function<void(const QString& databaseFile)> readAhead();
     // The files left out go to the log in `logFolder`.
     void loadFromFiles(const QString& iPodRoot, const QString& logFolder, Loaded loaded);
     // Asks on the worker whether the iPod is still there: its database, or
@@ -50,7 +57,17 @@ signals:
     void sortRanksMade(std::shared_ptr<const SongSortRanks> ranks);
 
 private:
+    // A load begun by readAhead, until loadDatabase takes it.
+    struct Ahead
+    {
+        QString databaseFile;
+        std::optional<LoadedLibrary> result; // once done
+        Loaded loaded;                       // once asked for
+    };
+
     void load(LoadJob::Read read, ProgressSink& progress, Loaded loaded);
+    void aheadDone(const QString& databaseFile, LoadedLibrary result);
+    void take(LoadedLibrary& result, const Loaded& loaded);
     // Runs `look` on the worker and gives its answer on the window's thread,
     // unless the window closed by then; `then` runs in either case.
     void lookOnWorker(std::function<bool()> look, std::function<void(bool)> answer, std::function<void()> then = {});
@@ -62,4 +79,5 @@ private:
     std::shared_ptr<std::atomic_bool> m_stop = std::make_shared<std::atomic_bool>(false);
     bool m_loading = false;
     bool m_checking = false;
+    std::optional<Ahead> m_ahead;
 };

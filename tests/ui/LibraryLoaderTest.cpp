@@ -1,0 +1,178 @@
+#include "ui/worker/LibraryLoader.h"
+#include "settings/AppState.h"
+#include "ui/StatusPanels.h"
+#include "ui/worker/IPodWorker.h"
+
+#include "QtPrinters.h"
+#include "RecordingProgress.h"
+#include "TestIPod.h"
+#include "WaitUntil.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <mutex>
+
+namespace {
+
+// Holds the worker at a point of the test's choosing.
+class Gate
+{
+public:
+    void wait()
+    {
+        std::unique_lock lock(m_mutex);
+        m_opened.wait(lock, [this] { return m_open; });
+    }
+    void open()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_open = true;
+        }
+        m_opened.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_opened;
+    bool m_open = false;
+};
+
+// A read begun ahead on the worker, as the iPod search begins it, and the
+// window's later ask for a database.
+class LibraryLoaderReadAhead : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_first = iPod(QStringLiteral("first"), 3);
+        m_second = iPod(QStringLiteral("second"), 5);
+        ASSERT_FALSE(m_first.isEmpty());
+        ASSERT_FALSE(m_second.isEmpty());
+    }
+
+    ~LibraryLoaderReadAhead() override
+    {
+        m_gate.open();
+        EXPECT_TRUE(waitUntil([this] { return !m_worker.busy(); }));
+    }
+
+    QString iPod(const QString& name, int songs)
+    {
+        const QString root = m_dir.path() + u'/' + name;
+        QDir().mkpath(root);
+        ITunesDbWriter::Database db;
+        ITunesDbWriter::Playlist master{name, {}, {}};
+        for (int i = 1; i <= songs; ++i) {
+            db.tracks.append(TestIPod::song(i, QStringLiteral("Song %1").arg(i), QStringLiteral("Artist"),
+                                            QStringLiteral("Album"), QStringLiteral("Rock"),
+                                            QStringLiteral(":iPod_Control:Music:F00:S%1.mp3").arg(i)));
+            master.trackIds.append(i);
+        }
+        db.playlists = {master};
+        return TestIPod::write(root, db);
+    }
+
+    // Begins the read of `databaseFile` on the worker as a search does; with
+    // `held`, the read itself waits for the gate.
+    void readAhead(const QString& databaseFile, bool held)
+    {
+        m_worker.post([this, step = m_loader.readAhead(), databaseFile, held] {
+            step(databaseFile);
+            if (held)
+                m_gate.wait();
+        });
+    }
+
+    // Asks for `databaseFile`; what the window got, once it got it.
+    void ask(const QString& databaseFile)
+    {
+        m_loader.loadDatabase(databaseFile, [this](const DatabaseReport&, SongRows& rows) {
+            ++m_deliveries;
+            m_rows = rows.rows.size();
+        });
+    }
+
+    // Lets the worker finish and the window take every answer sent.
+    void settle()
+    {
+        m_gate.open();
+        ASSERT_TRUE(waitUntil([this] { return !m_worker.busy(); }));
+        QCoreApplication::processEvents();
+    }
+
+    QTemporaryDir m_dir;
+    QString m_first;
+    QString m_second;
+    AppState m_state;
+    IPodWorker m_worker;
+    RecordingProgress m_bar;
+    StatusPanels m_panels{m_state.uiText};
+    LibraryLoader m_loader{m_state, m_worker, m_bar, m_panels};
+    Gate m_gate;
+    int m_deliveries = 0;
+    qsizetype m_rows = -1;
+};
+
+TEST_F(LibraryLoaderReadAhead, AReadDoneBeforeTheAskIsTakenAtOnce)
+{
+    readAhead(m_first, false);
+    settle();
+    EXPECT_FALSE(m_loader.loading());
+    const qsizetype reported = m_bar.values.size();
+    ASSERT_GT(reported, 0) << "the read reported its progress";
+
+    ask(m_first);
+
+    EXPECT_EQ(m_deliveries, 1) << "taken without a turn of the worker";
+    EXPECT_EQ(m_rows, 3);
+    EXPECT_EQ(m_state.library.SongCount, 3);
+    EXPECT_FALSE(m_loader.loading());
+    settle();
+    EXPECT_EQ(m_bar.values.size(), reported) << "nothing is read again";
+}
+
+TEST_F(LibraryLoaderReadAhead, AnAskDuringTheReadIsAnsweredWhenItEnds)
+{
+    readAhead(m_first, true);
+    ASSERT_TRUE(waitUntil([this] { return m_loader.loading(); })) << "the window never heard of the read";
+
+    ask(m_first);
+    EXPECT_EQ(m_deliveries, 0);
+    EXPECT_TRUE(m_loader.loading());
+    settle();
+
+    EXPECT_EQ(m_deliveries, 1);
+    EXPECT_EQ(m_rows, 3);
+    EXPECT_EQ(m_state.library.SongCount, 3);
+    EXPECT_FALSE(m_loader.loading());
+}
+
+TEST_F(LibraryLoaderReadAhead, AnAskForAnotherDatabaseReadsThatOneAndDropsTheReadAhead)
+{
+    readAhead(m_first, true);
+    ASSERT_TRUE(waitUntil([this] { return m_loader.loading(); })) << "the window never heard of the read";
+
+    ask(m_second);
+    settle();
+
+    EXPECT_EQ(m_deliveries, 1);
+    EXPECT_EQ(m_rows, 5);
+    EXPECT_EQ(m_state.library.SongCount, 5) << "the read ahead, done first, did not replace the songs asked for";
+    EXPECT_FALSE(m_loader.loading());
+}
+
+TEST_F(LibraryLoaderReadAhead, NoDatabaseFileBeginsNothing)
+{
+    readAhead(QString(), false);
+    settle();
+
+    EXPECT_FALSE(m_loader.loading());
+    EXPECT_EQ(m_bar.maximum, -1) << "no read reported progress";
+}
+
+} // namespace
