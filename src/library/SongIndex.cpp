@@ -24,7 +24,12 @@ template <typename Visit> void SongIndex::forEachMatch(const QString& entry, Vis
     const qint64 value = trimBlanks(entry).toLongLong(&ok);
     if (!ok || value != static_cast<qint32>(value))
         return;
-    const auto it = m_first.constFind(static_cast<qint32>(value));
+    forEachSongOf(static_cast<qint32>(value), visit);
+}
+
+template <typename Visit> void SongIndex::forEachSongOf(qint32 id, Visit visit) const
+{
+    const auto it = m_first.constFind(id);
     if (it == m_first.constEnd())
         return;
     for (qsizetype i = it.value(); i >= 0; i = m_next[i])
@@ -42,7 +47,13 @@ QList<qsizetype> SongIndex::songsOf(const clsPlayList& playlist) const
 {
     QList<qsizetype> rows;
     rows.reserve(playlist.Songs.ListCount());
-    for (qsizetype e = 0; e < playlist.Songs.ListCount(); ++e)
-        forEachMatch(playlist.Songs.List(e), [&rows](qsizetype i) { rows.append(i); });
+    const auto add = [&rows](qsizetype i) { rows.append(i); };
+    for (qsizetype e = 0; e < playlist.Songs.ListCount(); ++e) {
+        // An entry kept as a number names its id without a text to read.
+        if (const std::optional<qint32> id = playlist.Songs.Number(e))
+            forEachSongOf(*id, add);
+        else
+            forEachMatch(playlist.Songs.List(e), add);
+    }
     return rows;
 }

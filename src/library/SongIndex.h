@@ -25,6 +25,7 @@ public:
 
 private:
     template <typename Visit> void forEachMatch(const QString& entry, Visit visit) const;
+    template <typename Visit> void forEachSongOf(qint32 id, Visit visit) const;
 
     // The first song of each id, and for every song the next one with its id
     // (-1 ends the chain).

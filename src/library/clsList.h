@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <utility>
 
 // An ordered list of texts; a playlist keeps its entries (track ids as
@@ -29,6 +30,12 @@ public:
     QString List(qsizetype index) const
     {
         return m_texts.isEmpty() ? QString::number(m_numbers.at(index)) : m_texts.at(index);
+    }
+    // The entry as the number it was added as, without making its text;
+    // nothing while the entries are held as texts.
+    std::optional<qint32> Number(qsizetype index) const
+    {
+        return m_texts.isEmpty() ? std::optional<qint32>(m_numbers.at(index)) : std::nullopt;
     }
     void reserve(qsizetype size) { m_numbers.reserve(size); }
 

@@ -92,13 +92,20 @@ TEST(LookupAtRandom, EqualsAScanOnManyDuplicates)
     for (int i = 0; i < 600; ++i)
         ids.append(static_cast<qint32>(random.bounded(-20, 200)));
     QStringList entries;
-    for (int i = 0; i < 300; ++i)
-        entries.append(QString::number(random.bounded(-30, 260)));
+    // The same entries as a device's database keeps them: as numbers.
+    clsPlayList numbered;
+    for (int i = 0; i < 300; ++i) {
+        const qint32 id = static_cast<qint32>(random.bounded(-30, 260));
+        entries.append(QString::number(id));
+        numbered.Songs.AddNumber(id);
+    }
     const QList<SongRecord> songs = songsWithIds(ids);
     const clsPlayList playlist = playlistOf(entries);
     const QList<qsizetype> expected = scan(songs, playlist);
     ASSERT_GT(expected.size(), entries.size() / 2);
     EXPECT_EQ(rowsOf(SongIndex(songs).songsOf(playlist)), rowsOf(expected));
+    ASSERT_TRUE(numbered.Songs.Number(0).has_value());
+    EXPECT_EQ(rowsOf(SongIndex(songs).songsOf(numbered)), rowsOf(expected));
 }
 
 TEST(LookupOfOneEntry, GivesEveryMatch)
