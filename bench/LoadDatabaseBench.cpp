@@ -116,7 +116,7 @@ void BM_SongRowsOfALoad(benchmark::State& state)
     mdliTunesDBLoad::LoadDatabase(databasePath(), library, english());
     for (auto _ : state) {
         const CpuClock clock;
-        SongRows rows = SongRows::of(library, u'.');
+        SongRows rows = SongRows::of(library);
         state.counters["cpu_ms"] = clock.cpuMs();
         state.PauseTiming();
         rows = SongRows();

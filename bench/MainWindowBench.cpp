@@ -255,7 +255,7 @@ void BM_EventLoopGapsDuringSearch(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         // What a load hands over: new rows, then their sort ranks.
-        SongRows rows = SongRows::of(shared().state.library, u'.');
+        SongRows rows = SongRows::of(shared().state.library);
         std::shared_ptr<const SongSortRanks> ranks = SongSortRanks::of(rows.rows, rows.id);
         page->adoptRows(std::move(rows));
         page->adoptSortRanks(ranks);

@@ -1,22 +1,20 @@
 #include "library/SongRow.h"
 
-#include "core/ByteSizeText.h"
 #include "library/SongRecord.h"
 
-SongRow SongRow::fromRecord(const SongRecord& song, QChar decimalSign)
+SongRow SongRow::fromRecord(const SongRecord& song)
 {
     SongRow row;
     row.Title = song.Title;
     row.Artist = song.Artist;
     row.Album = song.Album;
     row.Genre = song.Genre;
-    row.FileSize = FormatByteSize(song.FileSize, decimalSign);
+    row.bytes = song.FileSize;
     row.Year = song.Year;
     row.Track = song.Track;
     row.BitRate = song.BitRate;
     row.SourcePath = song.SourcePath;
     row.SourceFile = song.SourceFile;
-    row.Bytes = QString::number(song.FileSize);
     row.AlbumArtist = song.AlbumArtist;
     row.Composer = song.Composer;
     row.Disc = song.Disc > 0 ? QString::number(song.Disc) : QString();

@@ -14,13 +14,14 @@ struct SongRow
     QString Artist;
     QString Album;
     QString Genre;
-    QString FileSize; // FormatByteSize of the byte count
+    // The file's byte count; the list shows it in FormatByteSize's form,
+    // made as a row is shown rather than for every row of a load.
+    qint64 bytes = 0;
     QString Year;
     QString Track;
     QString BitRate;
     QString SourcePath;       // below the iPod's root, "\" separated
     QString SourceFile;       // the file itself, for songs read from their files
-    QString Bytes;            // the exact byte count in decimal digits
     QString Description;      // the row's tooltip; not a column
     qsizetype songIndex = -1; // the song's entry in the song table; names its destination
     // For the output pattern; not columns.
@@ -29,5 +30,5 @@ struct SongRow
     QString Disc; // empty for 0
 
     // The row of a song, unticked and without its tooltip (the search shows none).
-    static SongRow fromRecord(const SongRecord& song, QChar decimalSign = u'.');
+    static SongRow fromRecord(const SongRecord& song);
 };

@@ -12,13 +12,12 @@ namespace {
 constexpr qsizetype kSongsForTwoThreads = 20000;
 
 // The rows of songs [first, last) of the table, appended to `rows`.
-void appendRows(QList<SongRow>& rows, const QList<SongRecord>& songs, qsizetype first, qsizetype last,
-                QChar decimalSign)
+void appendRows(QList<SongRow>& rows, const QList<SongRecord>& songs, qsizetype first, qsizetype last)
 {
     LargePages::reserve(rows, last - first);
     for (qsizetype i = first; i < last; ++i) {
         const SongRecord& song = songs.at(i);
-        rows.append(SongRow::fromRecord(song, decimalSign));
+        rows.append(SongRow::fromRecord(song));
         rows.back().songIndex = i;
         rows.back().Description = song.Description;
     }
@@ -26,7 +25,7 @@ void appendRows(QList<SongRow>& rows, const QList<SongRecord>& songs, qsizetype 
 
 } // namespace
 
-SongRows SongRows::of(const Library& library, QChar decimalSign)
+SongRows SongRows::of(const Library& library)
 {
     static std::atomic<quint64> builds{0};
     SongRows built;
@@ -34,7 +33,7 @@ SongRows SongRows::of(const Library& library, QChar decimalSign)
     const qsizetype count = std::min<qsizetype>(library.SongCount, library.SongTable.size());
     if (count < kSongsForTwoThreads) {
         built.index = SongIndex(library.SongTable);
-        appendRows(built.rows, library.SongTable, 0, count, decimalSign);
+        appendRows(built.rows, library.SongTable, 0, count);
         return built;
     }
     // The rows are the last step before the list can show them, and the
@@ -44,10 +43,10 @@ SongRows SongRows::of(const Library& library, QChar decimalSign)
     QList<SongRow> secondHalf;
     std::thread helper([&] {
         built.index = SongIndex(library.SongTable);
-        appendRows(secondHalf, library.SongTable, half, count, decimalSign);
+        appendRows(secondHalf, library.SongTable, half, count);
     });
     LargePages::reserve(built.rows, count);
-    appendRows(built.rows, library.SongTable, 0, half, decimalSign);
+    appendRows(built.rows, library.SongTable, 0, half);
     helper.join();
     std::move(secondHalf.begin(), secondHalf.end(), std::back_inserter(built.rows));
     return built;

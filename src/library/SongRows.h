@@ -17,5 +17,5 @@ struct SongRows
     // them later (on another thread) names the rows it belongs to.
     quint64 id = 0;
 
-    static SongRows of(const Library& library, QChar decimalSign);
+    static SongRows of(const Library& library);
 };

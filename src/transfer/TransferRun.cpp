@@ -21,7 +21,7 @@ namespace {
 
 qint64 bytesOf(const SongRow& row)
 {
-    return std::max<qint64>(0, row.Bytes.toLongLong());
+    return std::max<qint64>(0, row.bytes);
 }
 
 QString nowText()

@@ -22,7 +22,7 @@ constexpr int kFolderStatement = 250;
 
 qint64 bytesOf(const SongRow& row)
 {
-    return std::max<qint64>(0, row.Bytes.toLongLong());
+    return std::max<qint64>(0, row.bytes);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ui/SongListModel.h"
 
+#include "core/ByteSizeText.h"
 #include "library/LargePages.h"
 #include "ui/SongIcons.h"
 #include "ui/SongSortRanks.h"
@@ -38,7 +39,10 @@ bool isNumberColumn(int column)
 // is 128), the byte count for the size; an empty value sorts before 0.
 qint64 numberKey(const SongRow& row, int column)
 {
-    const QString value = column == SongListModel::FileSize ? row.Bytes : SongListModel::text(row, column);
+    // The size's key is its byte count; a count below 0 keys as 0.
+    if (column == SongListModel::FileSize || column == SongListModel::Bytes)
+        return std::max<qint64>(row.bytes, 0);
+    const QString value = SongListModel::text(row, column);
     const QString trimmed = value.trimmed();
     if (trimmed.isEmpty())
         return -1;
@@ -95,7 +99,7 @@ QString SongListModel::text(const SongRow& row, int column)
     case Genre:
         return row.Genre;
     case FileSize:
-        return row.FileSize;
+        return FormatByteSize(double(row.bytes), NumberSigns::ofUserLocale().decimal);
     case Year:
         return row.Year;
     case Track:
@@ -105,7 +109,7 @@ QString SongListModel::text(const SongRow& row, int column)
     case SourcePath:
         return row.SourcePath;
     case Bytes:
-        return row.Bytes;
+        return QString::number(row.bytes);
     default:
         return {};
     }

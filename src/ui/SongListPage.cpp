@@ -1,6 +1,5 @@
 #include "ui/SongListPage.h"
 
-#include "core/ByteSizeText.h"
 #include "core/IPodPath.h"
 #include "library/LargePages.h"
 #include "library/MasterPlaylistName.h"
@@ -269,7 +268,7 @@ SongCache& SongListPage::cache()
 {
     // Rows built here have no ranks coming: the list sorts their texts.
     if (!m_cache)
-        m_cache = std::make_unique<SongCache>(SongRows::of(m_state.library, NumberSigns::ofUserLocale().decimal));
+        m_cache = std::make_unique<SongCache>(SongRows::of(m_state.library));
     return *m_cache;
 }
 

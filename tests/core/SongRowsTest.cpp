@@ -38,24 +38,23 @@ TEST_P(SongRowsTest, EverySongHasItsOwnRowInTableOrder)
 {
     const qsizetype count = GetParam();
     const Library library = libraryOf(count);
-    const SongRows built = SongRows::of(library, u',');
+    const SongRows built = SongRows::of(library);
 
     ASSERT_EQ(built.rows.size(), count);
     for (qsizetype i = 0; i < count; ++i) {
         const SongRow& row = built.rows.at(i);
-        SongRow expected = SongRow::fromRecord(library.SongTable.at(i), u',');
+        SongRow expected = SongRow::fromRecord(library.SongTable.at(i));
         ASSERT_EQ(row.songIndex, i);
         ASSERT_EQ(row.Title, expected.Title) << i;
         ASSERT_EQ(row.Artist, expected.Artist) << i;
-        ASSERT_EQ(row.FileSize, expected.FileSize) << i;
-        ASSERT_EQ(row.Bytes, expected.Bytes) << i;
+        ASSERT_EQ(row.bytes, expected.bytes) << i;
         ASSERT_EQ(row.Description, library.SongTable.at(i).Description) << i;
     }
     const QList<qsizetype> listed = built.index.songsOf(library.PlaylistTable.at(0));
     ASSERT_EQ(listed.size(), (count + 2) / 3);
     EXPECT_EQ(listed.first(), count - 1);
     EXPECT_EQ(listed.last(), (count - 1) % 3);
-    EXPECT_NE(SongRows::of(library, u',').id, built.id);
+    EXPECT_NE(SongRows::of(library).id, built.id);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SongRowsTest, ::testing::Values(qsizetype(1), qsizetype(7), qsizetype(50001)));

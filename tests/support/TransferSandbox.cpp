@@ -40,7 +40,7 @@ SongRecord TransferSandbox::recordOf(const SongRow& row)
     song.Year = row.Year;
     song.Track = row.Track;
     song.SourcePath = row.SourcePath;
-    song.FileSize = row.Bytes.toInt();
+    song.FileSize = qint32(row.bytes);
     return song;
 }
 
@@ -74,7 +74,7 @@ SongRow TransferSandbox::addSong(const QString& sourcePath, const QString& title
     row.Artist = artist;
     row.Album = album;
     row.SourcePath = sourcePath;
-    row.Bytes = QString::number(content.size());
+    row.bytes = content.size();
     return row;
 }
 

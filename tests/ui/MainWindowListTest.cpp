@@ -17,8 +17,8 @@ TEST_F(MainWindowListTest, TheMasterPlaylistIsListedWithTheColumnsOfEachSong)
 {
     const SongRow& first = model()->row(0);
     EXPECT_EQ(first.Title, QStringLiteral("Rockaway"));
-    EXPECT_EQ(first.FileSize, QStringLiteral("2.93 KB"));
-    EXPECT_EQ(first.Bytes, QStringLiteral("3000"));
+    EXPECT_EQ(SongListModel::text(first, SongListModel::FileSize), QStringLiteral("2.93 KB"));
+    EXPECT_EQ(SongListModel::text(first, SongListModel::Bytes), QStringLiteral("3000"));
     EXPECT_EQ(first.Year, QStringLiteral("1999"));
     EXPECT_EQ(first.SourcePath, QStringLiteral("\\iPod_Control\\Music\\F00\\A.mp3"));
     EXPECT_EQ(ticks(), QList<bool>(5, false));
@@ -39,8 +39,8 @@ protected:
 
 TEST_F(MainWindowGermanLocaleTest, SizesAreWrittenWithTheLocalesDecimalSign)
 {
-    EXPECT_EQ(model()->row(0).FileSize, QStringLiteral("2,93 KB"));
-    EXPECT_EQ(model()->row(3).FileSize, QStringLiteral("1,95 KB"));
+    EXPECT_EQ(model()->index(0, SongListModel::FileSize).data().toString(), QStringLiteral("2,93 KB"));
+    EXPECT_EQ(model()->index(3, SongListModel::FileSize).data().toString(), QStringLiteral("1,95 KB"));
 }
 
 // Load's widths: the first four share the design list width less 3169

@@ -80,8 +80,7 @@ TEST_P(SongListSortTest, AscendingByMeaning)
     for (const QString& value : c.values) {
         SongRow r = row(QStringLiteral("t") + QString::number(rows.size()), {});
         if (c.column == SongListModel::FileSize) {
-            r.Bytes = value;
-            r.FileSize = value + QStringLiteral(" B");
+            r.bytes = value.toLongLong();
         } else {
             r.Year = r.Track = r.BitRate = r.Title = value;
         }

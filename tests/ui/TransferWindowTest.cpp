@@ -25,7 +25,7 @@ TEST_F(TransferWindowTest, StartCopyRunsTheTransferAsksAboutAnExistingFileAndFin
     // The last line counts every byte of the ticked songs.
     qint64 total = 0;
     for (const SongRow& row : model()->rows())
-        total += row.ticked ? row.Bytes.toLongLong() : 0;
+        total += row.ticked ? row.bytes : 0;
     const QString size = FormatByteSize(double(total), NumberSigns::ofUserLocale().decimal);
     EXPECT_TRUE(seen.details.startsWith(size + QStringLiteral(" of ") + size)) << seen.details.toStdString();
     EXPECT_FALSE(seen.details.contains(QStringLiteral("left"))) << "the time left stays after the end";

@@ -1,6 +1,5 @@
 #include "ui/worker/LoadJob.h"
 
-#include "core/ByteSizeText.h"
 #include "library/TagSongSource.h"
 #include "library/mdliTunesDBLoad.h"
 #include "transfer/DebugLog.h"
@@ -61,14 +60,13 @@ void postSortRanks(IPodWorker& worker, QObject& receiver, const QList<SongRow>& 
 void LoadJob::post(IPodWorker& worker, QObject& receiver, ProgressSink& windowProgress, Read read, const UiText& uiText,
                    std::shared_ptr<std::atomic_bool> stop, Done done, Ranked ranked)
 {
-    const QChar decimalSign = NumberSigns::ofUserLocale().decimal;
-    worker.post([&worker, &receiver, &windowProgress, read = std::move(read), texts = uiText, decimalSign,
-                 stop = std::move(stop), done = std::move(done), ranked = std::move(ranked)]() mutable {
+    worker.post([&worker, &receiver, &windowProgress, read = std::move(read), texts = uiText, stop = std::move(stop),
+                 done = std::move(done), ranked = std::move(ranked)]() mutable {
         auto loaded = std::make_shared<LoadedLibrary>();
         QueuedProgress progress(receiver, windowProgress);
         loaded->report = read(loaded->library, texts, &progress, [&stop] { return stop->load(); });
         if (!stop->load())
-            loaded->rows = SongRows::of(loaded->library, decimalSign);
+            loaded->rows = SongRows::of(loaded->library);
         deliver(receiver, stop, [&worker, &receiver, loaded, stop, done = std::move(done), ranked = std::move(ranked)] {
             // Shared, not copied: the window only reads the rows it is given.
             const QList<SongRow> rows = loaded->rows.rows;
