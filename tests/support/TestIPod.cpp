@@ -45,6 +45,19 @@ ITunesDbWriter::Track song(qint32 id, const QString& title, const QString& artis
     return track;
 }
 
+ITunesDbWriter::Database numberedSongs(const QString& master, int count)
+{
+    ITunesDbWriter::Database db;
+    ITunesDbWriter::Playlist all{master, {}, {}};
+    for (int i = 1; i <= count; ++i) {
+        db.tracks.append(song(i, QStringLiteral("Song %1").arg(i), QStringLiteral("Artist"), QStringLiteral("Album"),
+                              QStringLiteral("Rock"), QStringLiteral(":iPod_Control:Music:F00:S%1.mp3").arg(i)));
+        all.trackIds.append(i);
+    }
+    db.playlists = {all};
+    return db;
+}
+
 ITunesDbWriter::Database threeSongs()
 {
     ITunesDbWriter::Database db;

@@ -16,6 +16,10 @@ QString write(const QString& root, const ITunesDbWriter::Database& database, boo
 ITunesDbWriter::Track song(qint32 id, const QString& title, const QString& artist, const QString& album,
                            const QString& genre, const QString& location, qint32 fileSize = 1000, qint32 year = 2001);
 
+// Songs 1 to `count`, "Song 1" and on, of one artist, album and genre, all
+// in one playlist named `master`.
+ITunesDbWriter::Database numberedSongs(const QString& master, int count);
+
 // Three songs over three artists, albums and genres (.mp3, .m4a, .wav), all
 // in one playlist "Bob".
 ITunesDbWriter::Database threeSongs();

@@ -65,16 +65,7 @@ protected:
     {
         const QString root = m_dir.path() + u'/' + name;
         QDir().mkpath(root);
-        ITunesDbWriter::Database db;
-        ITunesDbWriter::Playlist master{name, {}, {}};
-        for (int i = 1; i <= songs; ++i) {
-            db.tracks.append(TestIPod::song(i, QStringLiteral("Song %1").arg(i), QStringLiteral("Artist"),
-                                            QStringLiteral("Album"), QStringLiteral("Rock"),
-                                            QStringLiteral(":iPod_Control:Music:F00:S%1.mp3").arg(i)));
-            master.trackIds.append(i);
-        }
-        db.playlists = {master};
-        return TestIPod::write(root, db);
+        return TestIPod::write(root, TestIPod::numberedSongs(name, songs));
     }
 
     // Begins the read of `databaseFile` on the worker as a search does; with

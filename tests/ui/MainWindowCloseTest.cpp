@@ -11,16 +11,7 @@ constexpr int kSongs = 300;
 
 ITunesDbWriter::Database manySongs()
 {
-    ITunesDbWriter::Database db;
-    ITunesDbWriter::Playlist master{QStringLiteral("Many"), {}, {}};
-    for (int i = 1; i <= kSongs; ++i) {
-        db.tracks.append(TestIPod::song(i, QStringLiteral("Song %1").arg(i), QStringLiteral("Artist"),
-                                        QStringLiteral("Album"), QStringLiteral("Rock"),
-                                        QStringLiteral(":iPod_Control:Music:F00:S%1.mp3").arg(i)));
-        master.trackIds.append(i);
-    }
-    db.playlists = {master};
-    return db;
+    return TestIPod::numberedSongs(QStringLiteral("Many"), kSongs);
 }
 
 // Closing the main window while the start-up hands over to the event loop.

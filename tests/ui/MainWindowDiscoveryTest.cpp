@@ -13,15 +13,8 @@ namespace {
 
 ITunesDbWriter::Database database(const QString& name, int songs)
 {
-    ITunesDbWriter::Database db;
-    ITunesDbWriter::Playlist master{name, {}, {}};
-    for (int i = 1; i <= songs; ++i) {
-        db.tracks.append(TestIPod::song(i, QStringLiteral("Song %1").arg(i), QStringLiteral("Artist"),
-                                        QStringLiteral("Album"), QStringLiteral("Rock"),
-                                        QStringLiteral(":iPod_Control:Music:F00:S%1.mp3").arg(i)));
-        master.trackIds.append(i);
-    }
-    db.playlists = {master, {QStringLiteral("Short"), {1}, {}}};
+    ITunesDbWriter::Database db = TestIPod::numberedSongs(name, songs);
+    db.playlists.append({QStringLiteral("Short"), {1}, {}});
     return db;
 }
 
