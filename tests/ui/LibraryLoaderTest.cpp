@@ -9,38 +9,12 @@
 #include "WaitUntil.h"
 
 #include <QDir>
+#include <QSemaphore>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <condition_variable>
-#include <mutex>
-
 namespace {
-
-// Holds the worker at a point of the test's choosing.
-class Gate
-{
-public:
-    void wait()
-    {
-        std::unique_lock lock(m_mutex);
-        m_opened.wait(lock, [this] { return m_open; });
-    }
-    void open()
-    {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_open = true;
-        }
-        m_opened.notify_all();
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_opened;
-    bool m_open = false;
-};
 
 // A read begun ahead on the worker, as the iPod search begins it, and the
 // window's later ask for a database.
@@ -57,7 +31,7 @@ protected:
 
     ~LibraryLoaderReadAhead() override
     {
-        m_gate.open();
+        m_gate.release();
         EXPECT_TRUE(waitUntil([this] { return !m_worker.busy(); }));
     }
 
@@ -75,7 +49,7 @@ protected:
         m_worker.post([this, step = m_loader.readAhead(), databaseFile, held] {
             step(databaseFile);
             if (held)
-                m_gate.wait();
+                m_gate.acquire();
         });
     }
 
@@ -91,7 +65,7 @@ protected:
     // Lets the worker finish and the window take every answer sent.
     void settle()
     {
-        m_gate.open();
+        m_gate.release();
         ASSERT_TRUE(waitUntil([this] { return !m_worker.busy(); }));
         QCoreApplication::processEvents();
     }
@@ -104,7 +78,7 @@ protected:
     RecordingProgress m_bar;
     StatusPanels m_panels{m_state.uiText};
     LibraryLoader m_loader{m_state, m_worker, m_bar, m_panels};
-    Gate m_gate;
+    QSemaphore m_gate; // holds a read begun with `held`
     int m_deliveries = 0;
     qsizetype m_rows = -1;
 };

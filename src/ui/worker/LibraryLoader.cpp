@@ -19,13 +19,14 @@ void LibraryLoader::loadDatabase(const QString& databaseFile, Loaded loaded)
 {
     if (m_ahead && m_ahead->databaseFile == databaseFile) {
         m_loading = true;
-        if (m_ahead->result)
-            take(*m_ahead->result, loaded);
-        else
+        if (!m_ahead->result) {
             m_ahead->loaded = std::move(loaded);
+            return;
+        }
+        LoadedLibrary result = std::move(*std::exchange(m_ahead, std::nullopt)->result);
+        take(result, loaded);
         return;
     }
-    m_ahead.reset();
     load(LoadJob::database(databaseFile), m_bar, std::move(loaded));
 }
 
@@ -47,8 +48,7 @@ std::function<void(const QString&)> LibraryLoader::readAhead()
             Qt::QueuedConnection);
         LoadJob::post(
             m_worker, *this, m_bar, LoadJob::database(databaseFile), texts, stop,
-            [this, databaseFile](LoadedLibrary result) { aheadDone(databaseFile, std::move(result)); },
-            [this](std::shared_ptr<const SongSortRanks> ranks) { emit sortRanksMade(std::move(ranks)); });
+            [this, databaseFile](LoadedLibrary result) { aheadDone(databaseFile, std::move(result)); }, sayRanks());
     };
 }
 
@@ -58,7 +58,8 @@ void LibraryLoader::aheadDone(const QString& databaseFile, LoadedLibrary result)
     if (!m_ahead || m_ahead->databaseFile != databaseFile)
         return;
     if (m_ahead->loaded) {
-        take(result, m_ahead->loaded);
+        const Loaded loaded = std::exchange(m_ahead, std::nullopt)->loaded;
+        take(result, loaded);
         return;
     }
     m_loading = false;
@@ -68,12 +69,13 @@ void LibraryLoader::aheadDone(const QString& databaseFile, LoadedLibrary result)
 void LibraryLoader::take(LoadedLibrary& result, const Loaded& loaded)
 {
     m_state.library = std::move(result.library);
-    SongRows rows = std::move(result.rows);
-    const DatabaseReport report = result.report;
-    const Loaded then = loaded;
-    m_ahead.reset();
     m_loading = false;
-    then(report, rows);
+    loaded(result.report, result.rows);
+}
+
+LoadJob::Ranked LibraryLoader::sayRanks()
+{
+    return [this](std::shared_ptr<const SongSortRanks> ranks) { emit sortRanksMade(std::move(ranks)); };
 }
 
 void LibraryLoader::loadFromFiles(const QString& iPodRoot, const QString& logFolder, Loaded loaded)
@@ -83,15 +85,13 @@ void LibraryLoader::loadFromFiles(const QString& iPodRoot, const QString& logFol
 
 void LibraryLoader::load(LoadJob::Read read, ProgressSink& progress, Loaded loaded)
 {
+    // A load asked for puts aside a read begun ahead: its tables would be
+    // older than this one's.
+    m_ahead.reset();
     m_loading = true;
     LoadJob::post(
         m_worker, *this, progress, std::move(read), m_state.uiText, m_stop,
-        [this, loaded = std::move(loaded)](LoadedLibrary result) {
-            m_state.library = std::move(result.library);
-            m_loading = false;
-            loaded(result.report, result.rows);
-        },
-        [this](std::shared_ptr<const SongSortRanks> ranks) { emit sortRanksMade(std::move(ranks)); });
+        [this, loaded = std::move(loaded)](LoadedLibrary result) { take(result, loaded); }, sayRanks());
 }
 
 void LibraryLoader::checkPresence(const QString& databaseFile, const QString& iPodRoot,

@@ -67,7 +67,10 @@ private:
 
     void load(LoadJob::Read read, ProgressSink& progress, Loaded loaded);
     void aheadDone(const QString& databaseFile, LoadedLibrary result);
+    // Puts a finished load's tables in the shared library and says so.
     void take(LoadedLibrary& result, const Loaded& loaded);
+    // Gives the ranks of a load's rows to sortRanksMade.
+    LoadJob::Ranked sayRanks();
     // Runs `look` on the worker and gives its answer on the window's thread,
     // unless the window closed by then; `then` runs in either case.
     void lookOnWorker(std::function<bool()> look, std::function<void(bool)> answer, std::function<void()> then = {});
