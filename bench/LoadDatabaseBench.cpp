@@ -126,6 +126,30 @@ void BM_SongRowsOfALoad(benchmark::State& state)
 }
 BENCHMARK(BM_SongRowsOfALoad)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// The same, with every song on a disc, as a device's songs mostly are: the
+// benchmark's database names none.
+void BM_SongRowsOfALoadWithDiscs(benchmark::State& state)
+{
+    Library library;
+    mdliTunesDBLoad::LoadDatabase(databasePath(), library, english());
+    for (qsizetype i = 0; i < library.SongTable.size(); ++i)
+        library.SongTable[i].Disc = static_cast<qint32>(1 + i % 2);
+    for (auto _ : state) {
+        const CpuClock clock;
+        SongRows rows = SongRows::of(library);
+        state.counters["cpu_ms"] = clock.cpuMs();
+        state.PauseTiming();
+        rows = SongRows();
+        malloc_trim(0);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SongRowsOfALoadWithDiscs)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
 // Peak and remaining resident memory of a load, against the file's size.
 void BM_LoadDatabaseMemory(benchmark::State& state)
 {

@@ -17,6 +17,6 @@ SongRow SongRow::fromRecord(const SongRecord& song)
     row.SourceFile = song.SourceFile;
     row.AlbumArtist = song.AlbumArtist;
     row.Composer = song.Composer;
-    row.Disc = song.Disc > 0 ? QString::number(song.Disc) : QString();
+    row.disc = song.Disc;
     return row;
 }

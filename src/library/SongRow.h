@@ -27,7 +27,7 @@ struct SongRow
     // For the output pattern; not columns.
     QString AlbumArtist;
     QString Composer;
-    QString Disc; // empty for 0
+    qint32 disc = 0; // 0 when unknown; a number, so that no row makes a text for it
 
     // The row of a song, unticked and without its tooltip (the search shows none).
     static SongRow fromRecord(const SongRecord& song);

@@ -121,7 +121,7 @@ QString valueOf(const SongRow& row, PatternTokens::Field field)
     case Field::Composer:
         return trimBlanks(row.Composer);
     case Field::Disc:
-        return trimBlanks(row.Disc);
+        return row.disc > 0 ? QString::number(row.disc) : QString();
     }
     return {};
 }

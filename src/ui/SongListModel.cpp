@@ -266,7 +266,7 @@ QList<int> SongListModel::sortedOrder(const QList<SongRow>& rows) const
     if (byTrackToo) {
         trackKeys.reserve(rows.size());
         for (const SongRow& row : rows)
-            trackKeys.append({row.Disc.toLongLong(), numberKey(row, Track)});
+            trackKeys.append({row.disc, numberKey(row, Track)});
     }
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         if (ranks[a] != ranks[b])

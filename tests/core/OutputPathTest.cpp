@@ -262,31 +262,31 @@ TEST(VisibleName, AnEmptyNameOrOneStartingWithADotGetsAnUnderscoreWhereALeadingD
 
 // The album artist, composer and disc tokens come after the six column
 // tokens, trimmed and cleaned as they are.
-SongRow creditedRow(const char16_t* albumArtist, const char16_t* composer, const char16_t* disc)
+SongRow creditedRow(const char16_t* albumArtist, const char16_t* composer, qint32 disc)
 {
     SongRow r = row(u"Title", u" Artist ", u"Album", u"03", u"2001", u"Rock");
     r.AlbumArtist = QString::fromUtf16(albumArtist);
     r.Composer = QString::fromUtf16(composer);
-    r.Disc = QString::fromUtf16(disc);
+    r.disc = disc;
     return r;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     CreditTokens, BuildFilePathTest,
     ::testing::Values(
-        BuildCase{"AlbumArtist", creditedRow(u" Various Artists ", u"", u""), u"%r\\%b\\%t",
+        BuildCase{"AlbumArtist", creditedRow(u" Various Artists ", u"", 0), u"%r\\%b\\%t",
                   u"D:\\Music\\Various Artists\\Album\\Title", u"D:\\Music\\Various Artists\\Album\\"},
-        BuildCase{"AlbumArtistFallsBackToArtist", creditedRow(u"", u"", u""), u"%r\\%t", u"D:\\Music\\Artist\\Title",
+        BuildCase{"AlbumArtistFallsBackToArtist", creditedRow(u"", u"", 0), u"%r\\%t", u"D:\\Music\\Artist\\Title",
                   u"D:\\Music\\Artist\\"},
-        BuildCase{"BlankAlbumArtistIsNotEmpty", creditedRow(u"  ", u"", u""), u"%r-%t", u"D:\\Music\\-Title",
+        BuildCase{"BlankAlbumArtistIsNotEmpty", creditedRow(u"  ", u"", 0), u"%r-%t", u"D:\\Music\\-Title",
                   u"D:\\Music\\-"},
-        BuildCase{"Composer", creditedRow(u"", u" J. S. Bach? ", u""), u"%c\\%t", u"D:\\Music\\J S Bach\\Title",
+        BuildCase{"Composer", creditedRow(u"", u" J. S. Bach? ", 0), u"%c\\%t", u"D:\\Music\\J S Bach\\Title",
                   u"D:\\Music\\J. S. Bach?\\"},
-        BuildCase{"Disc", creditedRow(u"", u"", u"2"), u"%d-%n %t", u"D:\\Music\\2-03 Title", u"D:\\Music\\2-03 "},
-        BuildCase{"NoDiscLeavesItsPlaceEmpty", creditedRow(u"", u"", u""), u"%a\\%d\\%t", u"D:\\Music\\Artist\\\\Title",
+        BuildCase{"Disc", creditedRow(u"", u"", 2), u"%d-%n %t", u"D:\\Music\\2-03 Title", u"D:\\Music\\2-03 "},
+        BuildCase{"NoDiscLeavesItsPlaceEmpty", creditedRow(u"", u"", 0), u"%a\\%d\\%t", u"D:\\Music\\Artist\\\\Title",
                   u"D:\\Music\\Artist\\\\"},
         BuildCase{"ATokenInAValueStays", row(u"Side %d", u"A", u"B"), u"%t", u"D:\\Music\\Side %d", u"D:\\Music\\"},
-        BuildCase{"EveryToken", creditedRow(u"VA", u"Bach", u"1"), u"%r\\%c\\%d\\%a\\%b\\%g\\%y\\%n %t",
+        BuildCase{"EveryToken", creditedRow(u"VA", u"Bach", 1), u"%r\\%c\\%d\\%a\\%b\\%g\\%y\\%n %t",
                   u"D:\\Music\\VA\\Bach\\1\\Artist\\Album\\Rock\\2001\\03 Title",
                   u"D:\\Music\\VA\\Bach\\1\\Artist\\Album\\Rock\\2001\\03 "}),
     [](const auto& info) { return std::string(info.param.name); });

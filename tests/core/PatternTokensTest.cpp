@@ -38,7 +38,7 @@ SongRow everyField()
     row.Year = QStringLiteral("1959");
     row.AlbumArtist = QStringLiteral("VA");
     row.Composer = QStringLiteral("Monk");
-    row.Disc = QStringLiteral("2");
+    row.disc = 2;
     return row;
 }
 

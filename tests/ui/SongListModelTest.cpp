@@ -118,11 +118,11 @@ INSTANTIATE_TEST_SUITE_P(
         SortCase{"TitleIgnoresCase", SongListModel::Title, {"beta", "Alpha", "ALPHA"}, {"Alpha", "ALPHA", "beta"}}),
     [](const ::testing::TestParamInfo<SortCase>& info) { return std::string(info.param.name); });
 
-SongRow albumRow(const char* title, const char* artist, const char* album, const char* disc, const char* track)
+SongRow albumRow(const char* title, const char* artist, const char* album, qint32 disc, const char* track)
 {
     SongRow r = row(QString::fromLatin1(title), QString::fromLatin1(artist));
     r.Album = QString::fromLatin1(album);
-    r.Disc = QString::fromLatin1(disc);
+    r.disc = disc;
     r.Track = QString::fromLatin1(track);
     return r;
 }
@@ -146,10 +146,10 @@ protected:
 
 TEST_P(SongListAlbumOrderTest, SongsOfOneArtistOrAlbumKeepTheirAlbumDiscAndTrackOrder)
 {
-    m_model.setRows({albumRow("b10", "Bee", "Later", "1", "10"), albumRow("a2", "Ann", "Zeta", "1", "2"),
-                     albumRow("b2", "Bee", "Later", "1", "2"), albumRow("a1", "Ann", "Zeta", "1", "1"),
-                     albumRow("bd2", "Bee", "Later", "2", "1"), albumRow("e1", "Bee", "Early", "", "1"),
-                     albumRow("c1", "Cy", "Early", "", "3")});
+    m_model.setRows({albumRow("b10", "Bee", "Later", 1, "10"), albumRow("a2", "Ann", "Zeta", 1, "2"),
+                     albumRow("b2", "Bee", "Later", 1, "2"), albumRow("a1", "Ann", "Zeta", 1, "1"),
+                     albumRow("bd2", "Bee", "Later", 2, "1"), albumRow("e1", "Bee", "Early", 0, "1"),
+                     albumRow("c1", "Cy", "Early", 0, "3")});
     for (int i = 0; i < GetParam().clicks; ++i)
         m_model.ColumnClick(GetParam().column);
     EXPECT_EQ(column(m_model, SongListModel::Title), GetParam().titles);

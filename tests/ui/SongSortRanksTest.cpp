@@ -43,7 +43,7 @@ QList<SongRow> songs()
         row.Album = QString::fromUtf8(song.album);
         row.Genre = QString::fromUtf8(song.genre);
         row.SourcePath = QStringLiteral("\\iPod_Control\\Music\\F0%1\\%2.mp3").arg(rows.size() % 3).arg(row.Title);
-        row.Disc = QString::number(rows.size() % 2);
+        row.disc = static_cast<qint32>(rows.size() % 2);
         row.Track = QString::number(10 - rows.size());
         row.songIndex = rows.size();
         rows.append(row);
