@@ -131,6 +131,8 @@ qint64 DatabaseWalk::run(DatabaseBytes& bytes)
             m_progress->setValue(cursor + 1);
         valueSet = true;
     }
+    // What follows the walk may move the table.
+    m_tablePrefault.stop();
     m_library.SongCount = m_library.SongTable.size();
     if (m_progress) {
         if (!valueSet)
@@ -194,6 +196,10 @@ bool DatabaseWalk::readTrack(const uchar* record, qint64 available, qint64 heade
     }
     if (m_library.SongTable.size() % kSongsPerPrefault == 0)
         LargePages::prefaultNext(m_library.SongTable, kSongsPerPrefault);
+    // A table that outgrows its room moves: the helper must not go on with
+    // the memory it leaves.
+    if (m_library.SongTable.size() == m_library.SongTable.capacity())
+        m_tablePrefault.stop();
     SongRecord& song = m_library.SongTable.emplaceBack();
     song.TrackId = field(record, available, 16);
     song.FileSize = field(record, available, 36);
@@ -223,7 +229,10 @@ void DatabaseWalk::reserveSongs(const uchar* record, qint64 available, qint64 re
 {
     // The track list header counts its tracks: room for them at once.
     const qint64 count = m_keepSongs ? plausibleCount(field(record, available, 8), remaining, 156) : 0;
+    m_tablePrefault.stop(); // the table may move
     LargePages::reserve(m_library.SongTable, count);
+    m_tablePrefault.start(m_library.SongTable.constData() + m_library.SongTable.size(),
+                          (m_library.SongTable.capacity() - m_library.SongTable.size()) * qint64(sizeof(SongRecord)));
 }
 
 bool DatabaseWalk::readPlaylist(const uchar* record, qint64 available)

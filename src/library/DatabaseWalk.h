@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/BackgroundPrefault.h"
 #include "library/Library.h"
 #include "library/NumberTextCache.h"
 #include "library/SongNumberText.h"
@@ -82,4 +83,7 @@ private:
     NumberTextCache m_trackTexts{SongNumberText::track};
     NumberTextCache m_yearTexts{SongNumberText::year};
     NumberTextCache m_bitRateTexts{SongNumberText::bitRate};
+    // Makes the song table's room present ahead of the walk. Last, so that
+    // it stops before anything else of the walk goes.
+    BackgroundPrefault m_tablePrefault;
 };

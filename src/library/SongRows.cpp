@@ -47,6 +47,9 @@ SongRows SongRows::of(const Library& library)
     });
     LargePages::reserve(built.rows, count);
     appendRows(built.rows, library.SongTable, 0, half);
+    // The helper has the index as well: while it works, this thread makes
+    // present the room its half is moved into.
+    LargePages::prefault(built.rows.constData() + half, (count - half) * qint64(sizeof(SongRow)));
     helper.join();
     std::move(secondHalf.begin(), secondHalf.end(), std::back_inserter(built.rows));
     return built;
