@@ -110,10 +110,8 @@ BENCHMARK(BM_MasterPlaylistThroughIndex)->Unit(benchmark::kMillisecond);
 
 // The rows of every song of a loaded database, as the worker builds them
 // for the list after the load: fresh memory each time, as at a start.
-void BM_SongRowsOfALoad(benchmark::State& state)
+void timeSongRows(benchmark::State& state, const Library& library)
 {
-    Library library;
-    mdliTunesDBLoad::LoadDatabase(databasePath(), library, english());
     for (auto _ : state) {
         const CpuClock clock;
         SongRows rows = SongRows::of(library);
@@ -123,6 +121,13 @@ void BM_SongRowsOfALoad(benchmark::State& state)
         malloc_trim(0);
         state.ResumeTiming();
     }
+}
+
+void BM_SongRowsOfALoad(benchmark::State& state)
+{
+    Library library;
+    mdliTunesDBLoad::LoadDatabase(databasePath(), library, english());
+    timeSongRows(state, library);
 }
 BENCHMARK(BM_SongRowsOfALoad)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -134,15 +139,7 @@ void BM_SongRowsOfALoadWithDiscs(benchmark::State& state)
     mdliTunesDBLoad::LoadDatabase(databasePath(), library, english());
     for (qsizetype i = 0; i < library.SongTable.size(); ++i)
         library.SongTable[i].Disc = static_cast<qint32>(1 + i % 2);
-    for (auto _ : state) {
-        const CpuClock clock;
-        SongRows rows = SongRows::of(library);
-        state.counters["cpu_ms"] = clock.cpuMs();
-        state.PauseTiming();
-        rows = SongRows();
-        malloc_trim(0);
-        state.ResumeTiming();
-    }
+    timeSongRows(state, library);
 }
 BENCHMARK(BM_SongRowsOfALoadWithDiscs)
     ->Unit(benchmark::kMillisecond)
