@@ -17,6 +17,9 @@ struct SongRow
     // The file's byte count; the list shows it in FormatByteSize's form,
     // made as a row is shown rather than for every row of a load.
     qint64 bytes = 0;
+    // The byte count as totals and the size order take it: a damaged
+    // database's count below 0 counts as 0.
+    qint64 countedBytes() const { return bytes > 0 ? bytes : 0; }
     QString Year;
     QString Track;
     QString BitRate;

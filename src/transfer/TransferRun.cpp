@@ -19,11 +19,6 @@
 
 namespace {
 
-qint64 bytesOf(const SongRow& row)
-{
-    return std::max<qint64>(0, row.bytes);
-}
-
 QString nowText()
 {
     return QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
@@ -75,7 +70,7 @@ TransferResult TransferRun::run()
     c.bytes = {};
     for (const SongRow& row : std::as_const(c.request.rows)) {
         c.result.total += row.ticked ? 1 : 0;
-        c.bytes.total += row.ticked ? bytesOf(row) : 0;
+        c.bytes.total += row.ticked ? row.countedBytes() : 0;
     }
     if (c.hooks.progress) {
         c.hooks.progress->showBar(0, c.result.total);
@@ -132,7 +127,7 @@ void TransferRun::walkRows()
             return;
         // A song set aside counts its bytes in the second pass.
         if (c.setAside.size() == setAsideBefore)
-            (c.result.copied > copiedBefore ? c.bytes.copied : c.bytes.passed) += bytesOf(row);
+            (c.result.copied > copiedBefore ? c.bytes.copied : c.bytes.passed) += row.countedBytes();
         c.showBytes();
     }
 }

@@ -20,11 +20,6 @@ namespace {
 // Statement numbers of the activate handler, shown in failure messages.
 constexpr int kFolderStatement = 250;
 
-qint64 bytesOf(const SongRow& row)
-{
-    return std::max<qint64>(0, row.bytes);
-}
-
 } // namespace
 
 TransferSongStep::TransferSongStep(TransferContext& context) : m_context(context) {}
@@ -80,7 +75,7 @@ TransferSong TransferSongStep::songOf(const SongRow& row) const
 {
     TransferSong song;
     song.index = row.songIndex;
-    song.bytes = bytesOf(row);
+    song.bytes = row.countedBytes();
     song.CurrentTitle = row.Title;
     OutputPath::ensureValidFileString(song.CurrentTitle, false);
     song.FolderForLog =

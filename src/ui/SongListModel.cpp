@@ -39,9 +39,8 @@ bool isNumberColumn(int column)
 // is 128), the byte count for the size; an empty value sorts before 0.
 qint64 numberKey(const SongRow& row, int column)
 {
-    // The size's key is its byte count; a count below 0 keys as 0.
     if (column == SongListModel::FileSize || column == SongListModel::Bytes)
-        return std::max<qint64>(row.bytes, 0);
+        return row.countedBytes();
     const QString value = SongListModel::text(row, column);
     const QString trimmed = value.trimmed();
     if (trimmed.isEmpty())
