@@ -1,7 +1,7 @@
 #include "library/DatabaseBytes.h"
 #include "library/SongIndex.h"
 #include "library/SongRows.h"
-#include "library/mdliTunesDBLoad.h"
+#include "library/DatabaseLoad.h"
 #include "settings/UiText.h"
 
 #include "CpuClock.h"
@@ -84,7 +84,7 @@ void BM_LoadDatabase(benchmark::State& state)
     const QString path = databasePath();
     for (auto _ : state) {
         Library library;
-        benchmark::DoNotOptimize(mdliTunesDBLoad::LoadDatabase(path, library, english()));
+        benchmark::DoNotOptimize(DatabaseLoad::LoadDatabase(path, library, english()));
         state.PauseTiming();
         setFileCounters(state, library);
         library = Library();
@@ -96,7 +96,7 @@ BENCHMARK(BM_LoadDatabase)->Unit(benchmark::kMillisecond)->Iterations(1)->Repeti
 void BM_MasterPlaylistThroughIndex(benchmark::State& state)
 {
     Library library;
-    mdliTunesDBLoad::LoadDatabase(databasePath(), library, english());
+    DatabaseLoad::LoadDatabase(databasePath(), library, english());
     qsizetype listed = 0;
     for (auto _ : state) {
         const SongIndex index(library.SongTable);
@@ -126,7 +126,7 @@ void timeSongRows(benchmark::State& state, const Library& library)
 void BM_SongRowsOfALoad(benchmark::State& state)
 {
     Library library;
-    mdliTunesDBLoad::LoadDatabase(databasePath(), library, english());
+    DatabaseLoad::LoadDatabase(databasePath(), library, english());
     timeSongRows(state, library);
 }
 BENCHMARK(BM_SongRowsOfALoad)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -136,7 +136,7 @@ BENCHMARK(BM_SongRowsOfALoad)->Unit(benchmark::kMillisecond)->Iterations(1)->Rep
 void BM_SongRowsOfALoadWithDiscs(benchmark::State& state)
 {
     Library library;
-    mdliTunesDBLoad::LoadDatabase(databasePath(), library, english());
+    DatabaseLoad::LoadDatabase(databasePath(), library, english());
     for (qsizetype i = 0; i < library.SongTable.size(); ++i)
         library.SongTable[i].Disc = static_cast<qint32>(1 + i % 2);
     timeSongRows(state, library);
@@ -159,7 +159,7 @@ void BM_LoadDatabaseMemory(benchmark::State& state)
         resetPeak();
         state.ResumeTiming();
         Library library;
-        mdliTunesDBLoad::LoadDatabase(path, library, english());
+        DatabaseLoad::LoadDatabase(path, library, english());
         state.PauseTiming();
         const qint64 peak = statusKb("VmHWM:");
         const qint64 after = statusKb("VmRSS:");
@@ -221,7 +221,7 @@ void BM_LoadDatabaseAgainstPlainRead(benchmark::State& state)
             plainRead(path, reads);
             Library library;
             const CpuClock clock;
-            benchmark::DoNotOptimize(mdliTunesDBLoad::LoadDatabase(path, library, english()));
+            benchmark::DoNotOptimize(DatabaseLoad::LoadDatabase(path, library, english()));
             loads.add(clock);
         }
     }

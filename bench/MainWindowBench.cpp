@@ -3,7 +3,7 @@
 #include "ui/SongListModel.h"
 #include "ui/SongListPage.h"
 #include "ui/SongSortRanks.h"
-#include "ui/frmStart.h"
+#include "ui/MainWindow.h"
 #include "ui/worker/LibraryLoader.h"
 #include "web/LinkTargets.h"
 
@@ -83,14 +83,14 @@ struct LoadedWindow
     FixedFreeSpaceService freeSpace{1LL << 34};
     LinkTargets links;
     ScriptedNoIPodPrompt prompt;
-    std::unique_ptr<frmStart> window;
+    std::unique_ptr<MainWindow> window;
 
     LoadedWindow()
     {
         ensureApplication();
         drives.roots = {largeIPod()};
         window =
-            std::make_unique<frmStart>(state, MainWindowServices{drives, settings, shell, freeSpace, links, &prompt});
+            std::make_unique<MainWindow>(state, MainWindowServices{drives, settings, shell, freeSpace, links, &prompt});
         QObject::connect(window->findChild<LibraryLoader*>(), &LibraryLoader::sortRanksMade, window.get(),
                          [this] { ranked = true; });
         window->Load();
@@ -324,9 +324,9 @@ void BM_SelectAll(benchmark::State& state)
 {
     SongListPage* page = shared().window->songListPage();
     for (auto _ : state) {
-        page->mnuSelectall()->trigger();
+        page->selectAllAction()->trigger();
         state.PauseTiming();
-        page->mnudeselectall()->trigger();
+        page->deselectAllAction()->trigger();
         state.ResumeTiming();
     }
     state.counters["rows"] = page->model()->rowCount();

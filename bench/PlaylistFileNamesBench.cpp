@@ -1,4 +1,4 @@
-#include "library/clsPlayList.h"
+#include "library/DevicePlaylist.h"
 #include "transfer/AllPlaylistsExport.h"
 #include "transfer/NameReservations.h"
 
@@ -14,9 +14,9 @@
 
 namespace {
 
-QList<clsPlayList> playlists(int count, bool sameName)
+QList<DevicePlaylist> playlists(int count, bool sameName)
 {
-    QList<clsPlayList> lists(count);
+    QList<DevicePlaylist> lists(count);
     for (int i = 0; i < count; ++i)
         lists[i].PlayListName = sameName ? QStringLiteral("Recently Added") : QStringLiteral("Playlist %1").arg(i);
     return lists;
@@ -25,7 +25,7 @@ QList<clsPlayList> playlists(int count, bool sameName)
 void BM_PlaylistFileNames(benchmark::State& state)
 {
     const int count = int(state.range(0));
-    const QList<clsPlayList> lists = playlists(count, state.range(1) == 1);
+    const QList<DevicePlaylist> lists = playlists(count, state.range(1) == 1);
     for (auto _ : state) {
         NameReservations reserved;
         benchmark::DoNotOptimize(AllPlaylistsExport::fileNames(lists, reserved));

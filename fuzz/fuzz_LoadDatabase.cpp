@@ -1,6 +1,6 @@
 #include "library/DatabaseBytes.h"
 #include "library/DatabaseWalk.h"
-#include "library/mdliTunesDBLoad.h"
+#include "library/DatabaseLoad.h"
 #include "settings/UiText.h"
 
 #include <cstddef>
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArrayView bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     Library library;
-    mdliTunesDBLoad::LoadDatabaseFromBytes(bytes, library, english());
+    DatabaseLoad::LoadDatabaseFromBytes(bytes, library, english());
     compareWalks(bytes);
     return 0;
 }

@@ -31,7 +31,7 @@ constexpr qint64 kStringTextOffset = 40;
 // (a malloc header and rounding included); a text adds its characters.
 constexpr qint64 kNumberTextCost = 48;
 constexpr qint64 kSongCost = sizeof(SongRecord) + 3 * kNumberTextCost;
-constexpr qint64 kPlaylistCost = sizeof(clsPlayList);
+constexpr qint64 kPlaylistCost = sizeof(DevicePlaylist);
 constexpr qint64 kEntryCost = sizeof(QString) + kNumberTextCost;
 constexpr qint64 kTextCost = 48;
 // The song table's room is made present this many songs at a time (about
@@ -242,7 +242,7 @@ bool DatabaseWalk::readPlaylist(const uchar* record, qint64 available)
     if (!charge(kPlaylistCost))
         return false;
     m_currentPlaylist = m_library.PlaylistTable.size();
-    m_library.PlaylistTable.append(clsPlayList{});
+    m_library.PlaylistTable.append(DevicePlaylist{});
     reserveEntries(record, available);
     return true;
 }
@@ -341,7 +341,7 @@ void DatabaseWalk::listEverySongRead()
     if (ids.isEmpty())
         return;
     if (m_library.PlaylistTable.isEmpty())
-        m_library.PlaylistTable.append(clsPlayList{});
+        m_library.PlaylistTable.append(DevicePlaylist{});
     // A master playlist whose name lay past the damage shows the label alone.
     if (!m_masterNameTaken) {
         if (m_library.IPodName.isEmpty())
@@ -349,7 +349,7 @@ void DatabaseWalk::listEverySongRead()
         m_library.PlaylistTable.first().PlayListName = masterPlaylistName(m_library.IPodName, m_uiText);
         m_masterNameTaken = true;
     }
-    clsList& master = m_library.PlaylistTable.first().Songs;
+    PlaylistEntries& master = m_library.PlaylistTable.first().Songs;
     QSet<QString> named;
     for (qsizetype i = 0; i < master.ListCount(); ++i)
         named.insert(master.List(i));
@@ -365,7 +365,7 @@ void DatabaseWalk::listEverySongRead()
 
 void DatabaseWalk::setPlaylistName(const QString& name)
 {
-    clsPlayList& playlist = m_library.PlaylistTable[m_currentPlaylist];
+    DevicePlaylist& playlist = m_library.PlaylistTable[m_currentPlaylist];
     if (m_masterNameTaken) {
         playlist.PlayListName = trimBlanks(name);
         return;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "library/SongRecord.h"
-#include "library/clsPlayList.h"
+#include "library/DevicePlaylist.h"
 
 #include <QList>
 #include <QString>
@@ -12,7 +12,7 @@ struct Library
 {
     QList<SongRecord> SongTable;
     qsizetype SongCount = 0;
-    QList<clsPlayList> PlaylistTable;
+    QList<DevicePlaylist> PlaylistTable;
     QString IPodName;
 
     qsizetype PlaylistCount() const { return PlaylistTable.size(); }

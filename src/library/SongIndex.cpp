@@ -43,7 +43,7 @@ QList<qsizetype> SongIndex::songsFor(const QString& entry) const
     return rows;
 }
 
-QList<qsizetype> SongIndex::songsOf(const clsPlayList& playlist) const
+QList<qsizetype> SongIndex::songsOf(const DevicePlaylist& playlist) const
 {
     QList<qsizetype> rows;
     rows.reserve(playlist.Songs.ListCount());

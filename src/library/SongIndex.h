@@ -1,7 +1,7 @@
 #pragma once
 
 #include "library/SongRecord.h"
-#include "library/clsPlayList.h"
+#include "library/DevicePlaylist.h"
 
 #include <QHash>
 #include <QList>
@@ -21,7 +21,7 @@ public:
     QList<qsizetype> songsFor(const QString& entry) const;
 
     // Song table indices of every entry of the playlist, in entry order.
-    QList<qsizetype> songsOf(const clsPlayList& playlist) const;
+    QList<qsizetype> songsOf(const DevicePlaylist& playlist) const;
 
 private:
     template <typename Visit> void forEachMatch(const QString& entry, Visit visit) const;

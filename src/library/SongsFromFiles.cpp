@@ -12,7 +12,7 @@ SongsFromFiles SongsFromFiles::addUnnamed(Library& database, const Library& file
     QSet<qint32> usedIds;
     for (const SongRecord& song : std::as_const(database.SongTable))
         usedIds.insert(song.TrackId);
-    for (const clsPlayList& playlist : std::as_const(database.PlaylistTable)) {
+    for (const DevicePlaylist& playlist : std::as_const(database.PlaylistTable)) {
         for (qsizetype i = 0; i < playlist.Songs.ListCount(); ++i)
             usedIds.insert(playlist.Songs.List(i).toInt());
     }
@@ -27,11 +27,11 @@ SongsFromFiles SongsFromFiles::addUnnamed(Library& database, const Library& file
     for (const SongRecord& song : std::as_const(database.SongTable))
         named.insert(song.SourcePath.toCaseFolded());
     if (database.PlaylistTable.isEmpty()) {
-        clsPlayList master;
+        DevicePlaylist master;
         master.PlayListName = files.PlaylistTable.isEmpty() ? QString() : files.PlaylistTable.first().PlayListName;
         database.PlaylistTable.append(std::move(master));
     }
-    clsList& master = database.PlaylistTable.first().Songs;
+    PlaylistEntries& master = database.PlaylistTable.first().Songs;
 
     const qsizetype fileSongs = std::min(files.SongCount, files.SongTable.size());
     for (qsizetype i = 0; i < fileSongs; ++i) {

@@ -237,7 +237,7 @@ QList<TagSongSource::LeftOutFile> TagSongSource::load(const QString& iPodRoot, L
         progress->setMaximum(std::max<qint64>(1, static_cast<qint64>(files.size())));
     }
 
-    clsPlayList master;
+    DevicePlaylist master;
     library.IPodName = QFileInfo(root).fileName();
     master.PlayListName = masterPlaylistName(library.IPodName, uiText);
     QList<LeftOutFile> leftOut;

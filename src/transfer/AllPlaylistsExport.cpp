@@ -52,11 +52,11 @@ AllPlaylistsExport::AllPlaylistsExport(const QList<SongRecord>& songTable, Desti
     , m_failed(std::move(failed))
 {}
 
-QStringList AllPlaylistsExport::fileNames(const QList<clsPlayList>& playlists, NameReservations& reserved)
+QStringList AllPlaylistsExport::fileNames(const QList<DevicePlaylist>& playlists, NameReservations& reserved)
 {
     QStringList names;
     names.reserve(playlists.size());
-    for (const clsPlayList& playlist : playlists) {
+    for (const DevicePlaylist& playlist : playlists) {
         const QString name = OutputPath::fitName(cleanedName(playlist.PlayListName),
                                                  OutputPath::kMaxComponentBytes - int(kExtension.size()));
         names.append(reserved.claimFree(name, kExtension) + kExtension);
@@ -64,7 +64,7 @@ QStringList AllPlaylistsExport::fileNames(const QList<clsPlayList>& playlists, N
     return names;
 }
 
-QByteArray AllPlaylistsExport::content(const clsPlayList& playlist) const
+QByteArray AllPlaylistsExport::content(const DevicePlaylist& playlist) const
 {
     QString text = QStringLiteral("#EXTM3U\n");
     for (qsizetype song : m_index.songsOf(playlist)) {
@@ -81,7 +81,7 @@ QByteArray AllPlaylistsExport::content(const clsPlayList& playlist) const
     return text.toUtf8();
 }
 
-QList<TransferFailure> AllPlaylistsExport::write(const QList<clsPlayList>& playlists) const
+QList<TransferFailure> AllPlaylistsExport::write(const QList<DevicePlaylist>& playlists) const
 {
     const QStringList names = fileNames(playlists, m_names.reservations());
     QList<TransferFailure> failures;

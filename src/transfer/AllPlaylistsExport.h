@@ -2,7 +2,7 @@
 
 #include "library/SongIndex.h"
 #include "library/SongRecord.h"
-#include "library/clsPlayList.h"
+#include "library/DevicePlaylist.h"
 #include "transfer/DestinationNames.h"
 #include "transfer/TransferFailure.h"
 
@@ -35,14 +35,14 @@ public:
     // each name cleaned as a destination name is, and a name that another
     // file of the run holds (a song, an earlier playlist, compared without
     // regard to letter case) told apart by " (2)", " (3)".
-    static QStringList fileNames(const QList<clsPlayList>& playlists, NameReservations& reserved);
+    static QStringList fileNames(const QList<DevicePlaylist>& playlists, NameReservations& reserved);
 
     // The contents of one playlist file.
-    QByteArray content(const clsPlayList& playlist) const;
+    QByteArray content(const DevicePlaylist& playlist) const;
 
     // Writes the file of every playlist, creating the output folder when it
     // is missing.
-    QList<TransferFailure> write(const QList<clsPlayList>& playlists) const;
+    QList<TransferFailure> write(const QList<DevicePlaylist>& playlists) const;
 
 private:
     // The song's file in the output folder; empty when there is none.

@@ -2,7 +2,7 @@
 
 #include "library/SongRecord.h"
 #include "library/SongRow.h"
-#include "library/clsPlayList.h"
+#include "library/DevicePlaylist.h"
 #include "transfer/ConflictPolicy.h"
 #include "transfer/CopyDetails.h"
 #include "transfer/DebugLog.h"
@@ -33,7 +33,7 @@ struct TransferRequest
     bool exportPlaylist = false;
     QString playlistBoxText; // cmbPlaylists
     bool exportAllPlaylists = false;
-    QList<clsPlayList> playlistTable; // written whole when exportAllPlaylists
+    QList<DevicePlaylist> playlistTable; // written whole when exportAllPlaylists
     QString IPodDrive;
     SongDetailsOptions details;
     std::shared_ptr<CoverSource> covers; // null: no art

@@ -14,7 +14,7 @@ struct CopyWindowInput
     TransferJob::Run run; // the request as the list and the options stand
     IPodWorker* worker = nullptr;
     std::function<UnattendedOptions()> unattendedOptions; // read anew for every existing file
-    std::function<void()> switchDiskTimerOn;              // Finish turns tmrDiskSize on again
+    std::function<void()> switchDiskTimerOn;              // Finish turns the free-space timer on again
     StallWatch::Clock clock = StallWatch::steadyClock();
     ShellOpener* shell = nullptr; // Open Folder; hidden without one
 };

@@ -18,12 +18,12 @@ CoverPane::CoverPane(const Library& library, IPodWorker& worker, QWidget* parent
 {
     setObjectName(QStringLiteral("CoverPane"));
     setFrameShape(QFrame::StyledPanel);
-    m_picCover = new QLabel(this);
-    m_picCover->setObjectName(QStringLiteral("picCover"));
-    m_picCover->setAlignment(Qt::AlignCenter);
+    m_coverPicture = new QLabel(this);
+    m_coverPicture->setObjectName(QStringLiteral("picCover"));
+    m_coverPicture->setAlignment(Qt::AlignCenter);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
-    layout->addWidget(m_picCover);
+    layout->addWidget(m_coverPicture);
     hide();
 }
 
@@ -40,7 +40,7 @@ void CoverPane::follow(QTreeView& list, const SongListModel& model)
 
 void CoverPane::load(const QString& root)
 {
-    m_picCover->clear();
+    m_coverPicture->clear();
     m_reader->load(root, [this](bool hasArt) {
         if (hasArt == !isHidden())
             return;
@@ -52,7 +52,7 @@ void CoverPane::load(const QString& root)
 void CoverPane::clear()
 {
     m_reader->forget();
-    m_picCover->clear();
+    m_coverPicture->clear();
     if (isHidden())
         return;
     hide();
@@ -62,20 +62,20 @@ void CoverPane::clear()
 void CoverPane::showSong(qsizetype songIndex)
 {
     if (songIndex < 0 || songIndex >= m_library.SongTable.size()) {
-        m_picCover->clear();
+        m_coverPicture->clear();
         emit pictureShown();
         return;
     }
     // Behind a copy the answer may take minutes: the last song's cover is
     // not left standing for this one meanwhile.
     if (m_reader->behindOtherWork())
-        m_picCover->clear();
+        m_coverPicture->clear();
     const SongRecord& song = m_library.SongTable[songIndex];
-    m_reader->picture(song.ArtworkLink, song.DbId, m_picCover->contentsRect().size(), [this](const QImage& image) {
+    m_reader->picture(song.ArtworkLink, song.DbId, m_coverPicture->contentsRect().size(), [this](const QImage& image) {
         if (image.isNull())
-            m_picCover->clear();
+            m_coverPicture->clear();
         else
-            m_picCover->setPixmap(QPixmap::fromImage(image));
+            m_coverPicture->setPixmap(QPixmap::fromImage(image));
         emit pictureShown();
     });
 }

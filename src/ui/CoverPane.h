@@ -39,7 +39,7 @@ public:
     // full size) and sits there, its top level with the list's.
     void takeRoomFrom(QWidget& list);
 
-    QLabel* picCover() const { return m_picCover; }
+    QLabel* picCover() const { return m_coverPicture; }
 
 signals:
     // The pane was shown or hidden: the list's room changes.
@@ -50,5 +50,5 @@ signals:
 private:
     const Library& m_library;
     CoverReader* m_reader;
-    QLabel* m_picCover = nullptr;
+    QLabel* m_coverPicture = nullptr;
 };

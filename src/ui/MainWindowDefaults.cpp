@@ -25,7 +25,7 @@ MainWindowDefaults::MainWindowDefaults(MainWindowServices& services, const UiTex
 
 MainWindowDefaults::~MainWindowDefaults() = default;
 
-void MainWindowDefaults::setLook(frmNoiPod::Look look)
+void MainWindowDefaults::setLook(NoIPodDialog::Look look)
 {
     if (m_prompt)
         m_prompt->setLook(std::move(look));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/MainWindowServices.h"
-#include "ui/frmNoiPod.h"
+#include "ui/NoIPodDialog.h"
 
 #include <memory>
 
@@ -19,7 +19,7 @@ public:
     ~MainWindowDefaults();
 
     // How the own missing-iPod dialog looks for an iPod while it is open.
-    void setLook(frmNoiPod::Look look);
+    void setLook(NoIPodDialog::Look look);
     // The window is closing: the own missing-iPod dialog goes unanswered.
     void dismissQuestion();
 

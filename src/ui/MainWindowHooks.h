@@ -24,7 +24,7 @@ struct MainWindowHooks
     // ApplyLanguage's steps for the options page (its captions, the example,
     // the Default button's width), run after the main window's own.
     std::function<void()> applyOptionsLanguage;
-    // Start Copy from the button or the Tools menu; tmrDiskSize is already off.
+    // Start Copy from the button or the Tools menu; the free-space timer is already off.
     std::function<void()> startCopy;
     // A line for the transfer log (debug.txt), such as a Play Counts file
     // that a load left out.

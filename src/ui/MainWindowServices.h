@@ -12,7 +12,7 @@ class SettingsStore;
 class ShellOpener;
 
 // What the main window is given to work with. With no prompt given, the
-// window asks through its own frmNoiPod; with no message boxes or folder
+// window asks through its own NoIPodDialog; with no message boxes or folder
 // browser, through its own.
 struct MainWindowServices
 {

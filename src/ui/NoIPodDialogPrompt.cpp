@@ -14,7 +14,7 @@ NoIPodDialogPrompt::~NoIPodDialogPrompt()
 
 void NoIPodDialogPrompt::askForIPod(Answered answered)
 {
-    auto* dialog = new frmNoiPod(m_uiText, m_links, m_folders, m_helpPage, m_owner);
+    auto* dialog = new NoIPodDialog(m_uiText, m_links, m_folders, m_helpPage, m_owner);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setLook(m_look);
     QObject::connect(dialog, &QDialog::finished, dialog, [dialog, answered = std::move(answered)] {

@@ -2,7 +2,7 @@
 
 #include "device/NoIPodPrompt.h"
 #include "ui/LinkOpener.h"
-#include "ui/frmNoiPod.h"
+#include "ui/NoIPodDialog.h"
 
 #include <QPointer>
 #include <QString>
@@ -11,7 +11,7 @@ class FolderChooser;
 class QWidget;
 class UiText;
 
-// Asks through frmNoiPod, opened over the main window without a modal loop
+// Asks through NoIPodDialog, opened over the main window without a modal loop
 // of its own: the answer comes when the dialog closes.
 class NoIPodDialogPrompt : public NoIPodPrompt
 {
@@ -21,7 +21,7 @@ public:
 
     void setOwner(QWidget* owner) { m_owner = owner; }
     // How the open dialog looks for an iPod every few seconds.
-    void setLook(frmNoiPod::Look look) { m_look = std::move(look); }
+    void setLook(NoIPodDialog::Look look) { m_look = std::move(look); }
     void askForIPod(Answered answered) override;
     // The owner is closing: an open question goes without an answer.
     void dismiss();
@@ -32,6 +32,6 @@ private:
     FolderChooser& m_folders;
     QString m_helpPage;
     QWidget* m_owner = nullptr;
-    frmNoiPod::Look m_look;
-    QPointer<frmNoiPod> m_open;
+    NoIPodDialog::Look m_look;
+    QPointer<NoIPodDialog> m_open;
 };

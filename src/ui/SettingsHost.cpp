@@ -7,11 +7,11 @@
 #include "ui/OptionsPage.h"
 #include "ui/SongListPage.h"
 #include "ui/Twips.h"
-#include "ui/frmStart.h"
+#include "ui/MainWindow.h"
 
 #include <QTreeView>
 
-SettingsHost::SettingsHost(frmStart& window, AppState& state, SettingsStore& store, SettingsLoader& loader,
+SettingsHost::SettingsHost(MainWindow& window, AppState& state, SettingsStore& store, SettingsLoader& loader,
                            OptionsPage& page, LanguagePrompt& languagePrompt)
     : m_window(window)
     , m_state(state)

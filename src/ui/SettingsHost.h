@@ -8,7 +8,7 @@ class LanguagePrompt;
 class OptionsPage;
 class SettingsLoader;
 class SettingsStore;
-class frmStart;
+class MainWindow;
 
 // The main window's side of the stored settings: the language it starts in,
 // the options page and column widths put back when an iPod is found, and
@@ -16,7 +16,7 @@ class frmStart;
 class SettingsHost
 {
 public:
-    SettingsHost(frmStart& window, AppState& state, SettingsStore& store, SettingsLoader& loader, OptionsPage& page,
+    SettingsHost(MainWindow& window, AppState& state, SettingsStore& store, SettingsLoader& loader, OptionsPage& page,
                  LanguagePrompt& languagePrompt);
     ~SettingsHost();
     SettingsHost(const SettingsHost&) = delete;
@@ -30,7 +30,7 @@ public:
     void SaveSettings();
 
 private:
-    frmStart& m_window;
+    MainWindow& m_window;
     AppState& m_state;
     SettingsStore& m_store;
     SettingsLoader& m_loader;

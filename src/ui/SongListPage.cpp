@@ -71,83 +71,83 @@ SongListPage::SongListPage(AppState& state, StatusPanels& statusPanels, QProgres
     QFont bold = font();
     bold.setBold(true);
 
-    m_Label2 = new QLabel(QStringLiteral("&Playlists"), this);
-    m_Label2->setObjectName(QStringLiteral("Label2"));
-    m_Label2->setFont(bold);
+    m_playlistsLabel = new QLabel(QStringLiteral("&Playlists"), this);
+    m_playlistsLabel->setObjectName(QStringLiteral("Label2"));
+    m_playlistsLabel->setFont(bold);
 
-    m_cmbPlaylists = new QComboBox(this);
-    m_cmbPlaylists->setObjectName(QStringLiteral("cmbPlaylists"));
+    m_playlistBox = new QComboBox(this);
+    m_playlistBox->setObjectName(QStringLiteral("cmbPlaylists"));
 
-    m_Label3 = new QLabel(QStringLiteral("&Search"), this);
-    m_Label3->setObjectName(QStringLiteral("Label3"));
-    m_Label3->setFont(bold);
+    m_searchLabel = new QLabel(QStringLiteral("&Search"), this);
+    m_searchLabel->setObjectName(QStringLiteral("Label3"));
+    m_searchLabel->setFont(bold);
 
-    m_XPSearch = new QLineEdit(this);
-    m_XPSearch->setObjectName(QStringLiteral("XPSearch"));
-    m_XPSearch->setEnabled(false);
-    QPalette searchPalette = m_XPSearch->palette();
+    m_searchBox = new QLineEdit(this);
+    m_searchBox->setObjectName(QStringLiteral("XPSearch"));
+    m_searchBox->setEnabled(false);
+    QPalette searchPalette = m_searchBox->palette();
     searchPalette.setColor(QPalette::Base, Qt::white);
-    m_XPSearch->setPalette(searchPalette);
-    m_XPSearch->setClearButtonEnabled(true);
+    m_searchBox->setPalette(searchPalette);
+    m_searchBox->setClearButtonEnabled(true);
 
-    m_Label2->setBuddy(m_cmbPlaylists);
-    m_Label3->setBuddy(m_XPSearch);
+    m_playlistsLabel->setBuddy(m_playlistBox);
+    m_searchLabel->setBuddy(m_searchBox);
 
-    m_cmdCopy = new QPushButton(QStringLiteral("Start Copy"), this);
-    m_cmdCopy->setObjectName(QStringLiteral("cmdCopy"));
-    m_cmdCopy->setEnabled(false);
+    m_copyButton = new QPushButton(QStringLiteral("Start Copy"), this);
+    m_copyButton->setObjectName(QStringLiteral("cmdCopy"));
+    m_copyButton->setEnabled(false);
 
-    m_LV = new QTreeView(this);
-    m_LV->setObjectName(QStringLiteral("LV"));
-    m_LV->setModel(m_model.get());
-    m_LV->setRootIsDecorated(false);
-    m_LV->setItemsExpandable(false);
-    m_LV->setUniformRowHeights(true);
-    m_LV->setAllColumnsShowFocus(true);
-    m_LV->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_LV->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_LV->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_LV->setContextMenuPolicy(Qt::CustomContextMenu);
-    m_LV->setAlternatingRowColors(true);
-    m_LV->setIconSize(QSize(16, 16));
-    QPalette listPalette = m_LV->palette();
+    m_songView = new QTreeView(this);
+    m_songView->setObjectName(QStringLiteral("LV"));
+    m_songView->setModel(m_model.get());
+    m_songView->setRootIsDecorated(false);
+    m_songView->setItemsExpandable(false);
+    m_songView->setUniformRowHeights(true);
+    m_songView->setAllColumnsShowFocus(true);
+    m_songView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_songView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_songView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_songView->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_songView->setAlternatingRowColors(true);
+    m_songView->setIconSize(QSize(16, 16));
+    QPalette listPalette = m_songView->palette();
     listPalette.setColor(QPalette::Base, Qt::white);
     listPalette.setColor(QPalette::AlternateBase, kStripe);
-    m_LV->setPalette(listPalette);
-    m_LV->setItemDelegate(new TickDelegate(m_LV));
-    m_LV->header()->setSectionsClickable(true);
+    m_songView->setPalette(listPalette);
+    m_songView->setItemDelegate(new TickDelegate(m_songView));
+    m_songView->header()->setSectionsClickable(true);
     // Nothing keeps a dragged order, and a slightly moved click would become a drag.
-    m_LV->header()->setSectionsMovable(false);
-    m_LV->header()->setSortIndicatorShown(false);
+    m_songView->header()->setSectionsMovable(false);
+    m_songView->header()->setSortIndicatorShown(false);
     // A wide window gives its room to the last column (the source path).
-    m_LV->header()->setStretchLastSection(true);
-    m_LV->installEventFilter(this);
+    m_songView->header()->setStretchLastSection(true);
+    m_songView->installEventFilter(this);
     m_model->setBoldFont(bold);
-    new FirstRowsReport(*m_LV->viewport(), *m_model);
+    new FirstRowsReport(*m_songView->viewport(), *m_model);
 
     // Said over the empty list when a search finds nothing.
-    m_lblNoMatch = new QLabel(m_LV->viewport());
-    m_lblNoMatch->setObjectName(QStringLiteral("lblNoMatch"));
-    m_lblNoMatch->setAlignment(Qt::AlignCenter);
-    m_lblNoMatch->setWordWrap(true);
-    m_lblNoMatch->hide();
+    m_noMatchLabel = new QLabel(m_songView->viewport());
+    m_noMatchLabel->setObjectName(QStringLiteral("lblNoMatch"));
+    m_noMatchLabel->setAlignment(Qt::AlignCenter);
+    m_noMatchLabel->setWordWrap(true);
+    m_noMatchLabel->hide();
 
-    place(m_Label2, 0, 45, 2655, 255);
-    place(m_cmbPlaylists, 960, 0, kPlaylistBoxWidth, 315);
-    place(m_Label3, 5400, 45, kLabel3Width, 225);
-    place(m_XPSearch, 6165, 15, 1695, 285);
-    place(m_cmdCopy, 9150, 0, 2295, 315);
-    place(m_LV, 0, 390, kDesignListWidth, 6330);
+    place(m_playlistsLabel, 0, 45, 2655, 255);
+    place(m_playlistBox, 960, 0, kPlaylistBoxWidth, 315);
+    place(m_searchLabel, 5400, 45, kLabel3Width, 225);
+    place(m_searchBox, 6165, 15, 1695, 285);
+    place(m_copyButton, 9150, 0, 2295, 315);
+    place(m_songView, 0, 390, kDesignListWidth, 6330);
 
     buildMenu();
 
-    connect(m_XPSearch, &QLineEdit::textChanged, this, &SongListPage::onSearchChanged);
-    connect(m_cmbPlaylists, &QComboBox::activated, this, &SongListPage::onPlaylistClicked);
-    connect(m_LV->header(), &QHeaderView::sectionClicked, this, &SongListPage::onColumnClicked);
-    connect(m_LV, &QTreeView::clicked, this, &SongListPage::onListClicked);
-    connect(m_LV, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { m_mnuPopup->popup(m_LV->viewport()->mapToGlobal(at)); });
-    connect(m_cmdCopy, &QPushButton::clicked, this, &SongListPage::startCopyRequested);
+    connect(m_searchBox, &QLineEdit::textChanged, this, &SongListPage::onSearchChanged);
+    connect(m_playlistBox, &QComboBox::activated, this, &SongListPage::onPlaylistClicked);
+    connect(m_songView->header(), &QHeaderView::sectionClicked, this, &SongListPage::onColumnClicked);
+    connect(m_songView, &QTreeView::clicked, this, &SongListPage::onListClicked);
+    connect(m_songView, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { m_popupMenu->popup(m_songView->viewport()->mapToGlobal(at)); });
+    connect(m_copyButton, &QPushButton::clicked, this, &SongListPage::startCopyRequested);
     // Every refill (a search, a playlist, an unplug) drops the ticks, so the
     // summary and the copy commands follow each one, not only tick changes.
     connect(m_model.get(), &QAbstractItemModel::modelReset, this, &SongListPage::UpdateSelectionSummary);
@@ -157,29 +157,29 @@ SongListPage::~SongListPage() = default;
 
 void SongListPage::buildMenu()
 {
-    m_mnuPopup = new QMenu(QStringLiteral("PopUp"), this);
-    m_mnuPopup->setObjectName(QStringLiteral("mnuPopup"));
+    m_popupMenu = new QMenu(QStringLiteral("PopUp"), this);
+    m_popupMenu->setObjectName(QStringLiteral("mnuPopup"));
     const auto item = [this](const char* name, const char* caption) {
-        QAction* action = m_mnuPopup->addAction(QString::fromLatin1(caption));
+        QAction* action = m_popupMenu->addAction(QString::fromLatin1(caption));
         action->setObjectName(QString::fromLatin1(name));
         return action;
     };
-    m_mnuTick = item("mnuTick", "Select");
-    m_mnuUntick = item("mnuUntick", "Deselect");
-    m_mnuPopup->addSeparator();
-    m_mnuSelectall = item("mnuSelectall", "Select-All");
+    m_tickAction = item("mnuTick", "Select");
+    m_untickAction = item("mnuUntick", "Deselect");
+    m_popupMenu->addSeparator();
+    m_selectAllAction = item("mnuSelectall", "Select-All");
     // Shown in the menu; the main window takes Ctrl+A from every control itself.
-    m_mnuSelectall->setShortcut(QKeySequence::SelectAll);
-    m_mnuSelectall->setShortcutContext(Qt::WidgetShortcut);
-    m_mnudeselectall = item("mnudeselectall", "Deselect-All");
-    m_mnuPopup->addSeparator();
-    m_mnuPlayTrack = item("mnuPlayTrack", "Play");
+    m_selectAllAction->setShortcut(QKeySequence::SelectAll);
+    m_selectAllAction->setShortcutContext(Qt::WidgetShortcut);
+    m_deselectAllAction = item("mnudeselectall", "Deselect-All");
+    m_popupMenu->addSeparator();
+    m_playAction = item("mnuPlayTrack", "Play");
 
-    connect(m_mnuTick, &QAction::triggered, this, [this] { tickSelectedRows(true); });
-    connect(m_mnuUntick, &QAction::triggered, this, [this] { tickSelectedRows(false); });
-    connect(m_mnuSelectall, &QAction::triggered, this, [this] { tickAllRows(true); });
-    connect(m_mnudeselectall, &QAction::triggered, this, [this] { tickAllRows(false); });
-    connect(m_mnuPlayTrack, &QAction::triggered, this, &SongListPage::playCurrentRow);
+    connect(m_tickAction, &QAction::triggered, this, [this] { tickSelectedRows(true); });
+    connect(m_untickAction, &QAction::triggered, this, [this] { tickSelectedRows(false); });
+    connect(m_selectAllAction, &QAction::triggered, this, [this] { tickAllRows(true); });
+    connect(m_deselectAllAction, &QAction::triggered, this, [this] { tickAllRows(false); });
+    connect(m_playAction, &QAction::triggered, this, &SongListPage::playCurrentRow);
 }
 
 void SongListPage::place(QWidget* widget, int left, int top, int width, int height)
@@ -190,7 +190,7 @@ void SongListPage::place(QWidget* widget, int left, int top, int width, int heig
 
 void SongListPage::setUpColumns()
 {
-    QHeaderView* header = m_LV->header();
+    QHeaderView* header = m_songView->header();
     const int wide = (kDesignListWidth - 3169) / 3;
     for (int column = SongListModel::Title; column <= SongListModel::Genre; ++column)
         header->resizeSection(column, Twips::toPixels(wide, this));
@@ -199,26 +199,26 @@ void SongListPage::setUpColumns()
     header->resizeSection(SongListModel::SourcePath, Twips::toPixels(3528, this));
     // Bytes carries the exact size for the selection summary; it is never shown.
     header->resizeSection(SongListModel::Bytes, 0);
-    m_LV->setColumnHidden(SongListModel::Bytes, true);
+    m_songView->setColumnHidden(SongListModel::Bytes, true);
 }
 
 void SongListPage::setListSize(int widthTwips, int heightTwips)
 {
-    m_LV->resize(Twips::toPixels(widthTwips, this), Twips::toPixels(heightTwips, this));
-    m_cmdCopy->move(m_LV->geometry().right() + 1 - m_cmdCopy->width(), m_cmdCopy->y());
+    m_songView->resize(Twips::toPixels(widthTwips, this), Twips::toPixels(heightTwips, this));
+    m_copyButton->move(m_songView->geometry().right() + 1 - m_copyButton->width(), m_copyButton->y());
     showNoMatch();
 }
 
 void SongListPage::setPlaylistBoxLeft(int leftTwips)
 {
-    m_cmbPlaylists->move(Twips::toPixels(leftTwips + 90, this), m_cmbPlaylists->y());
-    m_Label3->move(m_cmbPlaylists->geometry().right() + 1 + Twips::toPixels(200, this), m_Label3->y());
-    m_XPSearch->move(m_Label3->geometry().right() + 1 + Twips::toPixels(30, this), m_XPSearch->y());
+    m_playlistBox->move(Twips::toPixels(leftTwips + 90, this), m_playlistBox->y());
+    m_searchLabel->move(m_playlistBox->geometry().right() + 1 + Twips::toPixels(200, this), m_searchLabel->y());
+    m_searchBox->move(m_searchLabel->geometry().right() + 1 + Twips::toPixels(30, this), m_searchBox->y());
 }
 
 void SongListPage::setStartCopyEnabled(bool enabled)
 {
-    m_cmdCopy->setEnabled(enabled);
+    m_copyButton->setEnabled(enabled);
     emit startCopyEnabledChanged(enabled);
 }
 
@@ -226,20 +226,20 @@ void SongListPage::applyLanguage()
 {
     showNoMatch();
     Library& library = m_state.library;
-    if (library.PlaylistTable.isEmpty() || m_cmbPlaylists->count() == 0)
+    if (library.PlaylistTable.isEmpty() || m_playlistBox->count() == 0)
         return;
     library.PlaylistTable.first().PlayListName = masterPlaylistName(library.IPodName, m_state.uiText);
-    m_cmbPlaylists->setItemText(0, library.PlaylistTable.first().PlayListName);
+    m_playlistBox->setItemText(0, library.PlaylistTable.first().PlayListName);
 }
 
 void SongListPage::showNoMatch()
 {
-    const bool nothingFound = m_model->rowCount() == 0 && !m_XPSearch->text().isEmpty();
+    const bool nothingFound = m_model->rowCount() == 0 && !m_searchBox->text().isEmpty();
     if (nothingFound) {
-        m_lblNoMatch->setText(m_state.uiText[Text::NoSongMatches]);
-        m_lblNoMatch->setGeometry(m_LV->viewport()->rect());
+        m_noMatchLabel->setText(m_state.uiText[Text::NoSongMatches]);
+        m_noMatchLabel->setGeometry(m_songView->viewport()->rect());
     }
-    m_lblNoMatch->setVisible(nothingFound);
+    m_noMatchLabel->setVisible(nothingFound);
 }
 
 void SongListPage::libraryChanged()
@@ -274,16 +274,16 @@ SongCache& SongListPage::cache()
 
 void SongListPage::appendPlaylistNames()
 {
-    for (const clsPlayList& playlist : std::as_const(m_state.library.PlaylistTable))
-        m_cmbPlaylists->addItem(playlist.PlayListName);
+    for (const DevicePlaylist& playlist : std::as_const(m_state.library.PlaylistTable))
+        m_playlistBox->addItem(playlist.PlayListName);
     // Adding to an empty box chooses its first item; a reload must leave
     // the choice to the user.
-    m_cmbPlaylists->setCurrentIndex(-1);
+    m_playlistBox->setCurrentIndex(-1);
 }
 
 void SongListPage::choosePlaylist(int index)
 {
-    m_cmbPlaylists->setCurrentIndex(index);
+    m_playlistBox->setCurrentIndex(index);
     if (index >= 0)
         onPlaylistClicked(index);
 }
@@ -291,7 +291,7 @@ void SongListPage::choosePlaylist(int index)
 void SongListPage::clearForUnplug()
 {
     m_model->clear();
-    m_cmbPlaylists->clear();
+    m_playlistBox->clear();
     libraryChanged();
 }
 
@@ -368,10 +368,10 @@ void SongListPage::onPlaylistClicked(int index)
 {
     // Emptying a filled search box lists the master playlist first, as its
     // own change would.
-    if (!m_XPSearch->text().isEmpty()) {
-        const bool wasBlocked = m_XPSearch->blockSignals(true);
-        m_XPSearch->clear();
-        m_XPSearch->blockSignals(wasBlocked);
+    if (!m_searchBox->text().isEmpty()) {
+        const bool wasBlocked = m_searchBox->blockSignals(true);
+        m_searchBox->clear();
+        m_searchBox->blockSignals(wasBlocked);
         fill(0);
     }
     fill(index);
@@ -382,20 +382,20 @@ void SongListPage::onColumnClicked(int column)
     if (m_model->rowCount() == 0 || m_state.library.SongCount < 1)
         return;
     m_model->ColumnClick(column);
-    m_LV->header()->setSortIndicatorShown(true);
-    m_LV->header()->setSortIndicator(m_model->sortColumn(), m_model->sortOrder());
+    m_songView->header()->setSortIndicatorShown(true);
+    m_songView->header()->setSortIndicator(m_model->sortColumn(), m_model->sortOrder());
 }
 
 void SongListPage::onListClicked()
 {
-    if (m_model->rowCount() == 0 || m_state.library.SongCount < 1 || !m_LV->currentIndex().isValid())
+    if (m_model->rowCount() == 0 || m_state.library.SongCount < 1 || !m_songView->currentIndex().isValid())
         return;
     invertCurrentRow();
 }
 
 void SongListPage::invertCurrentRow()
 {
-    const int row = m_LV->currentIndex().row();
+    const int row = m_songView->currentIndex().row();
     if (row < 0 || row >= m_model->rowCount())
         return;
     m_model->setTicked(row, !m_model->row(row).ticked);
@@ -406,7 +406,7 @@ bool SongListPage::eventFilter(QObject* watched, QEvent* event)
 {
     // The space bar changes the ticks of the highlighted rows once, like a
     // click; the view's own handling would only change the selection.
-    if (watched == m_LV && event->type() == QEvent::KeyPress) {
+    if (watched == m_songView && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
             if (!key->isAutoRepeat() && m_state.library.SongCount >= 1)
@@ -415,9 +415,9 @@ bool SongListPage::eventFilter(QObject* watched, QEvent* event)
         }
         // The keyboard's menu key and Shift+F10 open the row menu at the current row.
         if (key->key() == Qt::Key_Menu || (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier)) {
-            const QRect row = m_LV->visualRect(m_LV->currentIndex());
+            const QRect row = m_songView->visualRect(m_songView->currentIndex());
             const QPoint at = row.isValid() ? row.center() : QPoint(0, 0);
-            m_mnuPopup->popup(m_LV->viewport()->mapToGlobal(at));
+            m_popupMenu->popup(m_songView->viewport()->mapToGlobal(at));
             return true;
         }
     }
@@ -426,10 +426,10 @@ bool SongListPage::eventFilter(QObject* watched, QEvent* event)
 
 void SongListPage::invertHighlightedRows()
 {
-    const int current = m_LV->currentIndex().row();
+    const int current = m_songView->currentIndex().row();
     if (current < 0 || current >= m_model->rowCount())
         return;
-    if (!m_LV->selectionModel()->isRowSelected(current) || m_LV->selectionModel()->selectedRows().size() < 2) {
+    if (!m_songView->selectionModel()->isRowSelected(current) || m_songView->selectionModel()->selectedRows().size() < 2) {
         invertCurrentRow();
         return;
     }
@@ -440,7 +440,7 @@ void SongListPage::invertHighlightedRows()
 void SongListPage::tickSelectedRows(bool ticked)
 {
     QList<int> rows;
-    const QModelIndexList selected = m_LV->selectionModel()->selectedRows();
+    const QModelIndexList selected = m_songView->selectionModel()->selectedRows();
     rows.reserve(selected.size());
     for (const QModelIndex& index : selected)
         rows.append(index.row());
@@ -471,8 +471,8 @@ void SongListPage::UpdateSelectionSummary()
 
 void SongListPage::playCurrentRow()
 {
-    const QModelIndex current = m_LV->currentIndex();
-    if (m_model->rowCount() == 0 || !current.isValid() || !m_LV->selectionModel()->isRowSelected(current.row()))
+    const QModelIndex current = m_songView->currentIndex();
+    if (m_model->rowCount() == 0 || !current.isValid() || !m_songView->selectionModel()->isRowSelected(current.row()))
         return;
     // A path that would climb out of the iPod's root is not opened.
     const QString file = IPodPath::resolve(m_state.IPodDrive, m_model->row(current.row()).SourcePath);

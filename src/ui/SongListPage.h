@@ -63,20 +63,20 @@ public:
     // The texts the page makes itself: the name of the playlist of every song.
     void applyLanguage();
 
-    QTreeView* LV() const { return m_LV; }
+    QTreeView* LV() const { return m_songView; }
     SongListModel* model() const { return m_model.get(); }
-    QComboBox* cmbPlaylists() const { return m_cmbPlaylists; }
-    QLineEdit* XPSearch() const { return m_XPSearch; }
-    QPushButton* cmdCopy() const { return m_cmdCopy; }
-    QLabel* Label2() const { return m_Label2; }
-    QLabel* Label3() const { return m_Label3; }
-    QLabel* lblNoMatch() const { return m_lblNoMatch; }
-    QMenu* mnuPopup() const { return m_mnuPopup; }
-    QAction* mnuTick() const { return m_mnuTick; }
-    QAction* mnuUntick() const { return m_mnuUntick; }
-    QAction* mnuSelectall() const { return m_mnuSelectall; }
-    QAction* mnudeselectall() const { return m_mnudeselectall; }
-    QAction* mnuPlayTrack() const { return m_mnuPlayTrack; }
+    QComboBox* cmbPlaylists() const { return m_playlistBox; }
+    QLineEdit* XPSearch() const { return m_searchBox; }
+    QPushButton* copyButton() const { return m_copyButton; }
+    QLabel* Label2() const { return m_playlistsLabel; }
+    QLabel* Label3() const { return m_searchLabel; }
+    QLabel* lblNoMatch() const { return m_noMatchLabel; }
+    QMenu* popupMenu() const { return m_popupMenu; }
+    QAction* tickAction() const { return m_tickAction; }
+    QAction* untickAction() const { return m_untickAction; }
+    QAction* selectAllAction() const { return m_selectAllAction; }
+    QAction* deselectAllAction() const { return m_deselectAllAction; }
+    QAction* playAction() const { return m_playAction; }
 
 signals:
     void startCopyEnabledChanged(bool enabled);
@@ -111,17 +111,17 @@ private:
     std::unique_ptr<SongListModel> m_model;
     std::unique_ptr<SongCache> m_cache;
 
-    QLabel* m_Label2;
-    QComboBox* m_cmbPlaylists;
-    QLabel* m_Label3;
-    QLineEdit* m_XPSearch;
-    QPushButton* m_cmdCopy;
-    QTreeView* m_LV;
-    QLabel* m_lblNoMatch;
-    QMenu* m_mnuPopup;
-    QAction* m_mnuTick;
-    QAction* m_mnuUntick;
-    QAction* m_mnuSelectall;
-    QAction* m_mnudeselectall;
-    QAction* m_mnuPlayTrack;
+    QLabel* m_playlistsLabel;
+    QComboBox* m_playlistBox;
+    QLabel* m_searchLabel;
+    QLineEdit* m_searchBox;
+    QPushButton* m_copyButton;
+    QTreeView* m_songView;
+    QLabel* m_noMatchLabel;
+    QMenu* m_popupMenu;
+    QAction* m_tickAction;
+    QAction* m_untickAction;
+    QAction* m_selectAllAction;
+    QAction* m_deselectAllAction;
+    QAction* m_playAction;
 };

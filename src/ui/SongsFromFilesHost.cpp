@@ -8,14 +8,14 @@
 #include "ui/MessageBoxes.h"
 #include "ui/SongListPage.h"
 #include "ui/StatusPanels.h"
-#include "ui/frmStart.h"
+#include "ui/MainWindow.h"
 #include "ui/worker/LibraryLoader.h"
 
 #include <QProgressBar>
 
 #include <memory>
 
-SongsFromFilesHost::SongsFromFilesHost(frmStart& window, AppState& state, LibraryLoader& loader, MessageBoxes& messages,
+SongsFromFilesHost::SongsFromFilesHost(MainWindow& window, AppState& state, LibraryLoader& loader, MessageBoxes& messages,
                                        QString programFolder)
     : QObject(&window)
     , m_window(window)
@@ -53,10 +53,10 @@ void SongsFromFilesHost::readSongs(bool keepDatabaseSongs)
     m_window.songListPage()->clearForUnplug();
     m_window.statusPanels()->setPanelText(2, m_window.songsText(0));
     m_window.statusPanels()->setPanelText(3, m_state.uiText[Text::SelectedLabel] + QStringLiteral(" 0"));
-    m_window.pBar()->show();
+    m_window.progressBar()->show();
     m_loader.loadFromFiles(
         m_state.IPodDrive, m_programFolder, [this, keepDatabaseSongs, database](const DatabaseReport&, SongRows& rows) {
-            m_window.pBar()->hide();
+            m_window.progressBar()->hide();
             SongsFromFiles counts;
             if (keepDatabaseSongs) {
                 counts = SongsFromFiles::addUnnamed(*database, m_state.library);

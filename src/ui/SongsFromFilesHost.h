@@ -7,7 +7,7 @@
 struct AppState;
 class LibraryLoader;
 class MessageBoxes;
-class frmStart;
+class MainWindow;
 
 // The main window's side of a database that could not give the songs: the
 // question, once per load, whether to read them from their own files, File >
@@ -19,7 +19,7 @@ class SongsFromFilesHost : public QObject
 
 public:
     // `programFolder` is where debug.txt switches the log of left-out files on.
-    SongsFromFilesHost(frmStart& window, AppState& state, LibraryLoader& loader, MessageBoxes& messages,
+    SongsFromFilesHost(MainWindow& window, AppState& state, LibraryLoader& loader, MessageBoxes& messages,
                        QString programFolder);
 
     // A database load has been listed: asks, or says the damage.
@@ -35,7 +35,7 @@ private:
     void reportDamage();
     void showFileSongs(bool keptDatabaseSongs);
 
-    frmStart& m_window;
+    MainWindow& m_window;
     AppState& m_state;
     LibraryLoader& m_loader;
     MessageBoxes& m_messages;

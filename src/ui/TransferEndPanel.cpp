@@ -28,38 +28,38 @@ TransferEndPanel::TransferEndPanel(const UiText& uiText, ShellOpener* shell, QWi
     , m_uiText(uiText)
     , m_shell(shell)
 {
-    m_lblSummary = new QLabel(this);
-    m_lblSummary->setObjectName(QStringLiteral("lblSummary"));
-    DialogLook::place(m_lblSummary, kMargin, 0, 4575, kRowHeight);
+    m_summaryLabel = new QLabel(this);
+    m_summaryLabel->setObjectName(QStringLiteral("lblSummary"));
+    DialogLook::place(m_summaryLabel, kMargin, 0, 4575, kRowHeight);
 
-    m_cmdOpenFolder = new QPushButton(m_uiText[Text::OpenFolder], this);
-    m_cmdOpenFolder->setObjectName(QStringLiteral("cmdOpenFolder"));
-    m_cmdOpenFolder->setAutoDefault(false);
-    DialogLook::place(m_cmdOpenFolder, 4800, 0, 1215, kRowHeight);
-    m_cmdOpenFolder->hide();
-    connect(m_cmdOpenFolder, &QPushButton::clicked, this,
+    m_openFolderButton = new QPushButton(m_uiText[Text::OpenFolder], this);
+    m_openFolderButton->setObjectName(QStringLiteral("cmdOpenFolder"));
+    m_openFolderButton->setAutoDefault(false);
+    DialogLook::place(m_openFolderButton, 4800, 0, 1215, kRowHeight);
+    m_openFolderButton->hide();
+    connect(m_openFolderButton, &QPushButton::clicked, this,
             [this] { m_shell->ShellOpen(OutputPath::toFileSystemPath(m_outputFolder), QString()); });
 
-    m_lstFailures = new QListWidget(this);
-    m_lstFailures->setObjectName(QStringLiteral("lstFailures"));
-    m_lstFailures->setTextElideMode(Qt::ElideMiddle);
-    m_lstFailures->setWordWrap(false);
-    m_lstFailures->hide();
+    m_failureList = new QListWidget(this);
+    m_failureList->setObjectName(QStringLiteral("lstFailures"));
+    m_failureList->setTextElideMode(Qt::ElideMiddle);
+    m_failureList->setWordWrap(false);
+    m_failureList->hide();
 }
 
 void TransferEndPanel::showEnd(const TransferResult& result, const QString& outputFolder)
 {
     m_outputFolder = outputFolder;
-    m_lblSummary->setText(m_uiText[Text::RunSummary].arg(result.copied).arg(result.skipped).arg(result.failed));
-    m_cmdOpenFolder->setVisible(m_shell && !outputFolder.isEmpty());
+    m_summaryLabel->setText(m_uiText[Text::RunSummary].arg(result.copied).arg(result.skipped).arg(result.failed));
+    m_openFolderButton->setVisible(m_shell && !outputFolder.isEmpty());
     for (const QString& failure : result.collectedFailures) {
         const QString line = QString(failure).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-        auto* item = new QListWidgetItem(line, m_lstFailures);
+        auto* item = new QListWidgetItem(line, m_failureList);
         item->setToolTip(line);
     }
-    if (m_lstFailures->count() == 0)
+    if (m_failureList->count() == 0)
         return;
-    m_lstFailures->show();
+    m_failureList->show();
     // The window grows by the list and may be made larger to read long lines.
     QWidget* window = this->window();
     window->setMinimumSize(window->width(), window->height() + Twips::toPixels(kFailureListHeight, this));
@@ -74,5 +74,5 @@ void TransferEndPanel::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     const int margin = Twips::toPixels(kMargin, this);
     const int top = Twips::toPixels(kListTop, this);
-    m_lstFailures->setGeometry(margin, top, width() - 2 * margin, std::max(0, height() - top - margin));
+    m_failureList->setGeometry(margin, top, width() - 2 * margin, std::max(0, height() - top - margin));
 }

@@ -29,7 +29,7 @@ private:
     const UiText& m_uiText;
     ShellOpener* m_shell;
     QString m_outputFolder;
-    QLabel* m_lblSummary;
-    QPushButton* m_cmdOpenFolder;
-    QListWidget* m_lstFailures;
+    QLabel* m_summaryLabel;
+    QPushButton* m_openFolderButton;
+    QListWidget* m_failureList;
 };

@@ -13,8 +13,8 @@
 #include "ui/SongListModel.h"
 #include "ui/SongListPage.h"
 #include "ui/StatusPanels.h"
-#include "ui/frmCopy.h"
-#include "ui/frmStart.h"
+#include "ui/TransferWindow.h"
+#include "ui/MainWindow.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -23,17 +23,17 @@
 #include <QTimer>
 #include <QTreeView>
 
-TransferHost::TransferHost(frmStart& window, AppState& state, TransferHostServices services)
+TransferHost::TransferHost(MainWindow& window, AppState& state, TransferHostServices services)
     : QObject(&window)
     , m_window(window)
     , m_state(state)
     , m_services(std::move(services))
     , m_page(new OptionsPage(state, m_services.folders, m_services.messages))
 {
-    m_window.picTab2()->layout()->addWidget(m_page);
+    m_window.optionsTab()->layout()->addWidget(m_page);
     m_window.installEventFilter(this);
     connect(m_page, &OptionsPage::outputFolderBrowsed, this, &TransferHost::folderBrowsed);
-    connect(m_page, &OptionsPage::titleMissing, this, [this] { m_window.Tab1()->setCurrentIndex(1); });
+    connect(m_page, &OptionsPage::titleMissing, this, [this] { m_window.tabs()->setCurrentIndex(1); });
 }
 
 void TransferHost::fillHooks(MainWindowHooks& hooks)
@@ -71,13 +71,13 @@ void TransferHost::startCopy()
     input.run.sources = m_services.sources;
     input.worker = &m_window.worker();
     input.unattendedOptions = [page = m_page] { return page->unattendedOptions(); };
-    QTimer* diskTimer = m_window.tmrDiskSize();
+    QTimer* diskTimer = m_window.freeSpaceTimer();
     input.switchDiskTimerOn = [diskTimer] { diskTimer->start(); };
     input.clock = m_services.clock;
     input.shell = m_services.shell;
 
-    m_transfer = new frmCopy(std::move(input), m_state.uiText, m_services.messages, m_services.dialogs, &m_window);
-    connect(m_transfer, &frmCopy::runEnded, this, &TransferHost::transferEnded);
+    m_transfer = new TransferWindow(std::move(input), m_state.uiText, m_services.messages, m_services.dialogs, &m_window);
+    connect(m_transfer, &TransferWindow::runEnded, this, &TransferHost::transferEnded);
     connect(m_transfer, &QDialog::finished, this, &TransferHost::transferClosed);
     m_window.setCopyRunning(true);
     m_transfer->show();
@@ -114,8 +114,8 @@ bool TransferHost::optionsAllowCopy()
                                                                 : -1;
     if (refusal < 0)
         return true;
-    m_window.tmrDiskSize()->start(); // Start Copy stopped it for the transfer window
-    m_window.Tab1()->setCurrentIndex(1);
+    m_window.freeSpaceTimer()->start(); // Start Copy stopped it for the transfer window
+    m_window.tabs()->setCurrentIndex(1);
     m_services.messages.showMessage(&m_window, MessageBoxes::Icon::Critical, QStringLiteral("Zopra"),
                                     m_state.uiText[refusal]);
     return false;

@@ -15,8 +15,8 @@ class ModalRunner;
 class OptionsPage;
 class ShellOpener;
 class SourceFiles;
-class frmCopy;
-class frmStart;
+class TransferWindow;
+class MainWindow;
 struct MainWindowHooks;
 
 // What the options page and the transfer window need besides the main window.
@@ -24,7 +24,7 @@ struct TransferHostServices
 {
     FolderChooser& folders;
     MessageBoxes& messages;
-    ModalRunner& dialogs; // shows frmCopyError
+    ModalRunner& dialogs; // shows CopyErrorDialog
     const FreeSpaceService& freeSpace;
     std::function<QString()> programFolder; // where debug.txt is looked for
     ShellOpener* shell = nullptr;           // Open Folder at the run's end
@@ -40,7 +40,7 @@ class TransferHost : public QObject
     Q_OBJECT
 
 public:
-    TransferHost(frmStart& window, AppState& state, TransferHostServices services);
+    TransferHost(MainWindow& window, AppState& state, TransferHostServices services);
 
     OptionsPage* page() const { return m_page; }
 
@@ -53,7 +53,7 @@ public:
     // then the list is repainted. Nothing happens while a transfer window
     // is open.
     void startCopy();
-    frmCopy* transferWindow() const { return m_transfer; }
+    TransferWindow* transferWindow() const { return m_transfer; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -64,9 +64,9 @@ private:
     void transferEnded();
     void transferClosed();
 
-    frmStart& m_window;
+    MainWindow& m_window;
     AppState& m_state;
     TransferHostServices m_services;
     OptionsPage* m_page;
-    frmCopy* m_transfer = nullptr; // while Start Copy runs
+    TransferWindow* m_transfer = nullptr; // while Start Copy runs
 };

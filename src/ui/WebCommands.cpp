@@ -5,9 +5,9 @@
 #include "ui/MainWindowHooks.h"
 #include "ui/MessageBoxes.h"
 #include "ui/ModalRunner.h"
-#include "ui/frmAbout.h"
-#include "ui/frmStart.h"
-#include "ui/frmUpdateCheck.h"
+#include "ui/AboutDialog.h"
+#include "ui/MainWindow.h"
+#include "ui/UpdateQuestionDialog.h"
 #include "web/LinkTargets.h"
 #include "web/SelfCopy.h"
 #include "web/ShellOpener.h"
@@ -16,7 +16,7 @@
 #include <QAction>
 #include <QDir>
 
-WebCommands::WebCommands(frmStart& window, AppState& state, WebServices services)
+WebCommands::WebCommands(MainWindow& window, AppState& state, WebServices services)
     : m_window(window)
     , m_state(state)
     , m_services(std::move(services))
@@ -40,9 +40,9 @@ void WebCommands::connectMenus()
     onClick("mnuZopraLink", [this, &links] { open(links.webSite()); });
     onClick("mnuVerlino", [this, &links] { open(links.partnerSite()); });
     onClick("mnudonate", [this, &links] { open(links.donationPage()); });
-    onClick("mnuAbout", [this] { mnuAbout_Click(); });
-    onClick("mnuZopraCopy", [this] { mnuZopraCopy_Click(); });
-    onClick("mnuCheckUpdates", [this] { mnuCheckUpdates_Click(); });
+    onClick("mnuAbout", [this] { showAbout(); });
+    onClick("mnuZopraCopy", [this] { copyProgramToIPod(); });
+    onClick("mnuCheckUpdates", [this] { checkForUpdatesNow(); });
 }
 
 void WebCommands::checkForUpdatesAtStart()
@@ -55,7 +55,7 @@ void WebCommands::checkForUpdatesAtStart()
         m_window.close();
 }
 
-void WebCommands::mnuCheckUpdates_Click()
+void WebCommands::checkForUpdatesNow()
 {
     UpdateCheck check(m_services.settings, m_services.versions, updatePrompt(), m_services.shell, m_services.links,
                       ZOPRA_BUILD_NUMBER);
@@ -66,13 +66,13 @@ void WebCommands::mnuCheckUpdates_Click()
                                         m_state.uiText[Text::UpdateServerUnreachable]);
 }
 
-void WebCommands::mnuAbout_Click()
+void WebCommands::showAbout()
 {
-    frmAbout about(m_state.uiText, m_linkOpener, m_services.links.webSite(), m_state.BuildCaption, &m_window);
+    AboutDialog about(m_state.uiText, m_linkOpener, m_services.links.webSite(), m_state.BuildCaption, &m_window);
     m_services.dialogs.runModal(about);
 }
 
-void WebCommands::mnuZopraCopy_Click()
+void WebCommands::copyProgramToIPod()
 {
     // Writing to the iPod is asked first, and its end is said either way.
     const QString where =
@@ -94,7 +94,7 @@ UpdatePrompt& WebCommands::updatePrompt()
     if (m_services.updatePrompt)
         return *m_services.updatePrompt;
     if (!m_ownUpdatePrompt)
-        m_ownUpdatePrompt = std::make_unique<frmUpdateCheck>(m_state.uiText, m_state.BuildCaption, &m_window);
+        m_ownUpdatePrompt = std::make_unique<UpdateQuestionDialog>(m_state.uiText, m_state.BuildCaption, &m_window);
     return *m_ownUpdatePrompt;
 }
 

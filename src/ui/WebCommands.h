@@ -16,11 +16,11 @@ class SettingsStore;
 class ShellOpener;
 class UpdatePrompt;
 class VersionSource;
-class frmStart;
-class frmUpdateCheck;
+class MainWindow;
+class UpdateQuestionDialog;
 
 // What the web commands are given. With no update prompt given, they ask
-// through their own frmUpdateCheck, built once the language is set.
+// through their own UpdateQuestionDialog, built once the language is set.
 struct WebServices
 {
     SettingsStore& settings;
@@ -40,7 +40,7 @@ class WebCommands : public QObject
     Q_OBJECT
 
 public:
-    WebCommands(frmStart& window, AppState& state, WebServices services);
+    WebCommands(MainWindow& window, AppState& state, WebServices services);
     ~WebCommands() override;
 
     // Sets the update step of the window's load.
@@ -48,17 +48,17 @@ public:
     void connectMenus();
 
     void checkForUpdatesAtStart();
-    void mnuCheckUpdates_Click();
-    void mnuAbout_Click();
-    void mnuZopraCopy_Click();
+    void checkForUpdatesNow();
+    void showAbout();
+    void copyProgramToIPod();
 
 private:
     UpdatePrompt& updatePrompt();
     void open(const QString& target);
 
-    frmStart& m_window;
+    MainWindow& m_window;
     AppState& m_state;
     WebServices m_services;
     LinkOpener m_linkOpener;
-    std::unique_ptr<frmUpdateCheck> m_ownUpdatePrompt;
+    std::unique_ptr<UpdateQuestionDialog> m_ownUpdatePrompt;
 };

@@ -2,7 +2,7 @@
 #include "library/AudioFileMaker.h"
 #include "library/ITunesDbWriter.h"
 #include "library/MacTime.h"
-#include "library/mdliTunesDBLoad.h"
+#include "library/DatabaseLoad.h"
 #include "settings/UiText.h"
 
 #include "CompressedDatabaseWriter.h"
@@ -85,7 +85,7 @@ protected:
         dbPath = itunes + QStringLiteral("/iTunesDB");
         ASSERT_TRUE(SampleDatabase::writeFile(dbPath, ITunesDbWriter::write(database)));
         uiText.SetLanguage(QStringLiteral("english"));
-        ASSERT_TRUE(mdliTunesDBLoad::LoadDatabase(dbPath, library, uiText).readable);
+        ASSERT_TRUE(DatabaseLoad::LoadDatabase(dbPath, library, uiText).readable);
     }
 
     QTemporaryDir dir;
@@ -128,7 +128,7 @@ TEST_F(Cli, AllFieldsAddsTheFieldsTheListDoesNotShow)
     const QString header = kSongHeader
                            + QStringLiteral("\tAlbumArtist\tComposer\tDisc\tDiscs\tLengthMs"
                                             "\tRating\tPlayCount\tLastPlayed\tSkipCount\tCompilation");
-    ASSERT_TRUE(mdliTunesDBLoad::LoadDatabase(dbPath, library, uiText).readable);
+    ASSERT_TRUE(DatabaseLoad::LoadDatabase(dbPath, library, uiText).readable);
     const QString usual = songLine(library.SongTable[2]);
     const QString credited =
         usual + QStringLiteral("\tVarious' Artists\tJ. S. Bach\t2\t3\t215733\t3\t9\t2021-06-01T12:00:00Z\t1\t1");

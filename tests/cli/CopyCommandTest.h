@@ -5,7 +5,7 @@
 #include "device/DemoIPod.h"
 #include "library/SongIndex.h"
 #include "library/artwork/ArtworkLibrary.h"
-#include "library/mdliTunesDBLoad.h"
+#include "library/DatabaseLoad.h"
 #include "settings/UiText.h"
 #include "transfer/OutputPath.h"
 
@@ -37,7 +37,7 @@ protected:
         QString error;
         ASSERT_TRUE(DemoIPod::write(root(), &error)) << error.toStdString();
         m_uiText.SetLanguage(QStringLiteral("english"));
-        ASSERT_TRUE(mdliTunesDBLoad::LoadDatabase(IPodPath::databaseFile(root()), m_library, m_uiText).readable);
+        ASSERT_TRUE(DatabaseLoad::LoadDatabase(IPodPath::databaseFile(root()), m_library, m_uiText).readable);
     }
 
     QString root() const { return m_dir.filePath(QStringLiteral("ipod")); }

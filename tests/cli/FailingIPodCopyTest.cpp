@@ -1,6 +1,6 @@
 #include "core/IPodPath.h"
 #include "device/DemoIPod.h"
-#include "library/mdliTunesDBLoad.h"
+#include "library/DatabaseLoad.h"
 #include "settings/UiText.h"
 #include "transfer/OutputPath.h"
 
@@ -45,7 +45,7 @@ protected:
         ASSERT_TRUE(DemoIPod::write(source(), &error)) << error.toStdString();
         UiText uiText;
         uiText.SetLanguage(QStringLiteral("english"));
-        ASSERT_TRUE(mdliTunesDBLoad::LoadDatabase(IPodPath::databaseFile(source()), m_library, uiText).readable);
+        ASSERT_TRUE(DatabaseLoad::LoadDatabase(IPodPath::databaseFile(source()), m_library, uiText).readable);
         ASSERT_GE(m_library.SongCount, 3);
         ASSERT_TRUE(QDir().mkpath(mountPoint()));
         m_fs.start(python, {QStringLiteral(ZOPRA_FUSE_SCRIPT), source(), mountPoint()});

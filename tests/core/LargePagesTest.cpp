@@ -1,4 +1,4 @@
-#include "library/mdliTunesDBLoad.h"
+#include "library/DatabaseLoad.h"
 #include "settings/UiText.h"
 
 #include "LargeDatabase.h"
@@ -53,7 +53,7 @@ TEST(LargePages, TheSongTableOfALargeDatabaseAsksForThem)
     UiText uiText;
     uiText.SetLanguage(QStringLiteral("english"));
     Library library;
-    mdliTunesDBLoad::LoadDatabase(path, library, uiText);
+    DatabaseLoad::LoadDatabase(path, library, uiText);
     ASSERT_EQ(library.SongCount, 20'000);
 
     const QList<QByteArray> flags = mappingFlags(library.SongTable.constData() + library.SongCount / 2);

@@ -1,7 +1,7 @@
 #include "library/DatabaseBytes.h"
 #include "library/ITunesDbRecords.h"
 #include "library/ITunesDbWriter.h"
-#include "library/mdliTunesDBLoad.h"
+#include "library/DatabaseLoad.h"
 #include "settings/UiText.h"
 
 #include "LargeDatabase.h"
@@ -17,8 +17,8 @@
 
 #include <limits>
 
-using mdliTunesDBLoad::LoadDatabase;
-using mdliTunesDBLoad::LoadDatabaseFromBytes;
+using DatabaseLoad::LoadDatabase;
+using DatabaseLoad::LoadDatabaseFromBytes;
 using namespace ITunesDbRecords;
 
 namespace {
@@ -85,7 +85,7 @@ protected:
                 want.append(QString::number(song.TrackId));
         }
         QStringList have;
-        const clsList& first = got.PlaylistTable[0].Songs;
+        const PlaylistEntries& first = got.PlaylistTable[0].Songs;
         for (qsizetype e = 0; e < first.ListCount(); ++e)
             have.append(first.List(e));
         EXPECT_EQ(have, want);
@@ -170,8 +170,8 @@ TEST_F(Damage, ACutAnywhereKeepsExactlyTheRecordsBeforeIt)
                 EXPECT_TRUE(a.isEmpty() || a == b) << a.toStdString();
         }
         for (qsizetype p = report.damaged() ? 1 : 0; p < playlists; ++p) {
-            const clsList& have = got.PlaylistTable[p].Songs;
-            const clsList& want = whole.PlaylistTable[p].Songs;
+            const PlaylistEntries& have = got.PlaylistTable[p].Songs;
+            const PlaylistEntries& want = whole.PlaylistTable[p].Songs;
             ASSERT_LE(have.ListCount(), want.ListCount());
             for (qsizetype e = 0; e < have.ListCount(); ++e)
                 EXPECT_EQ(have.List(e), want.List(e));
@@ -386,7 +386,7 @@ TEST_P(ShortRecords, StopTheWalkThereOrReadOn)
         ASSERT_GE(library.SongCount, 2);
         EXPECT_EQ(library.SongTable.last().TrackId, 2);
         ASSERT_GE(library.PlaylistCount(), 1);
-        const clsList& last = library.PlaylistTable.last().Songs;
+        const PlaylistEntries& last = library.PlaylistTable.last().Songs;
         ASSERT_GE(last.ListCount(), 1);
         EXPECT_EQ(last.List(last.ListCount() - 1), QStringLiteral("2"));
         return;
@@ -402,7 +402,7 @@ TEST_P(ShortRecords, StopTheWalkThereOrReadOn)
     }
     EXPECT_EQ(library.SongCount, 2);
     ASSERT_EQ(library.PlaylistCount(), 1);
-    const clsList& first = library.PlaylistTable[0].Songs;
+    const PlaylistEntries& first = library.PlaylistTable[0].Songs;
     ASSERT_EQ(first.ListCount(), 2);
     EXPECT_EQ(first.List(0), QStringLiteral("1"));
     EXPECT_EQ(first.List(1), QStringLiteral("2"));

@@ -1,13 +1,13 @@
 #include "library/ITunesDbWriter.h"
 #include "library/MacTime.h"
-#include "library/mdliTunesDBLoad.h"
+#include "library/DatabaseLoad.h"
 #include "settings/UiText.h"
 
 #include "QtPrinters.h"
 
 #include <gtest/gtest.h>
 
-using mdliTunesDBLoad::LoadDatabaseFromBytes;
+using DatabaseLoad::LoadDatabaseFromBytes;
 
 namespace {
 

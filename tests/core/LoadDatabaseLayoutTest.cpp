@@ -1,6 +1,6 @@
 #include "library/ITunesDbRecords.h"
 #include "library/ITunesDbWriter.h"
-#include "library/mdliTunesDBLoad.h"
+#include "library/DatabaseLoad.h"
 #include "settings/UiText.h"
 
 #include "CompressedDatabaseWriter.h"
@@ -13,8 +13,8 @@
 
 #include <gtest/gtest.h>
 
-using mdliTunesDBLoad::LoadDatabase;
-using mdliTunesDBLoad::LoadDatabaseFromBytes;
+using DatabaseLoad::LoadDatabase;
+using DatabaseLoad::LoadDatabaseFromBytes;
 using namespace ITunesDbRecords;
 
 namespace {
@@ -84,7 +84,7 @@ void expectTables(const Library& library, const Expected& expected)
     }
     ASSERT_EQ(library.PlaylistCount(), expected.names.size());
     for (qsizetype i = 0; i < expected.names.size(); ++i) {
-        const clsPlayList& playlist = library.PlaylistTable[i];
+        const DevicePlaylist& playlist = library.PlaylistTable[i];
         EXPECT_EQ(playlist.PlayListName, expected.names[i]);
         QStringList entries;
         for (qsizetype e = 0; e < playlist.Songs.ListCount(); ++e)

@@ -1,6 +1,6 @@
 #include "library/ITunesDbRecords.h"
 #include "library/ITunesDbWriter.h"
-#include "library/mdliTunesDBLoad.h"
+#include "library/DatabaseLoad.h"
 #include "settings/UiText.h"
 #include "transfer/DestinationNames.h"
 
@@ -16,8 +16,8 @@
 #include <string_view>
 
 using ITunesDbRecords::TextEncoding;
-using mdliTunesDBLoad::LoadDatabase;
-using mdliTunesDBLoad::LoadDatabaseFromBytes;
+using DatabaseLoad::LoadDatabase;
+using DatabaseLoad::LoadDatabaseFromBytes;
 
 using namespace std::string_view_literals;
 
@@ -207,7 +207,7 @@ TEST_F(Reader, PlaylistsKeepTheirEntriesAndTheMasterIsDecorated)
     EXPECT_EQ(library.IPodName, QStringLiteral("Bob's iPod"));
     EXPECT_EQ(library.PlaylistTable[1].PlayListName, QStringLiteral("Favourites"));
     EXPECT_EQ(library.PlaylistTable[2].PlayListName, QStringLiteral("Twice"));
-    const clsList& favourites = library.PlaylistTable[1].Songs;
+    const PlaylistEntries& favourites = library.PlaylistTable[1].Songs;
     ASSERT_EQ(favourites.ListCount(), 3);
     EXPECT_EQ(favourites.List(0), QStringLiteral("13"));
     EXPECT_EQ(favourites.List(1), QStringLiteral("99"));

@@ -1,7 +1,7 @@
 #include "library/DatabaseBytes.h"
 #include "library/DatabaseWalk.h"
 #include "library/ITunesDbWriter.h"
-#include "library/mdliTunesDBLoad.h"
+#include "library/DatabaseLoad.h"
 #include "settings/UiText.h"
 
 #include "HostileDatabase.h"
@@ -12,8 +12,8 @@
 
 #include <gtest/gtest.h>
 
-using mdliTunesDBLoad::LoadDatabase;
-using mdliTunesDBLoad::Tables;
+using DatabaseLoad::LoadDatabase;
+using DatabaseLoad::Tables;
 
 namespace {
 
@@ -40,7 +40,7 @@ QList<Input> inputs()
 QList<QStringList> playlistEntries(const Library& library)
 {
     QList<QStringList> lists;
-    for (const clsPlayList& playlist : library.PlaylistTable) {
+    for (const DevicePlaylist& playlist : library.PlaylistTable) {
         QStringList entries{playlist.PlayListName};
         for (qsizetype i = 0; i < playlist.Songs.ListCount(); ++i)
             entries.append(playlist.Songs.List(i));

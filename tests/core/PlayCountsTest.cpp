@@ -1,6 +1,6 @@
 #include "library/PlayCounts.h"
 #include "library/MacTime.h"
-#include "library/mdliTunesDBLoad.h"
+#include "library/DatabaseLoad.h"
 #include "settings/UiText.h"
 
 #include "PlayCountsFile.h"
@@ -142,7 +142,7 @@ protected:
         database = TestIPod::write(dir.path(), db);
     }
 
-    DatabaseReport load() { return mdliTunesDBLoad::LoadDatabase(database, library, uiText); }
+    DatabaseReport load() { return DatabaseLoad::LoadDatabase(database, library, uiText); }
 
     QTemporaryDir dir;
     QString database;

@@ -12,7 +12,7 @@ namespace {
 
 // The lookup as a plain scan of the table: every song whose id equals the
 // entry's number, in table order.
-QList<qsizetype> scan(const QList<SongRecord>& songs, const clsPlayList& playlist)
+QList<qsizetype> scan(const QList<SongRecord>& songs, const DevicePlaylist& playlist)
 {
     QList<qsizetype> rows;
     for (qsizetype e = 0; e < playlist.Songs.ListCount(); ++e) {
@@ -46,9 +46,9 @@ QList<SongRecord> songsWithIds(const QList<qint32>& ids)
     return songs;
 }
 
-clsPlayList playlistOf(const QStringList& entries)
+DevicePlaylist playlistOf(const QStringList& entries)
 {
-    clsPlayList playlist;
+    DevicePlaylist playlist;
     for (const QString& entry : entries)
         playlist.Songs.AddItem(entry);
     return playlist;
@@ -67,7 +67,7 @@ class Lookup : public ::testing::TestWithParam<LookupCase>
 TEST_P(Lookup, EqualsAScanOfTheTable)
 {
     const QList<SongRecord> songs = songsWithIds(GetParam().ids);
-    const clsPlayList playlist = playlistOf(GetParam().entries);
+    const DevicePlaylist playlist = playlistOf(GetParam().entries);
     const SongIndex index(songs);
     EXPECT_EQ(rowsOf(index.songsOf(playlist)), rowsOf(scan(songs, playlist)));
 }
@@ -93,14 +93,14 @@ TEST(LookupAtRandom, EqualsAScanOnManyDuplicates)
         ids.append(static_cast<qint32>(random.bounded(-20, 200)));
     QStringList entries;
     // The same entries as a device's database keeps them: as numbers.
-    clsPlayList numbered;
+    DevicePlaylist numbered;
     for (int i = 0; i < 300; ++i) {
         const qint32 id = static_cast<qint32>(random.bounded(-30, 260));
         entries.append(QString::number(id));
         numbered.Songs.AddNumber(id);
     }
     const QList<SongRecord> songs = songsWithIds(ids);
-    const clsPlayList playlist = playlistOf(entries);
+    const DevicePlaylist playlist = playlistOf(entries);
     const QList<qsizetype> expected = scan(songs, playlist);
     ASSERT_GT(expected.size(), entries.size() / 2);
     EXPECT_EQ(rowsOf(SongIndex(songs).songsOf(playlist)), rowsOf(expected));

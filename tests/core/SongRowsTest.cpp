@@ -21,7 +21,7 @@ Library libraryOf(qsizetype count)
         library.SongTable.append(song);
     }
     library.SongCount = count;
-    clsPlayList all;
+    DevicePlaylist all;
     for (qsizetype i = count - 1; i >= 0; i -= 3)
         all.Songs.AddNumber(qint32(1000 + i));
     library.PlaylistTable.append(all);

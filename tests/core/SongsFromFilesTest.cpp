@@ -17,7 +17,7 @@ SongRecord song(qint32 id, const char* path, const char* title)
 Library library(QList<SongRecord> songs, const char* masterName)
 {
     Library l;
-    clsPlayList master;
+    DevicePlaylist master;
     master.PlayListName = QString::fromLatin1(masterName);
     for (const SongRecord& s : songs)
         master.Songs.AddNumber(s.TrackId);
@@ -63,7 +63,7 @@ TEST_P(SongsFromFilesTest, TheDatabaseSongsStayAndOnlyUnnamedFilesAreAdded)
     // The first playlist lists every song once, each through its own id.
     ASSERT_EQ(database.PlaylistTable.size(), 1);
     EXPECT_EQ(database.PlaylistTable.first().PlayListName, QStringLiteral("Bob [All Songs]"));
-    const clsList& master = database.PlaylistTable.first().Songs;
+    const PlaylistEntries& master = database.PlaylistTable.first().Songs;
     ASSERT_EQ(master.ListCount(), database.SongTable.size());
     const SongIndex index(database.SongTable);
     for (qsizetype i = 0; i < master.ListCount(); ++i) {
@@ -120,7 +120,7 @@ TEST(SongsFromFilesCutTest, ARecordCutShortByTheDamageIsDropped)
     // The cut record's id stays in the first playlist; the added song takes another.
     EXPECT_NE(database.SongTable.at(1).TrackId, 2);
     const SongIndex index(database.SongTable);
-    const clsList& master = database.PlaylistTable.first().Songs;
+    const PlaylistEntries& master = database.PlaylistTable.first().Songs;
     qsizetype listed = 0;
     for (qsizetype i = 0; i < master.ListCount(); ++i)
         listed += index.songsFor(master.List(i)).size();

@@ -1,5 +1,5 @@
 #include "library/BackgroundPrefault.h"
-#include "library/mdliTunesDBLoad.h"
+#include "library/DatabaseLoad.h"
 #include "settings/UiText.h"
 
 #include "LargeDatabase.h"
@@ -48,7 +48,7 @@ TEST_P(LargeTableWalk, KeepsEverySongWhole)
     UiText uiText;
     uiText.SetLanguage(QStringLiteral("english"));
     Library library;
-    ASSERT_TRUE(mdliTunesDBLoad::LoadDatabase(path, library, uiText).readable);
+    ASSERT_TRUE(DatabaseLoad::LoadDatabase(path, library, uiText).readable);
 
     ASSERT_EQ(library.SongCount, kTracks);
     for (int n = 0; n < kTracks; ++n) {

@@ -170,7 +170,7 @@ TEST_F(TagSource, TheMasterPlaylistListsEverySongUnderTheIPodsName)
         EXPECT_EQ(library.IPodName, QStringLiteral("Bob\u2019s iPod"));
         EXPECT_EQ(library.PlaylistTable[0].PlayListName,
                   QStringLiteral("Bob\u2019s iPod [") + QLatin1String(label) + u']');
-        const clsList& songs = library.PlaylistTable[0].Songs;
+        const PlaylistEntries& songs = library.PlaylistTable[0].Songs;
         ASSERT_EQ(songs.ListCount(), 4);
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(songs.List(i), QString::number(i + 1));

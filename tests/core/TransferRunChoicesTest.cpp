@@ -197,7 +197,7 @@ protected:
 
     void playlist(const QString& name, const QStringList& entries)
     {
-        clsPlayList list;
+        DevicePlaylist list;
         list.PlayListName = name;
         for (const QString& entry : entries)
             list.Songs.AddItem(entry);

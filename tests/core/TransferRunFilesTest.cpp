@@ -25,7 +25,7 @@ protected:
 
     void playlist(const QString& name)
     {
-        clsPlayList list;
+        DevicePlaylist list;
         list.PlayListName = name;
         for (const SongRecord& song : std::as_const(m_request.songTable))
             list.Songs.AddNumber(song.TrackId);

@@ -20,7 +20,7 @@
 #include "ui/SongListPage.h"
 #include "ui/TransferHost.h"
 #include "ui/WebCommands.h"
-#include "ui/frmStart.h"
+#include "ui/MainWindow.h"
 #include "web/LinkTargets.h"
 
 #include <QAction>
@@ -58,7 +58,7 @@ protected:
         m_state = std::make_unique<AppState>();
         m_loader = std::make_unique<SettingsLoader>(m_settings, ColumnWidthsFile::inFolder(m_programFolder),
                                                     m_dir.path() + QStringLiteral("/Music"));
-        m_window = std::make_unique<frmStart>(
+        m_window = std::make_unique<MainWindow>(
             *m_state, MainWindowServices{m_drives, m_settings, m_shell, m_freeSpace, m_links, &m_noIPod});
         m_transfer = new TransferHost(
             *m_window, *m_state, {m_folders, m_messages, m_dialogs, m_freeSpace, [this] { return m_programFolder; }});
@@ -112,7 +112,7 @@ protected:
 
     std::unique_ptr<AppState> m_state;
     std::unique_ptr<SettingsLoader> m_loader;
-    std::unique_ptr<frmStart> m_window;
+    std::unique_ptr<MainWindow> m_window;
     TransferHost* m_transfer = nullptr;
     std::unique_ptr<SettingsHost> m_settingsHost;
     std::unique_ptr<WebCommands> m_web;

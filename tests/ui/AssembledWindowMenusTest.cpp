@@ -93,7 +93,7 @@ TEST_F(AssembledWindow, AcceptedNewerBuildAtStartOpensTheDownloadPageAndEnds)
     m_state = std::make_unique<AppState>();
     m_loader = std::make_unique<SettingsLoader>(m_settings, ColumnWidthsFile::inFolder(m_programFolder),
                                                 m_dir.path() + QStringLiteral("/Music"));
-    m_window = std::make_unique<frmStart>(
+    m_window = std::make_unique<MainWindow>(
         *m_state, MainWindowServices{m_drives, m_settings, m_shell, m_freeSpace, m_links, &m_noIPod});
     WebCommands web(
         *m_window, *m_state,
@@ -133,7 +133,7 @@ TEST_F(AssembledWindow, StartCopyRefusesAnOutputFolderOnTheIPodAndAnEmptyPattern
     for (const char* language : {"mnuEnglish", "mnuGerman", "mnuSpanish"}) {
         trigger(language);
         for (const Refusal& refusal : refusals) {
-            m_window->Tab1()->setCurrentIndex(0);
+            m_window->tabs()->setCurrentIndex(0);
             options()->setOutputFolderText(refusal.folder);
             options()->setPattern(refusal.pattern);
             m_messages.shown.clear();
@@ -143,8 +143,8 @@ TEST_F(AssembledWindow, StartCopyRefusesAnOutputFolderOnTheIPodAndAnEmptyPattern
             EXPECT_EQ(m_dialogs.count, 0) << language << " " << refusal.folder.toStdString();
             ASSERT_EQ(m_messages.shown.size(), 1) << language << " " << refusal.folder.toStdString();
             EXPECT_EQ(m_messages.shown[0].text, m_state->uiText[refusal.text]);
-            EXPECT_EQ(m_window->Tab1()->currentIndex(), 1);
-            EXPECT_TRUE(m_window->tmrDiskSize()->isActive());
+            EXPECT_EQ(m_window->tabs()->currentIndex(), 1);
+            EXPECT_TRUE(m_window->freeSpaceTimer()->isActive());
         }
     }
     EXPECT_NE(m_state->uiText[Text::OutputInsideIPod], QString());

@@ -78,7 +78,7 @@ class AssembledWindowOptionEdit : public AssembledWindow, public ::testing::With
 TEST_P(AssembledWindowOptionEdit, AnEditIsStoredWhenItIsMade)
 {
     start();
-    m_window->Tab1()->setCurrentIndex(1);
+    m_window->tabs()->setCurrentIndex(1);
     const OptionEditCase& c = GetParam();
     c.edit(options(), m_folders, m_dir.path());
     EXPECT_EQ(m_settings.value(QStringLiteral("settings"), QString::fromLatin1(c.key), QStringLiteral("<none>")),
@@ -132,7 +132,7 @@ TEST_F(AssembledWindow, AnEditThatCannotBeStoredIsSaid)
     m_languages.answer = QStringLiteral("german");
     start();
     m_settings.failWrites = true;
-    m_window->Tab1()->setCurrentIndex(1);
+    m_window->tabs()->setCurrentIndex(1);
     QLineEdit* pattern = options()->findChild<QLineEdit*>(QStringLiteral("txtOutPutFormat"));
     ASSERT_NE(pattern, nullptr);
     pattern->selectAll();
@@ -213,7 +213,7 @@ TEST_F(AssembledWindow, QuitDuringTheFirstSearchStoresNothing)
     m_state = std::make_unique<AppState>();
     m_loader = std::make_unique<SettingsLoader>(m_settings, ColumnWidthsFile::inFolder(m_programFolder),
                                                 m_dir.path() + QStringLiteral("/Music"));
-    m_window = std::make_unique<frmStart>(
+    m_window = std::make_unique<MainWindow>(
         *m_state, MainWindowServices{m_drives, m_settings, m_shell, m_freeSpace, m_links, &m_noIPod});
     m_transfer = new TransferHost(*m_window, *m_state,
                                   {m_folders, m_messages, m_dialogs, m_freeSpace, [this] { return m_programFolder; }});
@@ -257,7 +257,7 @@ TEST_F(AssembledWindow, ClosingTheChooserStoresNothingAndShowsEnglish)
 
 // Every text the window shows: labels, buttons, line edits' neighbours,
 // menu captions, tab captions and list headers.
-QStringList shownTexts(const frmStart& window)
+QStringList shownTexts(const MainWindow& window)
 {
     QStringList texts;
     for (const QLabel* label : window.findChildren<QLabel*>())

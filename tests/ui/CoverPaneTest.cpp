@@ -86,7 +86,7 @@ TEST_F(CoverPaneTest, ShowsTheCoverOfTheSongUnderTheCursorBesideTheList)
     EXPECT_GT(pane()->x(), list()->geometry().right());
     EXPECT_EQ(pane()->y(), list()->y());
     // The row above the list keeps its places: Start Copy stays clear of the search box.
-    EXPECT_GT(page()->cmdCopy()->x(), page()->XPSearch()->geometry().right());
+    EXPECT_GT(page()->copyButton()->x(), page()->XPSearch()->geometry().right());
 
     clickSong(QStringLiteral("Blue"));
     QPixmap shown = pane()->picCover()->pixmap();

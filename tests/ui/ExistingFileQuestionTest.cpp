@@ -1,4 +1,4 @@
-#include "ui/frmCopyError.h"
+#include "ui/CopyErrorDialog.h"
 
 #include "QtPrinters.h"
 #include "settings/TextId.h"
@@ -31,7 +31,7 @@ class ExistingFileQuestion : public ::testing::TestWithParam<const char*>
 {
 protected:
     void SetUp() override { m_text.SetLanguage(QString::fromLatin1(GetParam())); }
-    QString label(const frmCopyError& window, const char* name) const
+    QString label(const CopyErrorDialog& window, const char* name) const
     {
         const QLabel* found = window.findChild<QLabel*>(QString::fromLatin1(name));
         return found ? found->text() : QStringLiteral("<none>");
@@ -44,7 +44,7 @@ protected:
 // question keeps its text, and nothing can be edited.
 TEST_P(ExistingFileQuestion, ShowsThePathAndBothFiles)
 {
-    frmCopyError window(m_text, rockaway());
+    CopyErrorDialog window(m_text, rockaway());
     window.show();
 
     EXPECT_EQ(label(window, "Label1"), m_text[Text::FileExistsQuestion]);
@@ -81,7 +81,7 @@ TEST(ExistingFileQuestionFacts, UnknownSizesAndTimesShowAsQuestionMarks)
     ExistingFile file;
     file.fileName = QStringLiteral("a.mp3");
     file.path = QStringLiteral("/out/a.mp3");
-    frmCopyError window(text, file);
+    CopyErrorDialog window(text, file);
     EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("lblExisting"))->text(),
               QStringLiteral("Existing file: ?, changed ?"));
     EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("lblSong"))->text(),
@@ -102,7 +102,7 @@ TEST_P(ExistingFileQuestionKey, KeepsTheFile)
 {
     UiText text;
     text.SetLanguage(QStringLiteral("english"));
-    frmCopyError window(text, rockaway());
+    CopyErrorDialog window(text, rockaway());
     window.show();
     QWidget* focus = window.focusWidget();
     ASSERT_NE(focus, nullptr);

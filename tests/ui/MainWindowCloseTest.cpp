@@ -70,7 +70,7 @@ TEST_F(MainWindowCloseTest, ClosingDuringTheLoadEndsTheLoad)
     // The load runs on the worker; the window closes as soon as its progress
     // shows songs being read. The tables it read are never taken.
     start();
-    QObject::connect(m_window->pBar(), &QProgressBar::valueChanged, m_window.get(), [this](int value) {
+    QObject::connect(m_window->progressBar(), &QProgressBar::valueChanged, m_window.get(), [this](int value) {
         if (value > 0 && !m_window->isUnloaded())
             m_window->close();
     });

@@ -91,7 +91,7 @@ TEST_F(MainWindowDiscoveryTest, TheDatabaseIsReadBeforeTheWindowTakesTheIPod)
     EXPECT_EQ(model()->rowCount(), 3);
     EXPECT_EQ(panel(2), QStringLiteral("Songs: 3"));
     EXPECT_TRUE(page()->XPSearch()->isEnabled());
-    EXPECT_FALSE(m_window->pBar()->isVisible()) << "the bar of a load already done is not shown";
+    EXPECT_FALSE(m_window->progressBar()->isVisible()) << "the bar of a load already done is not shown";
 }
 
 class MainWindowUnplugTest : public MainWindowDiscoveryTest
@@ -106,7 +106,7 @@ protected:
         m_drives.roots = {m_first, m_second};
         m_hooks.clearOutputFolder = [this] { ++m_folderClears; };
         startLoaded();
-        page()->mnuSelectall()->trigger();
+        page()->selectAllAction()->trigger();
         ASSERT_EQ(panel(3), QStringLiteral("Selected: 4"));
     }
 
@@ -139,7 +139,7 @@ TEST_F(MainWindowUnplugTest, UnpluggingEmptiesTheWindowBeforeSearchingAgain)
                 panel(3),
                 panel(1),
                 m_window->windowTitle(),
-                page()->cmdCopy()->isEnabled(),
+                page()->copyButton()->isEnabled(),
                 timer("Timer1")->isActive()};
     };
     m_prompt.answers = {NoIPodPrompt::Answer::Quit};

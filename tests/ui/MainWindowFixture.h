@@ -4,7 +4,7 @@
 #include "ui/SongListModel.h"
 #include "ui/SongListPage.h"
 #include "ui/StatusPanels.h"
-#include "ui/frmStart.h"
+#include "ui/MainWindow.h"
 #include "ui/worker/IPodWorker.h"
 #include "web/LinkTargets.h"
 
@@ -54,7 +54,7 @@ protected:
         MainWindowServices services{m_drives, m_settings, m_shell,     m_freeSpace,
                                     m_links,  &m_prompt,  &m_messages, &m_folders};
         services.programFolder = m_programFolder;
-        m_window = std::make_unique<frmStart>(m_state, services);
+        m_window = std::make_unique<MainWindow>(m_state, services);
         m_window->setHooks(m_hooks);
         m_window->Load();
         m_window->show();
@@ -112,5 +112,5 @@ protected:
     ScriptedFolderChooser m_folders;
     MainWindowHooks m_hooks;
     QString m_programFolder; // empty: no log
-    std::unique_ptr<frmStart> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };

@@ -89,13 +89,13 @@ TEST_F(MainWindowFromFilesTest, TheFileMenuItemListsTheSongsOfTheFilesUnderTheMa
     EXPECT_EQ(panel(1), m_state.uiText[Text::StatusOk]);
     EXPECT_EQ(panel(2), m_state.uiText[Text::SongsLabel] + QStringLiteral(" 3"));
     EXPECT_TRUE(m_window->windowTitle().endsWith(QStringLiteral(" ~ Dana")));
-    EXPECT_EQ(m_window->pBar()->value(), m_window->pBar()->maximum());
+    EXPECT_EQ(m_window->progressBar()->value(), m_window->progressBar()->maximum());
     EXPECT_TRUE(m_messages.asked.isEmpty());
 
     // Search and tick work on the songs of the files as on any list.
     QTest::keyClicks(page()->XPSearch(), QStringLiteral("anna"));
     EXPECT_EQ(listedTitles(), QStringList{QStringLiteral("Morning")});
-    page()->mnuSelectall()->trigger();
+    page()->selectAllAction()->trigger();
     EXPECT_TRUE(model()->row(0).ticked);
     EXPECT_EQ(panel(3), QStringLiteral("Selected: 1"));
 }

@@ -1,7 +1,7 @@
 #include "MainWindowFixture.h"
 
 #include "settings/TextId.h"
-#include "ui/frmNoiPod.h"
+#include "ui/NoIPodDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,16 +40,16 @@ class MainWindowIPodFolderTest : public MainWindowFixture
 protected:
     void startWithOwnQuestion()
     {
-        m_window = std::make_unique<frmStart>(m_state, MainWindowServices{m_noting, m_settings, m_shell, m_freeSpace,
+        m_window = std::make_unique<MainWindow>(m_state, MainWindowServices{m_noting, m_settings, m_shell, m_freeSpace,
                                                                           m_links, nullptr, &m_messages, &m_folders});
         m_window->setHooks(m_hooks);
         m_window->Load();
         m_window->show();
     }
 
-    frmNoiPod* openQuestion() const
+    NoIPodDialog* openQuestion() const
     {
-        auto* dialog = m_window->findChild<frmNoiPod*>();
+        auto* dialog = m_window->findChild<NoIPodDialog*>();
         return dialog && dialog->isVisible() ? dialog : nullptr;
     }
 
@@ -70,7 +70,7 @@ TEST_F(MainWindowIPodFolderTest, TheQuestionKeepsTheWindowLiveAndEscapeSearchesA
     startWithOwnQuestion();
 
     ASSERT_TRUE(waitUntil([this] { return openQuestion() != nullptr; }));
-    frmNoiPod* first = openQuestion();
+    NoIPodDialog* first = openQuestion();
     EXPECT_TRUE(first->isModal());
     bool fired = false;
     QTimer::singleShot(0, m_window.get(), [&fired] { fired = true; });

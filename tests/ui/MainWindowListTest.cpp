@@ -71,7 +71,7 @@ TEST_P(MainWindowSearchTest, SearchFindsTitleArtistAlbumAndGenreWithoutRegardToC
     clickRow(0);
     QTest::keyClicks(page()->XPSearch(), QString::fromUtf8(GetParam().text));
     EXPECT_EQ(listedTitles(), GetParam().titles);
-    EXPECT_FALSE(page()->cmdCopy()->isEnabled());
+    EXPECT_FALSE(page()->copyButton()->isEnabled());
     EXPECT_FALSE(startCopyItem()->isEnabled());
 }
 
@@ -94,13 +94,13 @@ TEST_F(MainWindowListTest, APlaylistChosenWhileSearchingIsListedAndEmptiesTheSea
 {
     QTest::keyClicks(page()->XPSearch(), QStringLiteral("blue"));
     clickRow(0);
-    ASSERT_TRUE(page()->cmdCopy()->isEnabled());
+    ASSERT_TRUE(page()->copyButton()->isEnabled());
 
     page()->choosePlaylist(1);
 
     EXPECT_EQ(listedTitles(), (QStringList{"Red", "Rockaway"}));
     EXPECT_TRUE(page()->XPSearch()->text().isEmpty());
-    EXPECT_FALSE(page()->cmdCopy()->isEnabled());
+    EXPECT_FALSE(page()->copyButton()->isEnabled());
     page()->choosePlaylist(2);
     EXPECT_EQ(model()->rowCount(), 0);
 }
@@ -220,7 +220,7 @@ TEST_P(MainWindowLanguageTest, TheLanguageMenuSwitchesTextsLayoutChecksAndTheSet
     EXPECT_EQ(panel(3), QString::fromUtf8(c.selected) + QStringLiteral(" 2"));
     EXPECT_EQ(page()->cmbPlaylists()->itemText(0), QStringLiteral("Bob [") + QString::fromUtf8(c.allSongs) + u']');
     EXPECT_EQ(ticks(), (QList<bool>{false, true, false, true, false}));
-    EXPECT_EQ(m_window->Tab1()->tabText(1), QString::fromUtf8(c.secondTab));
+    EXPECT_EQ(m_window->tabs()->tabText(1), QString::fromUtf8(c.secondTab));
     EXPECT_EQ(model()->headerData(SongListModel::Title, Qt::Horizontal).toString(), m_state.uiText[Text::Title]);
     EXPECT_EQ(model()->headerData(SongListModel::Bytes, Qt::Horizontal).toString(), QStringLiteral("Bytes"));
 

@@ -48,20 +48,20 @@ TEST_F(MainWindowSizeTest, TheContentFollowsALargerWindow)
 {
     start();
     QWidget* list = page()->LV();
-    QPushButton* copy = page()->cmdCopy();
+    QPushButton* copy = page()->copyButton();
     const QSize listBefore = list->size();
-    const QSize tabBefore = m_window->Tab1()->size();
+    const QSize tabBefore = m_window->tabs()->size();
 
     m_window->resize(m_window->size() + QSize(200, 120));
     QApplication::processEvents();
 
     EXPECT_EQ(list->width(), listBefore.width() + 200);
     EXPECT_EQ(list->height(), listBefore.height() + 120);
-    EXPECT_EQ(m_window->Tab1()->size(), tabBefore + QSize(200, 120));
+    EXPECT_EQ(m_window->tabs()->size(), tabBefore + QSize(200, 120));
     EXPECT_EQ(copy->geometry().right(), list->geometry().right());
     // The bar is placed on the next turn of its timer; the test gives it.
     ASSERT_TRUE(QMetaObject::invokeMethod(timer("tmrProgBarRedraw"), "timeout"));
-    EXPECT_EQ(m_window->pBar()->geometry(), m_window->statusPanels()->panelRect(5));
+    EXPECT_EQ(m_window->progressBar()->geometry(), m_window->statusPanels()->panelRect(5));
 }
 
 // A larger window gives its room to the list's last column, not to an
@@ -86,7 +86,7 @@ TEST_F(MainWindowSizeTest, TheLoadBarGoesWhenTheLoadIsDone)
     m_state.OutputFolder = drive(QStringLiteral("music"));
     startLoaded();
 
-    EXPECT_FALSE(m_window->pBar()->isVisible());
+    EXPECT_FALSE(m_window->progressBar()->isVisible());
     const QLabel* freeSpace = m_window->statusPanels()->findChild<QLabel*>(QStringLiteral("sBarPanel4"));
     ASSERT_NE(freeSpace, nullptr);
     EXPECT_EQ(freeSpace->toolTip(), QStringLiteral("Free space on the disk of the output folder ")

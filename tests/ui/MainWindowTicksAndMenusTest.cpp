@@ -25,7 +25,7 @@ TEST_F(MainWindowListTest, OneClickOnARowOrItsCheckBoxInvertsItsTickOnce)
     clickRow(1);
     EXPECT_EQ(ticks(), (QList<bool>{false, true, false, false, false}));
     EXPECT_EQ(panel(3), QStringLiteral("Selected: 1"));
-    EXPECT_TRUE(page()->cmdCopy()->isEnabled());
+    EXPECT_TRUE(page()->copyButton()->isEnabled());
     EXPECT_TRUE(startCopyItem()->isEnabled());
 
     const QRect titleCell = rowRect(3, SongListModel::Title);
@@ -74,7 +74,7 @@ TEST_P(MainWindowMenuKeyTest, TheKeyboardOpensTheRowMenuAtTheCurrentRow)
     list()->setFocus();
     list()->setCurrentIndex(model()->index(2, 0));
     QTest::keyClick(list(), GetParam().key, GetParam().modifiers);
-    QMenu* popup = page()->mnuPopup();
+    QMenu* popup = page()->popupMenu();
     EXPECT_TRUE(QTest::qWaitFor([popup] { return popup->isVisible(); }));
     EXPECT_EQ(ticks(), QList<bool>(5, false));
     popup->close();
@@ -105,7 +105,7 @@ TEST_F(MainWindowListTest, TheMenuBarHasAccessKeysAndShowsTheShortcuts)
     EXPECT_EQ(m_window->findChild<QMenu*>(QStringLiteral("mnuHelp"))->title(), QStringLiteral("A&yuda"));
     EXPECT_FALSE(startCopyItem()->shortcut().isEmpty());
     EXPECT_EQ(m_window->findChild<QAction*>(QStringLiteral("mnuExit"))->shortcut(), QKeySequence(QKeySequence::Quit));
-    EXPECT_EQ(page()->mnuSelectall()->shortcut(), QKeySequence(QKeySequence::SelectAll));
+    EXPECT_EQ(page()->selectAllAction()->shortcut(), QKeySequence(QKeySequence::SelectAll));
 }
 
 TEST_F(MainWindowListTest, LanguagesAreRadioItemsOfOneGroupAndTheHelpMenuHidesWhatCannotBeChosen)
@@ -128,14 +128,14 @@ TEST_F(MainWindowListTest, StartCopyIsOnWhileASongIsTickedWhateverItsSize)
     const int zeroBytes = listedTitles().indexOf(QStringLiteral("Green"));
     clickRow(zeroBytes);
     EXPECT_EQ(panel(3), QStringLiteral("Selected: 1"));
-    EXPECT_TRUE(page()->cmdCopy()->isEnabled());
+    EXPECT_TRUE(page()->copyButton()->isEnabled());
     EXPECT_TRUE(startCopyItem()->isEnabled());
 
     clickRow(0);
     EXPECT_EQ(panel(3), QStringLiteral("Selected: 2"));
     clickRow(0);
     clickRow(zeroBytes);
-    EXPECT_FALSE(page()->cmdCopy()->isEnabled());
+    EXPECT_FALSE(page()->copyButton()->isEnabled());
     EXPECT_FALSE(startCopyItem()->isEnabled());
     EXPECT_EQ(panel(3), QStringLiteral("Selected: 0"));
 }
@@ -153,7 +153,7 @@ class MainWindowRefillTest : public MainWindowListTest, public ::testing::WithPa
 
 TEST_P(MainWindowRefillTest, ARefillClearsTheSummaryAndTheCopyCommands)
 {
-    page()->mnuSelectall()->trigger();
+    page()->selectAllAction()->trigger();
     ASSERT_EQ(panel(3), QStringLiteral("Selected: 5"));
     ASSERT_TRUE(startCopyItem()->isEnabled());
 
@@ -161,7 +161,7 @@ TEST_P(MainWindowRefillTest, ARefillClearsTheSummaryAndTheCopyCommands)
 
     EXPECT_EQ(ticks(), QList<bool>(model()->rowCount(), false));
     EXPECT_EQ(panel(3), QStringLiteral("Selected: 0"));
-    EXPECT_FALSE(page()->cmdCopy()->isEnabled());
+    EXPECT_FALSE(page()->copyButton()->isEnabled());
     EXPECT_FALSE(startCopyItem()->isEnabled());
 }
 
@@ -176,18 +176,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MainWindowListTest, SelectAndDeselectActOnTheSelectedRowsOnly)
 {
-    page()->mnuSelectall()->trigger();
+    page()->selectAllAction()->trigger();
     list()->selectionModel()->clearSelection();
     list()->selectionModel()->select(model()->index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     list()->selectionModel()->select(model()->index(3, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
 
-    page()->mnuUntick()->trigger();
+    page()->untickAction()->trigger();
     EXPECT_EQ(ticks(), (QList<bool>{true, false, true, false, true}));
     EXPECT_EQ(panel(3), QStringLiteral("Selected: 3"));
 
-    page()->mnudeselectall()->trigger();
+    page()->deselectAllAction()->trigger();
     EXPECT_EQ(ticks(), QList<bool>(5, false));
-    page()->mnuTick()->trigger();
+    page()->tickAction()->trigger();
     EXPECT_EQ(ticks(), (QList<bool>{false, true, false, true, false}));
     expectBoldEqualsTick();
 }
@@ -209,7 +209,7 @@ TEST_F(MainWindowListTest, CtrlATicksEveryRowEvenFromTheSearchBoxButCtrlShiftADo
 TEST_F(MainWindowListTest, TheRightButtonOpensTheMenuWithoutChangingTicks)
 {
     clickRow(0);
-    QMenu* popup = page()->mnuPopup();
+    QMenu* popup = page()->popupMenu();
     const QPoint at = rowRect(2).center();
     QTest::mouseClick(list()->viewport(), Qt::RightButton, {}, at);
     QContextMenuEvent request(QContextMenuEvent::Mouse, at, list()->viewport()->mapToGlobal(at));
@@ -223,14 +223,14 @@ TEST_F(MainWindowListTest, PlayOpensTheSelectedSongOnTheIPod)
 {
     const int row = listedTitles().indexOf(QStringLiteral("Red"));
     list()->setCurrentIndex(model()->index(row, 0));
-    page()->mnuPlayTrack()->trigger();
+    page()->playAction()->trigger();
 
     ASSERT_EQ(m_shell.targets.size(), 1);
     EXPECT_EQ(m_shell.targets[0], m_root + QStringLiteral("/iPod_Control/Music/F03/D.mp3"));
     EXPECT_EQ(m_shell.parameters[0], QStringLiteral("1"));
 
     list()->selectionModel()->clearSelection();
-    page()->mnuPlayTrack()->trigger();
+    page()->playAction()->trigger();
     EXPECT_EQ(m_shell.targets.size(), 1) << "a current row that is not selected is not played";
 }
 
@@ -241,7 +241,7 @@ TEST_F(MainWindowListTest, PlayThatNoProgramOpensIsSaid)
     m_shell.opens = false;
     const int row = listedTitles().indexOf(QStringLiteral("Red"));
     list()->setCurrentIndex(model()->index(row, 0));
-    page()->mnuPlayTrack()->trigger();
+    page()->playAction()->trigger();
 
     ASSERT_EQ(m_shell.targets.size(), 1);
     const QString said = m_state.uiText[Text::PlayNotOpened].arg(QDir::toNativeSeparators(m_shell.targets[0]));
@@ -264,7 +264,7 @@ TEST_F(MainWindowListTest, PlayOpensNothingOutsideTheIPod)
         GTEST_SKIP() << "this platform makes no symbolic links";
 
     list()->setCurrentIndex(model()->index(listedTitles().indexOf(QStringLiteral("Red")), 0));
-    page()->mnuPlayTrack()->trigger();
+    page()->playAction()->trigger();
 
     EXPECT_TRUE(m_shell.targets.isEmpty());
 }

@@ -1,6 +1,6 @@
 #include "ui/LinkOpener.h"
 #include "ui/Twips.h"
-#include "ui/frmNoiPod.h"
+#include "ui/NoIPodDialog.h"
 
 #include "QtPrinters.h"
 #include "RecordingMessageBoxes.h"
@@ -37,7 +37,7 @@ protected:
     RecordingMessageBoxes m_messages;
     LinkOpener m_links{m_shell, m_messages, m_text};
     ScriptedFolderChooser m_folders;
-    frmNoiPod m_dialog{m_text, m_links, m_folders, QStringLiteral("help.test")};
+    NoIPodDialog m_dialog{m_text, m_links, m_folders, QStringLiteral("help.test")};
 
     QPushButton* button(const char* name) const { return m_dialog.findChild<QPushButton*>(QString::fromLatin1(name)); }
     QLabel* label(const char* name) const { return m_dialog.findChild<QLabel*>(QString::fromLatin1(name)); }
@@ -81,7 +81,7 @@ TEST(NoIPodDialogTexts, EnglishCaptions)
     RecordingMessageBoxes messages;
     const LinkOpener links(shell, messages, text);
     ScriptedFolderChooser folders;
-    const frmNoiPod dialog(text, links, folders, QStringLiteral("help.test"));
+    const NoIPodDialog dialog(text, links, folders, QStringLiteral("help.test"));
     const auto caption = [&dialog](const char* name) {
         return dialog.findChild<QPushButton*>(QString::fromLatin1(name))->text();
     };
@@ -99,7 +99,7 @@ TEST(NoIPodDialogTexts, EnglishCaptions)
 struct ExitCase
 {
     const char* name;
-    std::function<void(frmNoiPod&)> act;
+    std::function<void(NoIPodDialog&)> act;
     bool stillOpen;
     bool quit;
     QStringList opened;
@@ -112,7 +112,7 @@ void PrintTo(const ExitCase& exit, std::ostream* out)
     *out << exit.name;
 }
 
-void click(frmNoiPod& dialog, const char* button)
+void click(NoIPodDialog& dialog, const char* button)
 {
     QTest::mouseClick(dialog.findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
 }
@@ -128,7 +128,7 @@ TEST_P(NoIPodDialogExit, OnlyQuitAnswersQuitAndHelpKeepsTheDialogOpen)
     const LinkOpener links(shell, messages, text);
     ScriptedFolderChooser folders;
     folders.result = GetParam().chosen;
-    frmNoiPod dialog(text, links, folders, QStringLiteral("help.test"));
+    NoIPodDialog dialog(text, links, folders, QStringLiteral("help.test"));
     dialog.open();
     ASSERT_TRUE(dialog.isVisible());
 
@@ -144,31 +144,31 @@ TEST_P(NoIPodDialogExit, OnlyQuitAnswersQuitAndHelpKeepsTheDialogOpen)
 INSTANTIATE_TEST_SUITE_P(
     Table, NoIPodDialogExit,
     ::testing::Values(
-        ExitCase{"Retry", [](frmNoiPod& d) { click(d, "cmdRetry"); }, false, false, {}},
-        ExitCase{"Quit", [](frmNoiPod& d) { click(d, "cmdCancel"); }, false, true, {}},
-        ExitCase{"Escape", [](frmNoiPod& d) { QTest::keyClick(&d, Qt::Key_Escape); }, false, false, {}},
+        ExitCase{"Retry", [](NoIPodDialog& d) { click(d, "cmdRetry"); }, false, false, {}},
+        ExitCase{"Quit", [](NoIPodDialog& d) { click(d, "cmdCancel"); }, false, true, {}},
+        ExitCase{"Escape", [](NoIPodDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }, false, false, {}},
         // Keys go to the focused button, as they do in the real window.
         ExitCase{"Escape on the focus",
-                 [](frmNoiPod& d) { QTest::keyClick(d.focusWidget(), Qt::Key_Escape); },
+                 [](NoIPodDialog& d) { QTest::keyClick(d.focusWidget(), Qt::Key_Escape); },
                  false,
                  false,
                  {}},
         ExitCase{"Enter on the focus",
-                 [](frmNoiPod& d) { QTest::keyClick(d.focusWidget(), Qt::Key_Return); },
+                 [](NoIPodDialog& d) { QTest::keyClick(d.focusWidget(), Qt::Key_Return); },
                  false,
                  false,
                  {}},
         ExitCase{"Open iPod Folder",
-                 [](frmNoiPod& d) { click(d, "cmdFolder"); },
+                 [](NoIPodDialog& d) { click(d, "cmdFolder"); },
                  false,
                  false,
                  {},
                  QStringLiteral("/media/copy"),
                  QStringLiteral("/media/copy")},
-        ExitCase{"Open iPod Folder cancelled", [](frmNoiPod& d) { click(d, "cmdFolder"); }, true, false, {}},
-        ExitCase{"Help", [](frmNoiPod& d) { click(d, "cmdHelp"); }, true, false, {QStringLiteral("help.test")}},
+        ExitCase{"Open iPod Folder cancelled", [](NoIPodDialog& d) { click(d, "cmdFolder"); }, true, false, {}},
+        ExitCase{"Help", [](NoIPodDialog& d) { click(d, "cmdHelp"); }, true, false, {QStringLiteral("help.test")}},
         ExitCase{"Help twice then Quit",
-                 [](frmNoiPod& d) {
+                 [](NoIPodDialog& d) {
                      click(d, "cmdHelp");
                      click(d, "cmdHelp");
                      click(d, "cmdCancel");
@@ -190,7 +190,7 @@ TEST(NoIPodDialogHelp, SaysSoWhenNoBrowserOpensThePage)
     RecordingMessageBoxes messages;
     const LinkOpener links(shell, messages, text);
     ScriptedFolderChooser folders;
-    frmNoiPod dialog(text, links, folders, QStringLiteral("help.test"));
+    NoIPodDialog dialog(text, links, folders, QStringLiteral("help.test"));
     dialog.open();
 
     click(dialog, "cmdHelp");
@@ -208,7 +208,7 @@ TEST(NoIPodDialogKeys, RetryIsTheDefaultAndHasTheFocusWhenTheDialogOpens)
     RecordingMessageBoxes messages;
     const LinkOpener links(shell, messages, text);
     ScriptedFolderChooser folders;
-    frmNoiPod dialog(text, links, folders, QStringLiteral("help.test"));
+    NoIPodDialog dialog(text, links, folders, QStringLiteral("help.test"));
     dialog.open();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
 
@@ -227,7 +227,7 @@ TEST(NoIPodDialogLook, ContinuesAsRetryOnceALookFindsAnIPod)
     RecordingMessageBoxes messages;
     const LinkOpener links(shell, messages, text);
     ScriptedFolderChooser folders;
-    frmNoiPod dialog(text, links, folders, QStringLiteral("help.test"));
+    NoIPodDialog dialog(text, links, folders, QStringLiteral("help.test"));
     int looks = 0;
     bool attached = false;
     std::function<void(bool)> pending;
@@ -244,7 +244,7 @@ TEST(NoIPodDialogLook, ContinuesAsRetryOnceALookFindsAnIPod)
     auto* timer = dialog.findChild<QTimer*>(QStringLiteral("tmrLook"));
     ASSERT_NE(timer, nullptr);
     EXPECT_TRUE(timer->isActive());
-    EXPECT_EQ(timer->interval(), frmNoiPod::kLookInterval);
+    EXPECT_EQ(timer->interval(), NoIPodDialog::kLookInterval);
     timer->stop();
     const auto tick = [timer] { ASSERT_TRUE(QMetaObject::invokeMethod(timer, "timeout")); };
 

@@ -1,7 +1,7 @@
 #include "ui/OptionsPage.h"
 #include "settings/AppState.h"
 #include "ui/Twips.h"
-#include "ui/xpgroupbox.h"
+#include "ui/CaptionedFrame.h"
 
 #include "QtPrinters.h"
 #include "RecordingMessageBoxes.h"
@@ -221,7 +221,7 @@ TEST_F(OptionsPageTest, ApplyLanguageWritesEveryText)
         m_state.uiText.SetLanguage(QLatin1String(language));
         m_page->applyLanguage(m_state.uiText);
         const UiText& t = m_state.uiText;
-        EXPECT_EQ(child<xpgroupbox>(QStringLiteral("Frame1"))->caption(), t[Text::FolderTrackOptions]) << language;
+        EXPECT_EQ(child<CaptionedFrame>(QStringLiteral("Frame1"))->caption(), t[Text::FolderTrackOptions]) << language;
         EXPECT_EQ(child<QLabel>(QStringLiteral("Label4"))->text(), t[Text::OutputDirectory]) << language;
         EXPECT_EQ(child<QPushButton>(QStringLiteral("cmdBrowse"))->text(), t[Text::Browse]) << language;
         EXPECT_EQ(child<QLabel>(QStringLiteral("Label7"))->text(), t[Text::FileOutputFormat]) << language;
@@ -234,12 +234,12 @@ TEST_F(OptionsPageTest, ApplyLanguageWritesEveryText)
         for (int i = 0; i < 9; ++i)
             EXPECT_EQ(child<QLabel>(QStringLiteral("txtFormat(%1)").arg(i))->text(),
                       QStringLiteral("- ") + t[names[i]]);
-        EXPECT_EQ(child<xpgroupbox>(QStringLiteral("Xpgroupbox1"))->caption(), t[Text::UnattendedOptions]) << language;
+        EXPECT_EQ(child<CaptionedFrame>(QStringLiteral("Xpgroupbox1"))->caption(), t[Text::UnattendedOptions]) << language;
         EXPECT_EQ(child<QCheckBox>(QStringLiteral("optUnattended"))->text(), t[Text::UnattendedTransfer]) << language;
         EXPECT_EQ(child<QRadioButton>(QStringLiteral("unOpt1"))->text(), t[Text::OverwriteOption]) << language;
         EXPECT_EQ(child<QRadioButton>(QStringLiteral("unOpt2"))->text(), t[Text::SkipOption]) << language;
         EXPECT_EQ(child<QLabel>(QStringLiteral("lblLabel1"))->text(), t[Text::UnattendedHelp]) << language;
-        EXPECT_EQ(child<xpgroupbox>(QStringLiteral("FrameDetails"))->caption(), t[Text::SongDetailsInCopies])
+        EXPECT_EQ(child<CaptionedFrame>(QStringLiteral("FrameDetails"))->caption(), t[Text::SongDetailsInCopies])
             << language;
         EXPECT_EQ(child<QRadioButton>(QStringLiteral("optTagsKeep"))->text(), t[Text::TagsKeepOption]) << language;
         EXPECT_EQ(child<QLabel>(QStringLiteral("lblTagsKeep"))->text(), t[Text::TagsKeepHelp]) << language;
@@ -251,9 +251,9 @@ TEST_F(OptionsPageTest, ApplyLanguageWritesEveryText)
                   QDir::toNativeSeparators(QString(t[Text::ExampleOutputDir]).replace(u'\\', u'/') + t[Text::Artist]
                                            + u'/' + t[Text::Album] + u'/' + t[Text::Title]))
             << language;
-        EXPECT_EQ(child<xpgroupbox>(QStringLiteral("FramePlaylist"))->caption(), t[Text::PlaylistOptions]) << language;
+        EXPECT_EQ(child<CaptionedFrame>(QStringLiteral("FramePlaylist"))->caption(), t[Text::PlaylistOptions]) << language;
         for (const char* box : {"Frame1", "FramePlaylist", "Xpgroupbox1"}) {
-            const xpgroupbox* group = child<xpgroupbox>(QString::fromLatin1(box));
+            const CaptionedFrame* group = child<CaptionedFrame>(QString::fromLatin1(box));
             EXPECT_EQ(group->accessibleName(), group->caption().trimmed()) << language << box;
         }
     }
@@ -273,8 +273,8 @@ TEST_F(OptionsPageTest, DefaultButtonWidthFollowsTheLanguageAndResizeWidensBothF
         EXPECT_EQ(button->width(), std::max(Twips::toPixels(twips, m_page.get()), captionRoom)) << language;
     }
     m_page->resizeTo(14000);
-    EXPECT_EQ(child<xpgroupbox>(QStringLiteral("Frame1"))->width(), Twips::toPixels(13170, m_page.get()));
-    EXPECT_EQ(child<xpgroupbox>(QStringLiteral("Xpgroupbox1"))->width(), Twips::toPixels(13170, m_page.get()));
+    EXPECT_EQ(child<CaptionedFrame>(QStringLiteral("Frame1"))->width(), Twips::toPixels(13170, m_page.get()));
+    EXPECT_EQ(child<CaptionedFrame>(QStringLiteral("Xpgroupbox1"))->width(), Twips::toPixels(13170, m_page.get()));
 }
 
 TEST_F(OptionsPageTest, EveryControlIsInItsGroupBox)

@@ -2,11 +2,11 @@
 #include "MainWindowFixture.h"
 #include "settings/UiText.h"
 #include "ui/LinkOpener.h"
-#include "ui/frmAbout.h"
-#include "ui/frmCopyError.h"
-#include "ui/frmLanguage.h"
-#include "ui/frmNoiPod.h"
-#include "ui/frmUpdateCheck.h"
+#include "ui/AboutDialog.h"
+#include "ui/CopyErrorDialog.h"
+#include "ui/LanguageDialog.h"
+#include "ui/NoIPodDialog.h"
+#include "ui/UpdateQuestionDialog.h"
 
 #include <QApplication>
 #include <QFile>
@@ -40,11 +40,11 @@ TEST_F(ProgramIdentityTest, TheMainWindowAndEveryDialogCarryTheIcon)
     uiText.SetLanguage(QStringLiteral("german"));
     const LinkOpener links(m_shell, m_messages, uiText);
     std::vector<std::unique_ptr<QWidget>> dialogs;
-    dialogs.push_back(std::make_unique<frmAbout>(m_state.uiText, links, m_links.webSite(), m_state.BuildCaption));
-    dialogs.push_back(std::make_unique<frmCopyError>(uiText, ExistingFile{QStringLiteral("song.mp3")}));
-    dialogs.push_back(std::make_unique<frmLanguage>(m_state.BuildCaption));
-    dialogs.push_back(std::make_unique<frmNoiPod>(uiText, links, m_folders, m_links.helpPage()));
-    dialogs.push_back(std::make_unique<frmUpdateCheck>(uiText, m_state.BuildCaption));
+    dialogs.push_back(std::make_unique<AboutDialog>(m_state.uiText, links, m_links.webSite(), m_state.BuildCaption));
+    dialogs.push_back(std::make_unique<CopyErrorDialog>(uiText, ExistingFile{QStringLiteral("song.mp3")}));
+    dialogs.push_back(std::make_unique<LanguageDialog>(m_state.BuildCaption));
+    dialogs.push_back(std::make_unique<NoIPodDialog>(uiText, links, m_folders, m_links.helpPage()));
+    dialogs.push_back(std::make_unique<UpdateQuestionDialog>(uiText, m_state.BuildCaption));
 
     EXPECT_EQ(m_window->windowIcon().cacheKey(), icon);
     for (const auto& dialog : dialogs)

@@ -1,7 +1,7 @@
 #include "ui/LinkOpener.h"
-#include "ui/frmAbout.h"
-#include "ui/frmLanguage.h"
-#include "ui/frmUpdateCheck.h"
+#include "ui/AboutDialog.h"
+#include "ui/LanguageDialog.h"
+#include "ui/UpdateQuestionDialog.h"
 
 #include "PinnedLocale.h"
 #include "QtPrinters.h"
@@ -50,7 +50,7 @@ class LanguageChooser : public ::testing::TestWithParam<LanguageButton>
 
 TEST_P(LanguageChooser, ButtonSetsActionAndHidesTheChooser)
 {
-    frmLanguage chooser(kBuildCaption);
+    LanguageDialog chooser(kBuildCaption);
     chooser.show();
     auto* button = chooser.findChild<QPushButton*>(QString::fromLatin1(GetParam().objectName));
     ASSERT_NE(button, nullptr);
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, LanguageChooser,
 
 TEST(LanguageChooserWindow, ClosingLeavesActionEmpty)
 {
-    frmLanguage chooser(kBuildCaption);
+    LanguageDialog chooser(kBuildCaption);
     chooser.show();
     expectWindowLook(&chooser);
 
@@ -87,7 +87,7 @@ TEST(LanguageChooserWindow, ClosingLeavesActionEmpty)
 TEST(LanguageChooserWindow, AsksInEveryLanguageInTheMiddleOfTheScreen)
 {
     QWidget hiddenOwner;
-    frmLanguage chooser(kBuildCaption, &hiddenOwner);
+    LanguageDialog chooser(kBuildCaption, &hiddenOwner);
     chooser.show();
 
     EXPECT_EQ(chooser.windowTitle(), kBuildCaption + QStringLiteral(" - Language / Sprache / Idioma"));
@@ -125,7 +125,7 @@ protected:
 TEST_P(LanguageChooserDefault, EnterTakesTheOwnLanguage)
 {
     QLocale::setDefault(QLocale(GetParam().language));
-    frmLanguage chooser(kBuildCaption);
+    LanguageDialog chooser(kBuildCaption);
     chooser.show();
     QWidget* focus = chooser.focusWidget();
     ASSERT_NE(focus, nullptr);
@@ -149,7 +149,7 @@ class UpdateQuestion : public ::testing::TestWithParam<const char*>
 {
 protected:
     void SetUp() override { m_text.SetLanguage(QString::fromLatin1(GetParam())); }
-    QPushButton* button(frmUpdateCheck& window, const char* name)
+    QPushButton* button(UpdateQuestionDialog& window, const char* name)
     {
         return window.findChild<QPushButton*>(QString::fromLatin1(name));
     }
@@ -159,7 +159,7 @@ protected:
 
 TEST_P(UpdateQuestion, TakesItsTextsFromTheTable)
 {
-    frmUpdateCheck window(m_text, kBuildCaption);
+    UpdateQuestionDialog window(m_text, kBuildCaption);
     window.show();
 
     EXPECT_EQ(window.windowTitle(), kBuildCaption + QStringLiteral(" - ") + m_text[Text::UpdateCheckerCaption]);
@@ -168,15 +168,15 @@ TEST_P(UpdateQuestion, TakesItsTextsFromTheTable)
     EXPECT_EQ(button(window, "cmdNo")->text(), m_text[Text::No]);
     expectWindowLook(&window);
 
-    window.prepare(frmUpdateCheck::Question::NewBuild);
+    window.prepare(UpdateQuestionDialog::Question::NewBuild);
     EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Label1"))->text(), m_text[Text::NewVersionQuestion]);
 }
 
 TEST_P(UpdateQuestion, QuestionIsNeverCutOff)
 {
-    frmUpdateCheck window(m_text, kBuildCaption);
+    UpdateQuestionDialog window(m_text, kBuildCaption);
     window.show();
-    for (const auto question : {frmUpdateCheck::Question::CheckAtStart, frmUpdateCheck::Question::NewBuild}) {
+    for (const auto question : {UpdateQuestionDialog::Question::CheckAtStart, UpdateQuestionDialog::Question::NewBuild}) {
         window.prepare(question);
         const QLabel* label = window.findChild<QLabel*>(QStringLiteral("Label1"));
         EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->text().toStdString();
@@ -190,7 +190,7 @@ TEST_P(UpdateQuestion, QuestionIsNeverCutOff)
 
 TEST_P(UpdateQuestion, ButtonsSetActionAndClosingKeepsTheLastAnswer)
 {
-    frmUpdateCheck window(m_text, kBuildCaption);
+    UpdateQuestionDialog window(m_text, kBuildCaption);
     const struct
     {
         const char* click; // nullptr: the close box
@@ -211,7 +211,7 @@ TEST_P(UpdateQuestion, ButtonsSetActionAndClosingKeepsTheLastAnswer)
 
 TEST_P(UpdateQuestion, ClosingTheOfferAnswersNothingAfterAnEarlierYes)
 {
-    frmUpdateCheck window(m_text, kBuildCaption);
+    UpdateQuestionDialog window(m_text, kBuildCaption);
     window.show();
     QTest::mouseClick(button(window, "cmdYes"), Qt::LeftButton);
     ASSERT_EQ(window.Action, QStringLiteral("yes"));
@@ -226,7 +226,7 @@ TEST_P(UpdateQuestion, ClosingTheOfferAnswersNothingAfterAnEarlierYes)
 
 TEST_P(UpdateQuestion, TheOfferNamesTheNewBuildAndThisOne)
 {
-    frmUpdateCheck window(m_text, kBuildCaption);
+    UpdateQuestionDialog window(m_text, kBuildCaption);
     QString shown;
     QTimer::singleShot(0, &window, [&] {
         shown = window.findChild<QLabel*>(QStringLiteral("Label1"))->text();
@@ -244,7 +244,7 @@ TEST_P(UpdateQuestion, TheOfferNamesTheNewBuildAndThisOne)
 TEST_P(UpdateQuestion, StandsInTheMiddleOfTheScreen)
 {
     QWidget hiddenOwner;
-    frmUpdateCheck window(m_text, kBuildCaption, &hiddenOwner);
+    UpdateQuestionDialog window(m_text, kBuildCaption, &hiddenOwner);
     window.show();
     const QPoint screenCentre = window.screen()->availableGeometry().center();
     EXPECT_LE((window.frameGeometry().center() - screenCentre).manhattanLength(), 2);
@@ -252,8 +252,8 @@ TEST_P(UpdateQuestion, StandsInTheMiddleOfTheScreen)
 
 TEST_P(UpdateQuestion, EnterAnswersYes)
 {
-    frmUpdateCheck window(m_text, kBuildCaption);
-    for (const auto question : {frmUpdateCheck::Question::CheckAtStart, frmUpdateCheck::Question::NewBuild}) {
+    UpdateQuestionDialog window(m_text, kBuildCaption);
+    for (const auto question : {UpdateQuestionDialog::Question::CheckAtStart, UpdateQuestionDialog::Question::NewBuild}) {
         window.Action.clear();
         window.prepare(question);
         window.show();
@@ -286,7 +286,7 @@ protected:
     RecordingShellOpener m_shell;
     RecordingMessageBoxes m_messages;
     LinkOpener m_links{m_shell, m_messages, m_text};
-    frmAbout m_about{m_text, m_links, QStringLiteral("www.zopra.test"), kBuildCaption};
+    AboutDialog m_about{m_text, m_links, QStringLiteral("www.zopra.test"), kBuildCaption};
 };
 
 class AboutWindowLanguage : public ::testing::TestWithParam<const char*>
@@ -299,7 +299,7 @@ TEST_P(AboutWindowLanguage, TextsAreLabelsInTheLanguage)
     RecordingShellOpener shell;
     RecordingMessageBoxes messages;
     const LinkOpener links(shell, messages, text);
-    frmAbout about(text, links, QStringLiteral("www.zopra.test"), kBuildCaption);
+    AboutDialog about(text, links, QStringLiteral("www.zopra.test"), kBuildCaption);
     about.show();
     EXPECT_EQ(about.windowTitle(), text[Text::About]);
     QStringList labels;

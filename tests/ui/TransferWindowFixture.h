@@ -10,8 +10,8 @@
 #include "ScriptedModalRunner.h"
 #include "ui/OptionsPage.h"
 #include "ui/TransferHost.h"
-#include "ui/frmCopy.h"
-#include "ui/frmCopyError.h"
+#include "ui/TransferWindow.h"
+#include "ui/CopyErrorDialog.h"
 #include "ui/worker/IPodWorker.h"
 
 #include <QCheckBox>
@@ -54,7 +54,7 @@ protected:
         m_drives.roots = {m_root};
         m_out = m_dir.path() + QStringLiteral("/out");
 
-        m_window = std::make_unique<frmStart>(
+        m_window = std::make_unique<MainWindow>(
             m_state, MainWindowServices{m_drives, m_settings, m_shell, m_freeSpace, m_links, &m_prompt});
         m_host = new TransferHost(*m_window, m_state,
                                   TransferHostServices{m_folders, m_messages, m_dialogs, m_freeSpace,
@@ -68,7 +68,7 @@ protected:
         m_host->page()->setOutputFolderText(m_out);
         model()->setAllTicked(true);
         m_window->UpdateSelectionSummary();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return page()->cmdCopy()->isEnabled(); }));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return page()->copyButton()->isEnabled(); }));
     }
 
     void TearDown() override
@@ -105,23 +105,23 @@ protected:
     // Clicks Start Copy; answers prompts with `answers` in turn (calling
     // `onPrompt` first), waits for the run's end, keeps what the window
     // showed and leaves with the button (Cancel then Finish when needed).
-    Seen startCopy(QStringList answers = {}, std::function<void(frmCopy&)> onPrompt = {})
+    Seen startCopy(QStringList answers = {}, std::function<void(TransferWindow&)> onPrompt = {})
     {
         Seen seen;
         m_dialogs.handle = [&](QDialog& dialog) {
-            auto* prompt = qobject_cast<frmCopyError*>(&dialog);
+            auto* prompt = qobject_cast<CopyErrorDialog*>(&dialog);
             ASSERT_NE(prompt, nullptr);
             m_prompts.append(prompt->findChild<QLabel*>(QStringLiteral("lblPath"))->text());
             m_promptTitle = prompt->windowTitle();
             if (onPrompt)
-                onPrompt(*qobject_cast<frmCopy*>(prompt->parentWidget()));
+                onPrompt(*qobject_cast<TransferWindow*>(prompt->parentWidget()));
             QTest::mouseClick(prompt->findChild<QPushButton*>(answers.takeFirst()), Qt::LeftButton);
             EXPECT_FALSE(prompt->isVisible());
         };
-        frmCopy* transfer = clickStartCopy();
+        TransferWindow* transfer = clickStartCopy();
         if (!transfer)
             return seen;
-        QSignalSpy ended(transfer, &frmCopy::runEnded);
+        QSignalSpy ended(transfer, &TransferWindow::runEnded);
         if (!QTest::qWaitFor([&] { return ended.count() == 1; })) {
             ADD_FAILURE() << "the run did not end";
             return seen;
@@ -150,10 +150,10 @@ protected:
     }
 
     // Clicks Start Copy and gives the transfer window it opened.
-    frmCopy* clickStartCopy()
+    TransferWindow* clickStartCopy()
     {
-        QTest::mouseClick(page()->cmdCopy(), Qt::LeftButton);
-        frmCopy* transfer = m_host->transferWindow();
+        QTest::mouseClick(page()->copyButton(), Qt::LeftButton);
+        TransferWindow* transfer = m_host->transferWindow();
         EXPECT_TRUE(transfer && transfer->isVisible()) << "Start Copy opened no transfer window";
         return transfer;
     }

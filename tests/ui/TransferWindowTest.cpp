@@ -45,7 +45,7 @@ TEST_F(TransferWindowTest, CancelDuringTheQuestionStopsBeforeTheNextSong)
 {
     writeOut(QStringLiteral("Ann/One/Rockaway.mp3"), "old");
 
-    const Seen seen = startCopy({QStringLiteral("XPNo")}, [](frmCopy& transfer) {
+    const Seen seen = startCopy({QStringLiteral("XPNo")}, [](TransferWindow& transfer) {
         QTest::mouseClick(transfer.findChild<QPushButton*>(QStringLiteral("cmdCancel")), Qt::LeftButton);
     });
 
@@ -200,13 +200,13 @@ TEST_P(TransferHandOverTest, TheRunEndsAtTheNextChunkWithoutItsTemporaryFile)
     // The first song's second block does not come until released.
     m_sources.holdAt(QStringLiteral("A.mp3"), 2);
 
-    frmCopy* transfer = clickStartCopy();
+    TransferWindow* transfer = clickStartCopy();
     ASSERT_NE(transfer, nullptr);
-    QSignalSpy ended(transfer, &frmCopy::runEnded);
+    QSignalSpy ended(transfer, &TransferWindow::runEnded);
     QSignalSpy closed(transfer, &QDialog::finished);
-    const QPointer<frmCopy> watched(transfer);
+    const QPointer<TransferWindow> watched(transfer);
     QString copying;
-    QObject::connect(transfer, &frmCopy::runEnded, transfer,
+    QObject::connect(transfer, &TransferWindow::runEnded, transfer,
                      [&] { copying = transfer->findChild<QLabel*>(QStringLiteral("lblCopying"))->text(); });
     ASSERT_TRUE(QTest::qWaitFor([this] { return m_sources.reached(); }));
 
@@ -223,8 +223,8 @@ TEST_P(TransferHandOverTest, TheRunEndsAtTheNextChunkWithoutItsTemporaryFile)
     } else {
         EXPECT_EQ(closed.count(), 0) << "the window went before the run had ended";
     }
-    QTest::mouseClick(page()->cmdCopy(), Qt::LeftButton);
-    EXPECT_EQ(m_window->findChildren<frmCopy*>().size(), 1) << "Start Copy during the run started another";
+    QTest::mouseClick(page()->copyButton(), Qt::LeftButton);
+    EXPECT_EQ(m_window->findChildren<TransferWindow*>().size(), 1) << "Start Copy during the run started another";
 
     m_sources.release();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !m_window->worker().busy(); }));
@@ -255,7 +255,7 @@ TEST_F(TransferWindowTest, AnIPodPulledDuringTheRunStopsItWithOneMessageAndFinis
     writeOut(QStringLiteral("Ann/One/Rockaway.mp3"), "old");
 
     const Seen seen =
-        startCopy({QStringLiteral("XPNo")}, [this](frmCopy&) { ASSERT_TRUE(QDir(m_root).removeRecursively()); });
+        startCopy({QStringLiteral("XPNo")}, [this](TransferWindow&) { ASSERT_TRUE(QDir(m_root).removeRecursively()); });
 
     ASSERT_EQ(m_messages.shown.size(), 1);
     EXPECT_EQ(m_messages.shown[0].text,

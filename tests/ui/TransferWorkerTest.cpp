@@ -11,25 +11,25 @@ namespace {
 class HeldReadTest : public TransferWindowTest
 {
 protected:
-    frmCopy* startHeld()
+    TransferWindow* startHeld()
     {
         QFile big(m_root + QStringLiteral("/iPod_Control/Music/F00/A.mp3"));
         EXPECT_TRUE(big.open(QIODevice::WriteOnly));
         big.write(QByteArray(1 << 20, 'x'));
         big.close();
         m_sources.holdAt(QStringLiteral("A.mp3"), 2);
-        frmCopy* transfer = clickStartCopy();
+        TransferWindow* transfer = clickStartCopy();
         EXPECT_TRUE(QTest::qWaitFor([this] { return m_sources.reached(); }));
         // What the run showed before its read hung reaches the window first.
         QCoreApplication::sendPostedEvents();
         return transfer;
     }
 
-    static QString details(frmCopy* transfer)
+    static QString details(TransferWindow* transfer)
     {
         return transfer->findChild<QLabel*>(QStringLiteral("lblDetails"))->text();
     }
-    static QPushButton* button(frmCopy* transfer, const char* name)
+    static QPushButton* button(TransferWindow* transfer, const char* name)
     {
         return transfer->findChild<QPushButton*>(QString::fromLatin1(name));
     }
@@ -37,7 +37,7 @@ protected:
 
 TEST_F(HeldReadTest, TheWindowStaysLiveAndSaysHowLongItHasWaited)
 {
-    frmCopy* transfer = startHeld();
+    TransferWindow* transfer = startHeld();
     ASSERT_NE(transfer, nullptr);
 
     bool fired = false;
@@ -79,9 +79,9 @@ class StallActionTest : public HeldReadTest, public ::testing::WithParamInterfac
 
 TEST_P(StallActionTest, TheActionTakesEffectWhenTheReadReturns)
 {
-    frmCopy* transfer = startHeld();
+    TransferWindow* transfer = startHeld();
     ASSERT_NE(transfer, nullptr);
-    QSignalSpy ended(transfer, &frmCopy::runEnded);
+    QSignalSpy ended(transfer, &TransferWindow::runEnded);
     m_now += 3000;
     EXPECT_TRUE(QTest::qWaitFor([&] { return button(transfer, "cmdSkip")->isVisible(); }));
 
@@ -118,9 +118,9 @@ INSTANTIATE_TEST_SUITE_P(Table, StallActionTest,
 
 TEST_F(HeldReadTest, EscapeCancelsAndEnterDoesNothing)
 {
-    frmCopy* transfer = startHeld();
+    TransferWindow* transfer = startHeld();
     ASSERT_NE(transfer, nullptr);
-    QSignalSpy ended(transfer, &frmCopy::runEnded);
+    QSignalSpy ended(transfer, &TransferWindow::runEnded);
 
     QPushButton* cancel = button(transfer, "cmdCancel");
     QTest::keyClick(transfer, Qt::Key_Return);
@@ -134,7 +134,7 @@ TEST_F(HeldReadTest, EscapeCancelsAndEnterDoesNothing)
 
 TEST_F(HeldReadTest, ClosingTheMainWindowReturnsAtOnceAndTheRunEndsWhenTheReadDoes)
 {
-    frmCopy* transfer = startHeld();
+    TransferWindow* transfer = startHeld();
     ASSERT_NE(transfer, nullptr);
 
     EXPECT_TRUE(m_window->close());
@@ -150,9 +150,9 @@ TEST_F(HeldReadTest, ClosingTheMainWindowReturnsAtOnceAndTheRunEndsWhenTheReadDo
 
 TEST_F(HeldReadTest, ThePollLeavesTheListAloneWhileACopyRuns)
 {
-    frmCopy* transfer = startHeld();
+    TransferWindow* transfer = startHeld();
     ASSERT_NE(transfer, nullptr);
-    QSignalSpy ended(transfer, &frmCopy::runEnded);
+    QSignalSpy ended(transfer, &TransferWindow::runEnded);
     ASSERT_TRUE(QFile::remove(m_root + QStringLiteral("/iPod_Control/iTunes/iTunesDB")));
 
     QMetaObject::invokeMethod(timer("Timer1"), "timeout");
@@ -176,9 +176,9 @@ TEST_F(TransferWindowTest, TheStatusSaysWhenARunHadFailures)
 
 TEST_F(TransferWindowTest, OpenFolderOpensTheOutputFolder)
 {
-    frmCopy* transfer = clickStartCopy();
+    TransferWindow* transfer = clickStartCopy();
     ASSERT_NE(transfer, nullptr);
-    QSignalSpy ended(transfer, &frmCopy::runEnded);
+    QSignalSpy ended(transfer, &TransferWindow::runEnded);
     EXPECT_TRUE(QTest::qWaitFor([&] { return ended.count() == 1; }));
 
     auto* open = transfer->findChild<QPushButton*>(QStringLiteral("cmdOpenFolder"));
@@ -195,7 +195,7 @@ TEST_F(MainWindowFixture, TheWindowIsLiveWhileTheLoadWaitsForTheWorker)
     const QString root = drive(QStringLiteral("ipod"));
     ASSERT_FALSE(TestIPod::write(root, TestIPod::threeSongs(), true).isEmpty());
     m_drives.roots = {root};
-    m_window = std::make_unique<frmStart>(
+    m_window = std::make_unique<MainWindow>(
         m_state, MainWindowServices{m_drives, m_settings, m_shell, m_freeSpace, m_links, &m_prompt, &m_messages});
     m_window->setHooks(m_hooks);
     auto started = std::make_shared<QSemaphore>();

@@ -24,7 +24,7 @@ int CliCommand::execute(const QStringList& args, QTextStream& out, QTextStream& 
 }
 
 bool CliCommand::loadRoot(const CliArgs& args, CliRoot& root, Library& library, QTextStream& err,
-                          mdliTunesDBLoad::Tables tables) const
+                          DatabaseLoad::Tables tables) const
 {
     QString error;
     if (!root.open(args, library, err, &error, tables)) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/mdliTunesDBLoad.h"
+#include "library/DatabaseLoad.h"
 
 #include <QCommandLineOption>
 #include <QList>
@@ -41,6 +41,6 @@ protected:
     // Resolves the first argument, ROOT, and loads its database. On failure
     // the reason is written and false returned.
     bool loadRoot(const CliArgs& args, CliRoot& root, Library& library, QTextStream& err,
-                  mdliTunesDBLoad::Tables tables = mdliTunesDBLoad::Tables::SongsAndPlaylists) const;
+                  DatabaseLoad::Tables tables = DatabaseLoad::Tables::SongsAndPlaylists) const;
     void reportFailure(QTextStream& err, const QString& reason) const;
 };

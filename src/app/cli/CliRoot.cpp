@@ -4,7 +4,7 @@
 #include "core/IPodPath.h"
 #include "library/PlayCounts.h"
 #include "library/TagSongSource.h"
-#include "library/mdliTunesDBLoad.h"
+#include "library/DatabaseLoad.h"
 #include "transfer/PrintableText.h"
 
 #include <QDir>
@@ -40,9 +40,9 @@ bool CliRoot::resolve(const QString& argument, QString* error)
 }
 
 bool CliRoot::load(const UiText& uiText, Library& library, QString* error, QString* damage,
-                   mdliTunesDBLoad::Tables tables) const
+                   DatabaseLoad::Tables tables) const
 {
-    const DatabaseReport report = mdliTunesDBLoad::LoadDatabase(m_databasePath, library, uiText, nullptr, {}, tables);
+    const DatabaseReport report = DatabaseLoad::LoadDatabase(m_databasePath, library, uiText, nullptr, {}, tables);
     const QString path = QDir::toNativeSeparators(m_databasePath);
     if (!report.readable) {
         *error = QStringLiteral("cannot read %1").arg(path);
@@ -69,7 +69,7 @@ QCommandLineOption CliRoot::fromFilesOption()
 }
 
 bool CliRoot::open(const CliArgs& args, Library& library, QTextStream& err, QString* error,
-                   mdliTunesDBLoad::Tables tables)
+                   DatabaseLoad::Tables tables)
 {
     const QString& argument = args.positional()[0];
     if (!args.isSet(QStringLiteral("from-files"))) {

@@ -2,7 +2,7 @@
 
 #include "library/Library.h"
 #include "library/TagSongSource.h"
-#include "library/mdliTunesDBLoad.h"
+#include "library/DatabaseLoad.h"
 
 #include <QCommandLineOption>
 #include <QString>
@@ -32,7 +32,7 @@ public:
     // what comes before the damage and says so in `damage`, which also names
     // a Play Counts file that was ignored.
     bool load(const UiText& uiText, Library& library, QString* error, QString* damage,
-              mdliTunesDBLoad::Tables tables = mdliTunesDBLoad::Tables::SongsAndPlaylists) const;
+              DatabaseLoad::Tables tables = DatabaseLoad::Tables::SongsAndPlaylists) const;
 
     // "--from-files", for the commands that read a root.
     static QCommandLineOption fromFilesOption();
@@ -42,7 +42,7 @@ public:
     // --from-files the count of files left out goes to `err`, a line per reason;
     // `tables` is for the database, whose songs a command may not need.
     bool open(const CliArgs& args, Library& library, QTextStream& err, QString* error,
-              mdliTunesDBLoad::Tables tables = mdliTunesDBLoad::Tables::SongsAndPlaylists);
+              DatabaseLoad::Tables tables = DatabaseLoad::Tables::SongsAndPlaylists);
 
 private:
     bool resolveMusicRoot(const QString& argument, QString* error);

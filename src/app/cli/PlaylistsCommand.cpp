@@ -14,12 +14,12 @@ int PlaylistsCommand::run(const CliArgs& args, QTextStream& out, QTextStream& er
     CliRoot root;
     Library library;
     // The entries are counted, not listed: no song records are built.
-    if (!loadRoot(args, root, library, err, mdliTunesDBLoad::Tables::PlaylistsOnly))
+    if (!loadRoot(args, root, library, err, DatabaseLoad::Tables::PlaylistsOnly))
         return kFailure;
     TabbedLines::Writer lines(out);
     lines.line({QStringLiteral("Index"), QStringLiteral("Name"), QStringLiteral("Entries")});
     for (qsizetype i = 0; i < library.PlaylistCount(); ++i) {
-        const clsPlayList& playlist = library.PlaylistTable[i];
+        const DevicePlaylist& playlist = library.PlaylistTable[i];
         lines.line({QString::number(i), playlist.PlayListName, QString::number(playlist.Songs.ListCount())});
     }
     return kSuccess;

@@ -16,8 +16,8 @@
 #include "ui/SettingsHost.h"
 #include "ui/TransferHost.h"
 #include "ui/WebCommands.h"
-#include "ui/frmLanguage.h"
-#include "ui/frmStart.h"
+#include "ui/LanguageDialog.h"
+#include "ui/MainWindow.h"
 #include "web/LinkTargets.h"
 #include "web/VersionFetcher.h"
 
@@ -85,9 +85,9 @@ int main(int argc, char* argv[])
     SettingsLoader loader(settings, ColumnWidthsFile::inFolder(programFolder), defaultOutputFolder());
     MainWindowServices services{drives, settings, shell, freeSpace, links};
     services.programFolder = programFolder;
-    frmStart window(state, services);
+    MainWindow window(state, services);
     // Owned by the main window, so it does not show in the task bar on its own.
-    frmLanguage languageChooser(state.BuildCaption, &window);
+    LanguageDialog languageChooser(state.BuildCaption, &window);
     auto* transfer = new TransferHost(
         window, state, {folders, messages, dialogs, freeSpace, [programFolder] { return programFolder; }, &shell});
     SettingsHost settingsHost(window, state, settings, loader, *transfer->page(), languageChooser);

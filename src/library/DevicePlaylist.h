@@ -1,14 +1,14 @@
 #pragma once
 
-#include "library/clsList.h"
+#include "library/PlaylistEntries.h"
 
 #include <QString>
 
 // One playlist of the database: its shown name and its entries in file order.
-struct clsPlayList
+struct DevicePlaylist
 {
     QString PlayListName;
-    clsList Songs;
+    PlaylistEntries Songs;
 };
 
-Q_DECLARE_TYPEINFO(clsPlayList, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(DevicePlaylist, Q_RELOCATABLE_TYPE);

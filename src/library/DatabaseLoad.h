@@ -12,7 +12,7 @@ class UiText;
 
 // The iTunesDB reader: one forward walk over the database's records that
 // fills the song and playlist tables.
-namespace mdliTunesDBLoad {
+namespace DatabaseLoad {
 
 // What a load builds. A listing of the playlists needs no song records, and
 // a large database's songs are most of what a load costs; the walk and its
@@ -34,4 +34,4 @@ DatabaseReport LoadDatabase(const QString& path, Library& library, const UiText&
 DatabaseReport LoadDatabaseFromBytes(QByteArrayView bytes, Library& library, const UiText& uiText,
                                      ProgressSink* progress = nullptr, const StopFn& stopRequested = {});
 
-} // namespace mdliTunesDBLoad
+} // namespace DatabaseLoad

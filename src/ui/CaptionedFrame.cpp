@@ -1,4 +1,4 @@
-#include "ui/xpgroupbox.h"
+#include "ui/CaptionedFrame.h"
 
 #include "ui/Twips.h"
 
@@ -13,7 +13,7 @@ const QColor kCaption(0, 70, 213);
 
 } // namespace
 
-xpgroupbox::xpgroupbox(QWidget* parent, const QString& caption) : QWidget(parent), m_caption(caption)
+CaptionedFrame::CaptionedFrame(QWidget* parent, const QString& caption) : QWidget(parent), m_caption(caption)
 {
     setAccessibleName(caption.trimmed());
     QPalette palette = this->palette();
@@ -25,7 +25,7 @@ xpgroupbox::xpgroupbox(QWidget* parent, const QString& caption) : QWidget(parent
     setFont(captionFont);
 }
 
-void xpgroupbox::setCaption(const QString& caption)
+void CaptionedFrame::setCaption(const QString& caption)
 {
     m_caption = caption;
     // The caption is painted, so screen readers learn it from here.
@@ -33,12 +33,12 @@ void xpgroupbox::setCaption(const QString& caption)
     update();
 }
 
-void xpgroupbox::setWidthTwips(int twips)
+void CaptionedFrame::setWidthTwips(int twips)
 {
     resize(Twips::toPixels(twips, this), height());
 }
 
-void xpgroupbox::paintEvent(QPaintEvent*)
+void CaptionedFrame::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

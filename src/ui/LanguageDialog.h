@@ -11,12 +11,12 @@ class QPushButton;
 // user's own language (English for any other) is the default, so Enter
 // takes it. Action is "english", "german" or "spanish" after a click, and
 // stays empty when the chooser is closed without a choice.
-class frmLanguage : public QDialog, public LanguagePrompt
+class LanguageDialog : public QDialog, public LanguagePrompt
 {
     Q_OBJECT
 
 public:
-    explicit frmLanguage(const QString& buildCaption, QWidget* parent = nullptr);
+    explicit LanguageDialog(const QString& buildCaption, QWidget* parent = nullptr);
 
     // Shows the chooser modally and gives Action.
     QString askLanguage() override;

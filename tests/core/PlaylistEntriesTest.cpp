@@ -1,4 +1,4 @@
-#include "library/clsList.h"
+#include "library/PlaylistEntries.h"
 
 #include "QtPrinters.h"
 
@@ -21,7 +21,7 @@ class ListMix : public testing::TestWithParam<MixCase>
 
 TEST_P(ListMix, ReadsBackInOrderAsText)
 {
-    clsList list;
+    PlaylistEntries list;
     list.reserve(2);
     QStringList want;
     for (const QString& entry : GetParam().texts) {

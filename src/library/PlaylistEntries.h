@@ -11,7 +11,7 @@
 // decimal text) in one. Entries added as numbers are kept as numbers and
 // turned into their text when asked for, which spares a text per entry in
 // the large playlists of a device's database.
-class clsList
+class PlaylistEntries
 {
 public:
     void AddItem(const QString& item)

@@ -1,4 +1,4 @@
-#include "library/mdliTunesDBLoad.h"
+#include "library/DatabaseLoad.h"
 
 #include "library/CompressedDatabase.h"
 #include "library/DatabaseBytes.h"
@@ -12,7 +12,7 @@
 
 #include <cstring>
 
-namespace mdliTunesDBLoad {
+namespace DatabaseLoad {
 
 namespace {
 
@@ -117,4 +117,4 @@ DatabaseReport LoadDatabaseFromBytes(QByteArrayView bytes, Library& library, con
     return report;
 }
 
-} // namespace mdliTunesDBLoad
+} // namespace DatabaseLoad

@@ -28,13 +28,13 @@ class StatusPanels;
 
 // The main window: it finds the iPod, lists its songs and keeps watching
 // that the iPod is still there. Closing it ends the program.
-class frmStart : public QMainWindow
+class MainWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    frmStart(AppState& state, const MainWindowServices& services, QWidget* parent = nullptr);
-    ~frmStart() override;
+    MainWindow(AppState& state, const MainWindowServices& services, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Hooks must be in place before Load.
     void setHooks(MainWindowHooks hooks) { m_hooks = std::move(hooks); }
@@ -64,17 +64,17 @@ public:
     // The songs panel's text for `count` songs.
     QString songsText(qsizetype count) const;
 
-    SongListPage* songListPage() const { return m_picTab1; }
+    SongListPage* songListPage() const { return m_songListPage; }
     CoverPane* coverPane() const { return m_coverPane; }
-    StatusPanels* statusPanels() const { return m_sBar; }
+    StatusPanels* statusPanels() const { return m_statusPanels; }
     // A choice that did not reach the settings is said in the status panel,
     // and again when a load under way ends, so that its status does not hide it.
     void reportSettingsSave(bool saved);
-    QTabWidget* Tab1() const { return m_Tab1; }
+    QTabWidget* tabs() const { return m_tabs; }
     // The second tab's page; the options page goes into its layout.
-    QWidget* picTab2() const { return m_picTab2; }
-    QProgressBar* pBar() const { return m_pBar; }
-    QTimer* tmrDiskSize() const { return m_tmrDiskSize; }
+    QWidget* optionsTab() const { return m_optionsTab; }
+    QProgressBar* progressBar() const { return m_progressBar; }
+    QTimer* freeSpaceTimer() const { return m_freeSpaceTimer; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -124,33 +124,33 @@ private:
     bool m_unsavedNotice = false; // said again when the load ends
     QSize m_designSize;
 
-    QTabWidget* m_Tab1 = nullptr;
-    SongListPage* m_picTab1 = nullptr;
+    QTabWidget* m_tabs = nullptr;
+    SongListPage* m_songListPage = nullptr;
     CoverPane* m_coverPane = nullptr;
-    QWidget* m_picTab2 = nullptr;
-    StatusPanels* m_sBar = nullptr;
-    QProgressBar* m_pBar = nullptr;
-    QTimer* m_Timer1 = nullptr;
-    QTimer* m_tmrDiskSize = nullptr;
-    QTimer* m_tmrProgBarRedraw = nullptr;
+    QWidget* m_optionsTab = nullptr;
+    StatusPanels* m_statusPanels = nullptr;
+    QProgressBar* m_progressBar = nullptr;
+    QTimer* m_presenceTimer = nullptr;
+    QTimer* m_freeSpaceTimer = nullptr;
+    QTimer* m_progressPlaceTimer = nullptr;
 
-    QMenu* m_mnuFile = nullptr;
-    QMenu* m_mnuTools = nullptr;
-    QMenu* m_mnuLanguage = nullptr;
-    QMenu* m_mnuHelp = nullptr;
-    QAction* m_mnuReadFromFiles = nullptr;
-    QAction* m_mnuOpenFolder = nullptr;
-    QAction* m_mnuExit = nullptr;
-    QAction* m_mnuStartCopy = nullptr;
-    QAction* m_mnuZopraCopy = nullptr;
-    QAction* m_mnuCheckUpdates = nullptr;
-    QAction* m_mnuEnglish = nullptr;
-    QAction* m_mnuGerman = nullptr;
-    QAction* m_mnuSpanish = nullptr;
-    QAction* m_mnuOnlineHelp = nullptr;
-    QAction* m_mnuHelpDoc = nullptr;
-    QAction* m_mnuWebLinks = nullptr;
-    QAction* m_mnuZopraLink = nullptr;
-    QAction* m_mnudonate = nullptr;
-    QAction* m_mnuAbout = nullptr;
+    QMenu* m_fileMenu = nullptr;
+    QMenu* m_toolsMenu = nullptr;
+    QMenu* m_languageMenu = nullptr;
+    QMenu* m_helpMenu = nullptr;
+    QAction* m_readFromFilesAction = nullptr;
+    QAction* m_openFolderAction = nullptr;
+    QAction* m_exitAction = nullptr;
+    QAction* m_startCopyAction = nullptr;
+    QAction* m_selfCopyAction = nullptr;
+    QAction* m_checkUpdatesAction = nullptr;
+    QAction* m_englishAction = nullptr;
+    QAction* m_germanAction = nullptr;
+    QAction* m_spanishAction = nullptr;
+    QAction* m_onlineHelpAction = nullptr;
+    QAction* m_helpDocAction = nullptr;
+    QAction* m_webLinksAction = nullptr;
+    QAction* m_websiteAction = nullptr;
+    QAction* m_donateAction = nullptr;
+    QAction* m_aboutAction = nullptr;
 };

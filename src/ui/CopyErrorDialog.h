@@ -10,12 +10,12 @@ class UiText;
 // All, No or No to All. It shows the file's whole path and both files' sizes
 // and times, to be read, not edited. A button sets Action and closes the
 // window; No is the default button, and Escape answers No.
-class frmCopyError : public QDialog
+class CopyErrorDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    frmCopyError(const UiText& uiText, const ExistingFile& file, QWidget* owner = nullptr);
+    CopyErrorDialog(const UiText& uiText, const ExistingFile& file, QWidget* owner = nullptr);
 
     // "yes", "yesall", "no", "noall", or empty before a button was clicked.
     QString Action() const { return m_action; }

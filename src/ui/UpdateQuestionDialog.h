@@ -14,7 +14,7 @@ class UiText;
 // written anew for each showing. Action keeps the last answer for the rest of
 // the run; a showing closed without a button answers nothing. Yes is the
 // default button, so Enter answers it.
-class frmUpdateCheck : public QDialog, public UpdatePrompt
+class UpdateQuestionDialog : public QDialog, public UpdatePrompt
 {
     Q_OBJECT
 
@@ -24,7 +24,7 @@ public:
         NewBuild,
     };
 
-    frmUpdateCheck(const UiText& uiText, const QString& buildCaption, QWidget* parent = nullptr);
+    UpdateQuestionDialog(const UiText& uiText, const QString& buildCaption, QWidget* parent = nullptr);
 
     // Writes the question into Label1, after the lead line when there is
     // one, and makes room for it.

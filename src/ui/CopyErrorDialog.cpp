@@ -1,4 +1,4 @@
-#include "ui/frmCopyError.h"
+#include "ui/CopyErrorDialog.h"
 
 #include "settings/TextId.h"
 #include "settings/UiText.h"
@@ -30,7 +30,7 @@ QLabel* textLabel(const char* name, const QString& text, QWidget* parent)
 
 } // namespace
 
-frmCopyError::frmCopyError(const UiText& uiText, const ExistingFile& file, QWidget* owner) : QDialog(owner)
+CopyErrorDialog::CopyErrorDialog(const UiText& uiText, const ExistingFile& file, QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmCopyError"));
     DialogLook::apply(this, kWidth, 1530);
@@ -89,7 +89,7 @@ frmCopyError::frmCopyError(const UiText& uiText, const ExistingFile& file, QWidg
     setFixedHeight(buttonTop + Twips::toPixels(kButtonHeight + kGap, this));
 }
 
-ExistingFileAnswer frmCopyError::answer() const
+ExistingFileAnswer CopyErrorDialog::answer() const
 {
     const QString action = m_action.toLower();
     if (action == u"yes")
@@ -101,13 +101,13 @@ ExistingFileAnswer frmCopyError::answer() const
     return ExistingFileAnswer::No;
 }
 
-void frmCopyError::reject()
+void CopyErrorDialog::reject()
 {
     // Escape (there is no close box) keeps the file, as No does.
     answerWith(QStringLiteral("no"));
 }
 
-void frmCopyError::answerWith(const QString& action)
+void CopyErrorDialog::answerWith(const QString& action)
 {
     m_action = action;
     accept();

@@ -1,4 +1,4 @@
-#include "ui/frmLanguage.h"
+#include "ui/LanguageDialog.h"
 
 #include "settings/TextId.h"
 #include "settings/UiText.h"
@@ -50,7 +50,7 @@ QString ownLanguageKey()
 
 } // namespace
 
-frmLanguage::frmLanguage(const QString& buildCaption, QWidget* parent) : QDialog(parent)
+LanguageDialog::LanguageDialog(const QString& buildCaption, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmLanguage"));
     DialogLook::apply(this, kWidth, kHeight);
@@ -87,20 +87,20 @@ frmLanguage::frmLanguage(const QString& buildCaption, QWidget* parent) : QDialog
     }
 }
 
-QString frmLanguage::askLanguage()
+QString LanguageDialog::askLanguage()
 {
     exec();
     return Action;
 }
 
-void frmLanguage::showEvent(QShowEvent* event)
+void LanguageDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     // At the first start the owner is not on screen yet.
     DialogLook::centreOnScreen(this);
 }
 
-QPushButton* frmLanguage::addButton(const char* objectName, const QString& caption, const QString& key, int topTwips)
+QPushButton* LanguageDialog::addButton(const char* objectName, const QString& caption, const QString& key, int topTwips)
 {
     auto* button = new QPushButton(caption, this);
     button->setObjectName(QString::fromLatin1(objectName));

@@ -1,4 +1,4 @@
-#include "ui/frmAbout.h"
+#include "ui/AboutDialog.h"
 
 #include "settings/TextId.h"
 #include "settings/UiText.h"
@@ -22,7 +22,7 @@ constexpr int kTextLeft = 1650;
 
 } // namespace
 
-frmAbout::frmAbout(const UiText& uiText, const LinkOpener& links, QString webSite, const QString& buildCaption,
+AboutDialog::AboutDialog(const UiText& uiText, const LinkOpener& links, QString webSite, const QString& buildCaption,
                    QWidget* parent)
     : QDialog(parent)
     , m_links(links)
@@ -68,13 +68,13 @@ frmAbout::frmAbout(const UiText& uiText, const LinkOpener& links, QString webSit
     m_picture = drawPicture(size(), devicePixelRatioF());
 }
 
-void frmAbout::paintEvent(QPaintEvent*)
+void AboutDialog::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_picture);
 }
 
-QPixmap frmAbout::drawPicture(QSize size, qreal pixelRatio)
+QPixmap AboutDialog::drawPicture(QSize size, qreal pixelRatio)
 {
     QPixmap picture(size * pixelRatio);
     picture.setDevicePixelRatio(pixelRatio);

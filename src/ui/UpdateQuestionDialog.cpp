@@ -1,4 +1,4 @@
-#include "ui/frmUpdateCheck.h"
+#include "ui/UpdateQuestionDialog.h"
 
 #include "settings/TextId.h"
 #include "settings/UiText.h"
@@ -24,7 +24,7 @@ constexpr int kGap = 105;
 
 } // namespace
 
-frmUpdateCheck::frmUpdateCheck(const UiText& uiText, const QString& buildCaption, QWidget* parent)
+UpdateQuestionDialog::UpdateQuestionDialog(const UiText& uiText, const QString& buildCaption, QWidget* parent)
     : QDialog(parent)
     , m_uiText(uiText)
     , m_label(new QLabel(this))
@@ -47,7 +47,7 @@ frmUpdateCheck::frmUpdateCheck(const UiText& uiText, const QString& buildCaption
     prepare(Question::CheckAtStart);
 }
 
-void frmUpdateCheck::prepare(Question question, const QString& lead)
+void UpdateQuestionDialog::prepare(Question question, const QString& lead)
 {
     const QString text =
         m_uiText[question == Question::CheckAtStart ? Text::UpdateEveryStartQuestion : Text::NewVersionQuestion];
@@ -68,17 +68,17 @@ void frmUpdateCheck::prepare(Question question, const QString& lead)
     setFixedHeight(std::max(Twips::toPixels(kHeight, this), buttonTop + buttonHeight + Twips::toPixels(kGap, this)));
 }
 
-QString frmUpdateCheck::askCheckAtStart()
+QString UpdateQuestionDialog::askCheckAtStart()
 {
     return ask(Question::CheckAtStart);
 }
 
-QString frmUpdateCheck::offerNewBuild(double latestBuild, int ownBuild)
+QString UpdateQuestionDialog::offerNewBuild(double latestBuild, int ownBuild)
 {
     return ask(Question::NewBuild, m_uiText[Text::NewBuildAvailable].arg(latestBuild).arg(ownBuild));
 }
 
-QString frmUpdateCheck::ask(Question question, const QString& lead)
+QString UpdateQuestionDialog::ask(Question question, const QString& lead)
 {
     prepare(question, lead);
     // Closing the window answers nothing: an earlier "yes" must not open the
@@ -86,14 +86,14 @@ QString frmUpdateCheck::ask(Question question, const QString& lead)
     return exec() == QDialog::Accepted ? Action : QString();
 }
 
-void frmUpdateCheck::showEvent(QShowEvent* event)
+void UpdateQuestionDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     // The first-start question comes before the main window is on screen.
     DialogLook::centreOnScreen(this);
 }
 
-void frmUpdateCheck::answer(const QString& action)
+void UpdateQuestionDialog::answer(const QString& action)
 {
     Action = action;
     accept();

@@ -1,4 +1,4 @@
-#include "ui/frmCopy.h"
+#include "ui/TransferWindow.h"
 
 #include "settings/TextId.h"
 #include "settings/UiText.h"
@@ -8,7 +8,7 @@
 #include "ui/ModalRunner.h"
 #include "ui/TransferEndPanel.h"
 #include "ui/Twips.h"
-#include "ui/frmCopyError.h"
+#include "ui/CopyErrorDialog.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -35,7 +35,7 @@ QPushButton* makeButton(const QString& text, const char* name, QWidget* parent)
 
 } // namespace
 
-frmCopy::frmCopy(CopyWindowInput input, const UiText& uiText, MessageBoxes& messages, ModalRunner& prompts,
+TransferWindow::TransferWindow(CopyWindowInput input, const UiText& uiText, MessageBoxes& messages, ModalRunner& prompts,
                  QWidget* owner)
     : QDialog(owner)
     , m_input(std::move(input))
@@ -50,32 +50,32 @@ frmCopy::frmCopy(CopyWindowInput input, const UiText& uiText, MessageBoxes& mess
 
     QFont bold = font();
     bold.setBold(true);
-    m_lblCopying = DialogLook::centredLabel(QStringLiteral("lblCopying"), bold, this);
-    m_lblCopying->setText(m_uiText[Text::BuildingTransferList]);
-    DialogLook::place(m_lblCopying, 120, 120, 5895, 255);
+    m_stageLabel = DialogLook::centredLabel(QStringLiteral("lblCopying"), bold, this);
+    m_stageLabel->setText(m_uiText[Text::BuildingTransferList]);
+    DialogLook::place(m_stageLabel, 120, 120, 5895, 255);
     QFont small = font();
     small.setPointSizeF(6.75);
-    m_lblCurrentFile = DialogLook::centredLabel(QStringLiteral("lblCurrentFile"), small, this);
-    DialogLook::place(m_lblCurrentFile, 120, 360, 5895, 205);
+    m_currentFileLabel = DialogLook::centredLabel(QStringLiteral("lblCurrentFile"), small, this);
+    DialogLook::place(m_currentFileLabel, 120, 360, 5895, 205);
 
-    m_XPBar1 = new QProgressBar(this);
-    m_XPBar1->setObjectName(QStringLiteral("XPBar1"));
-    m_XPBar1->setTextVisible(true);
-    m_XPBar1->setRange(0, 1);
-    m_XPBar1->setValue(0);
-    DialogLook::makeGreen(m_XPBar1);
-    DialogLook::place(m_XPBar1, 120, 720, 4575, 300);
+    m_progressBar = new QProgressBar(this);
+    m_progressBar->setObjectName(QStringLiteral("XPBar1"));
+    m_progressBar->setTextVisible(true);
+    m_progressBar->setRange(0, 1);
+    m_progressBar->setValue(0);
+    DialogLook::makeGreen(m_progressBar);
+    DialogLook::place(m_progressBar, 120, 720, 4575, 300);
 
-    m_lblDetails = DialogLook::centredLabel(QStringLiteral("lblDetails"), small, this);
-    DialogLook::place(m_lblDetails, 120, 1080, 5895, 205);
+    m_detailsLabel = DialogLook::centredLabel(QStringLiteral("lblDetails"), small, this);
+    DialogLook::place(m_detailsLabel, 120, 1080, 5895, 205);
 
-    m_cmdCancel = makeButton(m_uiText[Text::Cancel], "cmdCancel", this);
-    DialogLook::place(m_cmdCancel, 4800, 720, 1215, 300);
-    connect(m_cmdCancel, &QPushButton::clicked, this, &frmCopy::cmdCancel_Click);
+    m_cancelButton = makeButton(m_uiText[Text::Cancel], "cmdCancel", this);
+    DialogLook::place(m_cancelButton, 4800, 720, 1215, 300);
+    connect(m_cancelButton, &QPushButton::clicked, this, &TransferWindow::cancelClicked);
 
     auto* skip = makeButton(m_uiText[Text::SkipThisSong], "cmdSkip", this);
     DialogLook::place(skip, 4800, kEndRowTop, 1215, 300);
-    m_details = new DetailsLine(*m_lblDetails, *skip, m_uiText, m_input.clock, this);
+    m_details = new DetailsLine(*m_detailsLabel, *skip, m_uiText, m_input.clock, this);
     connect(m_details, &DetailsLine::skipClicked, this, [this] { m_job->skip(); });
 
     m_endPanel = new TransferEndPanel(m_uiText, m_input.shell, this);
@@ -84,38 +84,38 @@ frmCopy::frmCopy(CopyWindowInput input, const UiText& uiText, MessageBoxes& mess
     m_endPanel->hide();
 }
 
-frmCopy::~frmCopy()
+TransferWindow::~TransferWindow()
 {
     if (m_job)
         m_job->release();
 }
 
-void frmCopy::showEvent(QShowEvent* event)
+void TransferWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!m_job)
-        QTimer::singleShot(0, this, &frmCopy::Form_Activate);
+        QTimer::singleShot(0, this, &TransferWindow::activateRun);
 }
 
-void frmCopy::closeEvent(QCloseEvent* event)
+void TransferWindow::closeEvent(QCloseEvent* event)
 {
     // Only Finish closes the window.
     if (!m_closed)
         event->ignore();
 }
 
-void frmCopy::resizeEvent(QResizeEvent* event)
+void TransferWindow::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
     m_endPanel->resize(width(), height() - m_endPanel->y());
 }
 
-void frmCopy::reject()
+void TransferWindow::reject()
 {
-    m_cmdCancel->click();
+    m_cancelButton->click();
 }
 
-void frmCopy::Form_Activate()
+void TransferWindow::activateRun()
 {
     if (m_job || m_closed)
         return;
@@ -124,18 +124,18 @@ void frmCopy::Form_Activate()
     m_details->start();
 }
 
-void frmCopy::cmdCancel_Click()
+void TransferWindow::cancelClicked()
 {
-    m_lblCurrentFile->clear();
-    if (m_cmdCancel->text() == m_uiText[Text::Cancel]) {
+    m_currentFileLabel->clear();
+    if (m_cancelButton->text() == m_uiText[Text::Cancel]) {
         m_CancelRequested = true;
         if (m_job) {
             m_job->cancel();
             // A failure's message left open does not hold the run.
             m_job->answerOpenQuestions();
         }
-        m_lblCopying->setText(m_uiText[Text::TransferStopped]);
-        m_cmdCancel->setText(m_uiText[Text::Finish]);
+        m_stageLabel->setText(m_uiText[Text::TransferStopped]);
+        m_cancelButton->setText(m_uiText[Text::Finish]);
         return;
     }
     // A run still going keeps the window until it has stopped, so that
@@ -147,7 +147,7 @@ void frmCopy::cmdCancel_Click()
     closeWindow();
 }
 
-void frmCopy::requestFinish()
+void TransferWindow::requestFinish()
 {
     m_finishRequested = true;
     m_CancelRequested = true;
@@ -159,7 +159,7 @@ void frmCopy::requestFinish()
     closeWindow();
 }
 
-void frmCopy::closeWindow()
+void TransferWindow::closeWindow()
 {
     if (m_closed)
         return;
@@ -170,7 +170,7 @@ void frmCopy::closeWindow()
     accept();
 }
 
-void frmCopy::runFinished(const TransferResult& result, const QString& outputFolder)
+void TransferWindow::runFinished(const TransferResult& result, const QString& outputFolder)
 {
     m_running = false;
     m_result = result;
@@ -178,7 +178,7 @@ void frmCopy::runFinished(const TransferResult& result, const QString& outputFol
     m_details->end();
     if (!m_finishRequested) {
         if (result.end == TransferResult::End::Done || result.end == TransferResult::End::Disconnected)
-            m_cmdCancel->setText(m_uiText[Text::Finish]);
+            m_cancelButton->setText(m_uiText[Text::Finish]);
         if (result.end != TransferResult::End::NoOutputFolder) {
             m_endPanel->showEnd(result, outputFolder);
             m_endPanel->show();
@@ -190,44 +190,44 @@ void frmCopy::runFinished(const TransferResult& result, const QString& outputFol
 }
 
 // What the run showed before it saw Cancel does not cover the stop.
-void frmCopy::showStage(const QString& text)
+void TransferWindow::showStage(const QString& text)
 {
     if (!m_CancelRequested)
-        m_lblCopying->setText(text);
+        m_stageLabel->setText(text);
 }
 
-void frmCopy::showCurrentFile(const QString& text)
+void TransferWindow::showCurrentFile(const QString& text)
 {
     if (!m_CancelRequested)
-        m_lblCurrentFile->setText(text);
+        m_currentFileLabel->setText(text);
     m_details->songStarted(text);
 }
 
-void frmCopy::showBar(qint64 value, qint64 maximum)
+void TransferWindow::showBar(qint64 value, qint64 maximum)
 {
-    m_XPBar1->setRange(0, int(maximum));
-    m_XPBar1->setValue(int(value));
+    m_progressBar->setRange(0, int(maximum));
+    m_progressBar->setValue(int(value));
 }
 
-void frmCopy::showBytes(const TransferBytes& bytes)
+void TransferWindow::showBytes(const TransferBytes& bytes)
 {
     m_details->showBytes(bytes);
 }
 
-void frmCopy::askExisting(const ExistingFile& file, std::function<void(ExistingFileAnswer)> answer)
+void TransferWindow::askExisting(const ExistingFile& file, std::function<void(ExistingFileAnswer)> answer)
 {
     if (m_finishRequested) {
         answer(ExistingFileAnswer::No);
         return;
     }
     m_details->pause();
-    frmCopyError prompt(m_uiText, file, this);
+    CopyErrorDialog prompt(m_uiText, file, this);
     m_prompts.runModal(prompt);
     m_details->resume();
     answer(prompt.answer());
 }
 
-void frmCopy::showFailure(const QString& message, std::function<void()> seen)
+void TransferWindow::showFailure(const QString& message, std::function<void()> seen)
 {
     if (m_finishRequested || m_CancelRequested) {
         seen();
@@ -241,7 +241,7 @@ void frmCopy::showFailure(const QString& message, std::function<void()> seen)
     });
 }
 
-UnattendedOptions frmCopy::unattendedOptions()
+UnattendedOptions TransferWindow::unattendedOptions()
 {
     return m_input.unattendedOptions ? m_input.unattendedOptions() : UnattendedOptions();
 }

@@ -5,12 +5,12 @@
 // A captioned group box drawn by the program: a rounded frame with its
 // caption set into the top edge, on the windows' background colour. Its
 // children are placed in it by position, as the pages are designed.
-class xpgroupbox : public QWidget
+class CaptionedFrame : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit xpgroupbox(QWidget* parent = nullptr, const QString& caption = {});
+    explicit CaptionedFrame(QWidget* parent = nullptr, const QString& caption = {});
 
     QString caption() const { return m_caption; }
     void setCaption(const QString& caption);

@@ -1,4 +1,4 @@
-#include "ui/frmNoiPod.h"
+#include "ui/NoIPodDialog.h"
 
 #include "settings/TextId.h"
 #include "settings/UiText.h"
@@ -25,7 +25,7 @@ constexpr int kGap = 105;
 
 } // namespace
 
-frmNoiPod::frmNoiPod(const UiText& uiText, const LinkOpener& links, FolderChooser& folders, QString helpPage,
+NoIPodDialog::NoIPodDialog(const UiText& uiText, const LinkOpener& links, FolderChooser& folders, QString helpPage,
                      QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_uiText(uiText)
@@ -50,46 +50,46 @@ frmNoiPod::frmNoiPod(const UiText& uiText, const LinkOpener& links, FolderChoose
     m_label2->setObjectName(QStringLiteral("Label2"));
     m_label2->setWordWrap(true);
 
-    m_cmdHelp = new QPushButton(uiText[Text::Help], this);
-    m_cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    m_cmdHelp->setAutoDefault(false);
-    m_cmdFolder = new QPushButton(uiText[Text::OpenIPodFolder], this);
-    m_cmdFolder->setObjectName(QStringLiteral("cmdFolder"));
-    m_cmdFolder->setAutoDefault(false);
-    m_cmdRetry = new QPushButton(uiText[Text::Retry], this);
-    m_cmdRetry->setObjectName(QStringLiteral("cmdRetry"));
-    m_cmdRetry->setDefault(true);
-    m_cmdCancel = new QPushButton(uiText[Text::Quit], this);
-    m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    m_cmdCancel->setAutoDefault(false);
+    m_helpButton = new QPushButton(uiText[Text::Help], this);
+    m_helpButton->setObjectName(QStringLiteral("cmdHelp"));
+    m_helpButton->setAutoDefault(false);
+    m_folderButton = new QPushButton(uiText[Text::OpenIPodFolder], this);
+    m_folderButton->setObjectName(QStringLiteral("cmdFolder"));
+    m_folderButton->setAutoDefault(false);
+    m_retryButton = new QPushButton(uiText[Text::Retry], this);
+    m_retryButton->setObjectName(QStringLiteral("cmdRetry"));
+    m_retryButton->setDefault(true);
+    m_cancelButton = new QPushButton(uiText[Text::Quit], this);
+    m_cancelButton->setObjectName(QStringLiteral("cmdCancel"));
+    m_cancelButton->setAutoDefault(false);
     // Retry comes first in the tab order: it has the focus when the dialog opens.
-    setTabOrder(m_cmdRetry, m_cmdCancel);
-    setTabOrder(m_cmdCancel, m_cmdHelp);
-    setTabOrder(m_cmdHelp, m_cmdFolder);
+    setTabOrder(m_retryButton, m_cancelButton);
+    setTabOrder(m_cancelButton, m_helpButton);
+    setTabOrder(m_helpButton, m_folderButton);
     layOut();
 
-    connect(m_cmdFolder, &QPushButton::clicked, this, &frmNoiPod::chooseFolder);
-    connect(m_cmdHelp, &QPushButton::clicked, this, [this] { m_links.open(this, m_helpPage); });
-    connect(m_cmdRetry, &QPushButton::clicked, this, [this] {
+    connect(m_folderButton, &QPushButton::clicked, this, &NoIPodDialog::chooseFolder);
+    connect(m_helpButton, &QPushButton::clicked, this, [this] { m_links.open(this, m_helpPage); });
+    connect(m_retryButton, &QPushButton::clicked, this, [this] {
         m_quit = false;
         accept();
     });
-    connect(m_cmdCancel, &QPushButton::clicked, this, [this] {
+    connect(m_cancelButton, &QPushButton::clicked, this, [this] {
         m_quit = true;
         accept();
     });
 
-    m_tmrLook = new QTimer(this);
-    m_tmrLook->setObjectName(QStringLiteral("tmrLook"));
-    m_tmrLook->setInterval(kLookInterval);
-    connect(m_tmrLook, &QTimer::timeout, this, &frmNoiPod::lookForIPod);
-    m_tmrLook->start();
+    m_lookTimer = new QTimer(this);
+    m_lookTimer->setObjectName(QStringLiteral("tmrLook"));
+    m_lookTimer->setInterval(kLookInterval);
+    connect(m_lookTimer, &QTimer::timeout, this, &NoIPodDialog::lookForIPod);
+    m_lookTimer->start();
 }
 
 // The design places, except that each sentence takes the height its text
 // needs with a gap between them, and a button grows to fit its caption: the
 // German and Spanish texts are longer than the English ones.
-void frmNoiPod::layOut()
+void NoIPodDialog::layOut()
 {
     const auto px = [this](int twips) { return Twips::toPixels(twips, this); };
     const int textWidth = px(kTextWidth);
@@ -102,7 +102,7 @@ void frmNoiPod::layOut()
     top = std::max(top, px(1080));
 
     int left = px(kMargin);
-    for (QPushButton* button : {m_cmdHelp, m_cmdFolder, m_cmdRetry, m_cmdCancel}) {
+    for (QPushButton* button : {m_helpButton, m_folderButton, m_retryButton, m_cancelButton}) {
         const int width = std::max(px(kButtonWidth), DialogLook::captionRoom(button));
         button->setGeometry(left, top, width, px(kButtonHeight));
         left += width + px(kGap);
@@ -111,34 +111,34 @@ void frmNoiPod::layOut()
     setFixedSize(width, top + px(kButtonHeight) + px(90));
 }
 
-void frmNoiPod::showEvent(QShowEvent* event)
+void NoIPodDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     // The keyboard belongs to the question as soon as it shows: Enter and
     // Escape answer Retry, and the focus ring sits on the default button.
     activateWindow();
-    m_cmdRetry->setFocus(Qt::ActiveWindowFocusReason);
+    m_retryButton->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void frmNoiPod::lookForIPod()
+void NoIPodDialog::lookForIPod()
 {
     if (!m_look || m_looking)
         return;
     m_looking = true;
     // The answer may come after the dialog has gone.
-    m_look([dialog = QPointer<frmNoiPod>(this)](bool attached) {
+    m_look([dialog = QPointer<NoIPodDialog>(this)](bool attached) {
         if (!dialog)
             return;
         dialog->m_looking = false;
         if (attached && dialog->isVisible()) {
-            dialog->m_tmrLook->stop();
+            dialog->m_lookTimer->stop();
             dialog->m_quit = false;
             dialog->accept();
         }
     });
 }
 
-void frmNoiPod::chooseFolder()
+void NoIPodDialog::chooseFolder()
 {
     const QString folder = m_folders.SelectFolder(this, m_uiText[Text::OpenIPodFolder], QString());
     if (folder.isEmpty())

@@ -1,4 +1,4 @@
-#include "ui/frmStart.h"
+#include "ui/MainWindow.h"
 
 #include "device/SizeText.h"
 #include "library/PlayCounts.h"
@@ -52,7 +52,7 @@ QTimer* makeTimer(QObject* owner, const char* name, int interval)
 
 } // namespace
 
-frmStart::frmStart(AppState& state, const MainWindowServices& services, QWidget* parent)
+MainWindow::MainWindow(AppState& state, const MainWindowServices& services, QWidget* parent)
     : QMainWindow(parent)
     , m_state(state)
     , m_services(services)
@@ -66,16 +66,16 @@ frmStart::frmStart(AppState& state, const MainWindowServices& services, QWidget*
     buildFrame();
     buildMenus();
 
-    m_Timer1 = makeTimer(this, "Timer1", 3000);
-    m_tmrDiskSize = makeTimer(this, "tmrDiskSize", 2000);
-    m_tmrProgBarRedraw = makeTimer(this, "tmrProgBarRedraw", 1);
-    connect(m_Timer1, &QTimer::timeout, this, &frmStart::presencePoll);
-    connect(m_tmrDiskSize, &QTimer::timeout, this, &frmStart::freeSpaceTick);
-    connect(m_tmrProgBarRedraw, &QTimer::timeout, this, [this] {
+    m_presenceTimer = makeTimer(this, "Timer1", 3000);
+    m_freeSpaceTimer = makeTimer(this, "tmrDiskSize", 2000);
+    m_progressPlaceTimer = makeTimer(this, "tmrProgBarRedraw", 1);
+    connect(m_presenceTimer, &QTimer::timeout, this, &MainWindow::presencePoll);
+    connect(m_freeSpaceTimer, &QTimer::timeout, this, &MainWindow::freeSpaceTick);
+    connect(m_progressPlaceTimer, &QTimer::timeout, this, [this] {
         PlaceProgressBar();
-        m_tmrProgBarRedraw->stop();
+        m_progressPlaceTimer->stop();
     });
-    m_tmrProgBarRedraw->start();
+    m_progressPlaceTimer->start();
 
     // Qt's own texts (dialog buttons, the folder dialog) switch with ours.
     m_state.uiText.setLanguageListener([this](const QString& key) {
@@ -84,61 +84,61 @@ frmStart::frmStart(AppState& state, const MainWindowServices& services, QWidget*
     });
 }
 
-frmStart::~frmStart()
+MainWindow::~MainWindow()
 {
     m_state.uiText.setLanguageListener({});
     qApp->removeEventFilter(this);
 }
 
-void frmStart::buildFrame()
+void MainWindow::buildFrame()
 {
     auto* frame = new QWidget(this);
     frame->setObjectName(QStringLiteral("frame"));
     frame->setMinimumSize(Twips::toPixels(kWindowWidth - 120, this), Twips::toPixels(6870, this));
     setCentralWidget(frame);
 
-    m_sBar = new StatusPanels(m_state.uiText, this);
-    setStatusBar(m_sBar);
-    m_pBar = m_sBar->makeLoadBar();
-    m_progress = std::make_unique<ProgressBarSink>(*m_pBar);
+    m_statusPanels = new StatusPanels(m_state.uiText, this);
+    setStatusBar(m_statusPanels);
+    m_progressBar = m_statusPanels->makeLoadBar();
+    m_progress = std::make_unique<ProgressBarSink>(*m_progressBar);
     m_worker = std::make_unique<IPodWorker>();
-    m_loader = new LibraryLoader(m_state, *m_worker, *m_progress, *m_sBar, this);
+    m_loader = new LibraryLoader(m_state, *m_worker, *m_progress, *m_statusPanels, this);
     // The drive list is read on the worker when the window is made, and again on Retry.
     m_search = new IPodSearch(*m_worker, m_services.driveList, *m_services.noIPodPrompt, this);
-    connect(m_search, &IPodSearch::folderWithoutIPod, this, &frmStart::sayNoIPodIn);
+    connect(m_search, &IPodSearch::folderWithoutIPod, this, &MainWindow::sayNoIPodIn);
     m_files = new SongsFromFilesHost(*this, m_state, *m_loader, *m_services.messages, m_services.programFolder);
     m_defaults->setLook([this](std::function<void(bool)> answer) { m_search->look(std::move(answer)); });
 
-    m_Tab1 = new QTabWidget(frame);
-    m_Tab1->setObjectName(QStringLiteral("Tab1"));
-    m_picTab1 = new SongListPage(m_state, *m_sBar, *m_pBar, m_services.shell);
-    m_coverPane = new CoverPane(m_state.library, *m_worker, m_picTab1);
-    m_coverPane->follow(*m_picTab1->LV(), *m_picTab1->model());
-    connect(m_loader, &LibraryLoader::sortRanksMade, m_picTab1, &SongListPage::adoptSortRanks);
-    connect(m_coverPane, &CoverPane::shownChanged, this, &frmStart::Resize);
-    m_picTab2 = new QWidget;
-    m_picTab2->setObjectName(QStringLiteral("picTab2"));
-    m_picTab2->setAutoFillBackground(true);
-    auto* optionsLayout = new QVBoxLayout(m_picTab2);
+    m_tabs = new QTabWidget(frame);
+    m_tabs->setObjectName(QStringLiteral("Tab1"));
+    m_songListPage = new SongListPage(m_state, *m_statusPanels, *m_progressBar, m_services.shell);
+    m_coverPane = new CoverPane(m_state.library, *m_worker, m_songListPage);
+    m_coverPane->follow(*m_songListPage->LV(), *m_songListPage->model());
+    connect(m_loader, &LibraryLoader::sortRanksMade, m_songListPage, &SongListPage::adoptSortRanks);
+    connect(m_coverPane, &CoverPane::shownChanged, this, &MainWindow::Resize);
+    m_optionsTab = new QWidget;
+    m_optionsTab->setObjectName(QStringLiteral("picTab2"));
+    m_optionsTab->setAutoFillBackground(true);
+    auto* optionsLayout = new QVBoxLayout(m_optionsTab);
     optionsLayout->setContentsMargins(0, 0, 0, 0);
-    m_Tab1->addTab(m_picTab1, QStringLiteral("iPod"));
-    m_Tab1->addTab(m_picTab2, QStringLiteral("Output Options"));
+    m_tabs->addTab(m_songListPage, QStringLiteral("iPod"));
+    m_tabs->addTab(m_optionsTab, QStringLiteral("Output Options"));
 
-    connect(m_picTab1, &SongListPage::startCopyEnabledChanged, this,
-            [this](bool enabled) { m_mnuStartCopy->setEnabled(enabled); });
-    connect(m_picTab1, &SongListPage::startCopyRequested, this, &frmStart::StartCopy);
+    connect(m_songListPage, &SongListPage::startCopyEnabledChanged, this,
+            [this](bool enabled) { m_startCopyAction->setEnabled(enabled); });
+    connect(m_songListPage, &SongListPage::startCopyRequested, this, &MainWindow::StartCopy);
 }
 
-void frmStart::Load()
+void MainWindow::Load()
 {
     m_state.BuildCaption = QStringLiteral("Zopra - Build:") + QString::number(ZOPRA_BUILD_NUMBER);
     PlaceProgressBar();
     QPalette background = palette();
     background.setColor(QPalette::Window, kBackground);
     setPalette(background);
-    m_picTab1->setPalette(background);
-    m_picTab2->setPalette(background);
-    DialogLook::makeGreen(m_pBar);
+    m_songListPage->setPalette(background);
+    m_optionsTab->setPalette(background);
+    DialogLook::makeGreen(m_progressBar);
     if (m_activated)
         return;
 
@@ -152,8 +152,8 @@ void frmStart::Load()
     setWindowTitle(m_state.BuildCaption);
     if (m_hooks.checkForUpdates)
         m_hooks.checkForUpdates();
-    m_picTab1->setUpColumns();
-    m_Tab1->setCurrentIndex(0);
+    m_songListPage->setUpColumns();
+    m_tabs->setCurrentIndex(0);
     // The design size is the default and the smallest; the stored size and
     // place of the last run win over it.
     adjustSize();
@@ -168,38 +168,38 @@ void frmStart::Load()
     Activate();
 }
 
-int frmStart::widthTwips() const
+int MainWindow::widthTwips() const
 {
     return kWindowWidth + qRound(Twips::fromPixels(width() - m_designSize.width(), this));
 }
 
-int frmStart::heightTwips() const
+int MainWindow::heightTwips() const
 {
     return kWindowHeight + qRound(Twips::fromPixels(height() - m_designSize.height(), this));
 }
 
-void frmStart::Resize()
+void MainWindow::Resize()
 {
     if (isMinimized() || m_designSize.isEmpty())
         return;
     const int tabWidth = widthTwips() - 330;
     const int tabHeight = heightTwips() - 1170;
-    m_Tab1->setGeometry(Twips::toPixels(120, this), Twips::toPixels(120, this), Twips::toPixels(tabWidth, this),
+    m_tabs->setGeometry(Twips::toPixels(120, this), Twips::toPixels(120, this), Twips::toPixels(tabWidth, this),
                         Twips::toPixels(tabHeight, this));
-    m_picTab1->setListSize(tabWidth - 240, tabHeight - 985);
-    m_coverPane->takeRoomFrom(*m_picTab1->LV());
-    m_tmrProgBarRedraw->start();
+    m_songListPage->setListSize(tabWidth - 240, tabHeight - 985);
+    m_coverPane->takeRoomFrom(*m_songListPage->LV());
+    m_progressPlaceTimer->start();
     update();
 }
 
 // The bar is shown only while a load runs.
-void frmStart::PlaceProgressBar()
+void MainWindow::PlaceProgressBar()
 {
-    m_pBar->setGeometry(m_sBar->panelRect(5));
-    m_pBar->raise();
+    m_progressBar->setGeometry(m_statusPanels->panelRect(5));
+    m_progressBar->raise();
 }
 
-void frmStart::showEvent(QShowEvent* event)
+void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (m_shownOnce)
@@ -210,55 +210,55 @@ void frmStart::showEvent(QShowEvent* event)
         move(screen->availableGeometry().center() - rect().center());
 }
 
-void frmStart::resizeEvent(QResizeEvent* event)
+void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     Resize();
 }
 
-void frmStart::Activate()
+void MainWindow::Activate()
 {
     if (m_activated || m_unloaded)
         return;
-    m_pBar->setValue(0);
+    m_progressBar->setValue(0);
     m_activated = true;
-    m_sBar->setPanelText(1, m_state.uiText[Text::StatusLooking]);
+    m_statusPanels->setPanelText(1, m_state.uiText[Text::StatusLooking]);
     FindIPod([this] {
-        m_sBar->setPanelText(4, m_state.FreeSpaceText);
-        m_sBar->setPanelText(1, m_state.uiText[Text::StatusLoading]);
+        m_statusPanels->setPanelText(4, m_state.FreeSpaceText);
+        m_statusPanels->setPanelText(1, m_state.uiText[Text::StatusLoading]);
         LoadIPodDatabase([this] {
             showLoaded();
             setMenusEnabled(true);
-            m_tmrDiskSize->start();
-            m_picTab1->XPSearch()->setEnabled(true);
-            m_picTab1->choosePlaylist(0);
-            m_picTab1->cmbPlaylists()->setEnabled(true);
+            m_freeSpaceTimer->start();
+            m_songListPage->XPSearch()->setEnabled(true);
+            m_songListPage->choosePlaylist(0);
+            m_songListPage->cmbPlaylists()->setEnabled(true);
         });
     });
 }
 
 // The status and caption of a finished load.
-void frmStart::showLoaded()
+void MainWindow::showLoaded()
 {
-    m_sBar->setPanelText(1, m_state.uiText[m_unsavedNotice ? Text::SettingsNotSaved : Text::StatusOk]);
+    m_statusPanels->setPanelText(1, m_state.uiText[m_unsavedNotice ? Text::SettingsNotSaved : Text::StatusOk]);
     m_unsavedNotice = false;
     setWindowTitle(m_state.BuildCaption + QStringLiteral(" ~ ") + m_state.library.IPodName);
-    m_sBar->setPanelText(2, songsText(m_state.library.SongCount));
-    m_sBar->setPanelText(3, m_state.uiText[Text::SelectedLabel] + QStringLiteral(" 0"));
-    m_sBar->setPanelText(4, m_state.FreeSpaceText);
+    m_statusPanels->setPanelText(2, songsText(m_state.library.SongCount));
+    m_statusPanels->setPanelText(3, m_state.uiText[Text::SelectedLabel] + QStringLiteral(" 0"));
+    m_statusPanels->setPanelText(4, m_state.FreeSpaceText);
 }
 
-void frmStart::reportSettingsSave(bool saved)
+void MainWindow::reportSettingsSave(bool saved)
 {
     if (saved)
         return;
-    m_sBar->setPanelText(1, m_state.uiText[Text::SettingsNotSaved]);
+    m_statusPanels->setPanelText(1, m_state.uiText[Text::SettingsNotSaved]);
     // Search is enabled when the first load has ended; until then the
     // load's own status lines would cover the notice.
-    m_unsavedNotice = !m_picTab1->XPSearch()->isEnabled();
+    m_unsavedNotice = !m_songListPage->XPSearch()->isEnabled();
 }
 
-void frmStart::FindIPod(std::function<void()> then)
+void MainWindow::FindIPod(std::function<void()> then)
 {
     const auto readAhead = m_loader->readAhead();
     m_search->find(
@@ -273,29 +273,29 @@ void frmStart::FindIPod(std::function<void()> then)
         [readAhead](const FoundIPod& found) { readAhead(found.databaseFile); });
 }
 
-void frmStart::takeIPod(const FoundIPod& found)
+void MainWindow::takeIPod(const FoundIPod& found)
 {
     m_state.IPodDrive = found.root;
     m_databaseFile = found.databaseFile;
-    m_Timer1->start();
+    m_presenceTimer->start();
     m_state.library.IPodName = QStringLiteral("iPod");
     if (m_hooks.LoadSettings)
         m_hooks.LoadSettings();
     freeSpaceTick();
 }
 
-void frmStart::LoadIPodDatabase(std::function<void()> then)
+void MainWindow::LoadIPodDatabase(std::function<void()> then)
 {
     m_loader->loadDatabase(m_databaseFile,
                            [this, then = std::move(then)](const DatabaseReport& report, SongRows& rows) {
-                               m_pBar->hide();
+                               m_progressBar->hide();
                                // The same words zopra-cli gives on standard error.
                                const QString playCounts = PlayCounts::ignoredLine(report.playCounts);
                                if (!playCounts.isEmpty() && m_hooks.log)
                                    m_hooks.log(playCounts);
-                               m_picTab1->adoptRows(std::move(rows));
+                               m_songListPage->adoptRows(std::move(rows));
                                m_coverPane->load(m_state.IPodDrive);
-                               m_picTab1->appendPlaylistNames();
+                               m_songListPage->appendPlaylistNames();
                                activateWindow();
                                setFocus();
                                then();
@@ -304,15 +304,15 @@ void frmStart::LoadIPodDatabase(std::function<void()> then)
     // Shown once the read is under way: showing the bar the first time
     // takes a while.
     if (m_loader->loading())
-        m_pBar->show();
+        m_progressBar->show();
 }
 
-void frmStart::ReadSongsFromFiles()
+void MainWindow::ReadSongsFromFiles()
 {
     m_files->readSongs(false);
 }
 
-void frmStart::presencePoll()
+void MainWindow::presencePoll()
 {
     // Nothing is emptied or asked while a load or a copy has the iPod: a
     // check posted now would wait behind them anyway.
@@ -324,27 +324,27 @@ void frmStart::presencePoll()
     });
 }
 
-void frmStart::unplugged()
+void MainWindow::unplugged()
 {
-    m_Timer1->stop();
+    m_presenceTimer->stop();
     emptyWindow();
-    m_sBar->setPanelText(1, m_state.uiText[Text::StatusUnplugged]);
+    m_statusPanels->setPanelText(1, m_state.uiText[Text::StatusUnplugged]);
     FindIPod([this] { reload(false); });
 }
 
 // What the iPod that went away leaves: no songs, no art, no output folder.
-void frmStart::emptyWindow()
+void MainWindow::emptyWindow()
 {
-    m_picTab1->clearForUnplug();
+    m_songListPage->clearForUnplug();
     m_coverPane->clear();
     if (m_hooks.clearOutputFolder)
         m_hooks.clearOutputFolder();
-    m_sBar->setPanelText(2, songsText(0));
-    m_sBar->setPanelText(3, m_state.uiText[Text::SelectedLabel] + QStringLiteral(" 0"));
+    m_statusPanels->setPanelText(2, songsText(0));
+    m_statusPanels->setPanelText(3, m_state.uiText[Text::SelectedLabel] + QStringLiteral(" 0"));
     setWindowTitle(m_state.BuildCaption);
 }
 
-void frmStart::OpenIPodFolder()
+void MainWindow::OpenIPodFolder()
 {
     if (m_loader->loading() || m_unloaded || m_copyRunning || m_search->searching())
         return;
@@ -363,7 +363,7 @@ void frmStart::OpenIPodFolder()
     });
 }
 
-void frmStart::sayNoIPodIn(const QString& folder)
+void MainWindow::sayNoIPodIn(const QString& folder)
 {
     m_services.messages->showMessage(this, MessageBoxes::Icon::Information, QStringLiteral("Zopra"),
                                      m_state.uiText[Text::NoIPodInFolder].arg(QDir::toNativeSeparators(folder)));
@@ -371,59 +371,59 @@ void frmStart::sayNoIPodIn(const QString& folder)
 
 // Reads the songs of an iPod found after the first start. After an unplug
 // no playlist is chosen; a folder the user opened lists its songs.
-void frmStart::reload(bool listSongs)
+void MainWindow::reload(bool listSongs)
 {
-    m_sBar->setPanelText(1, m_state.uiText[Text::StatusLoading]);
+    m_statusPanels->setPanelText(1, m_state.uiText[Text::StatusLoading]);
     setWindowTitle(QStringLiteral("Zopra - iPod found loading songs..."));
     setCursor(Qt::BusyCursor);
     LoadIPodDatabase([this, listSongs] {
         showLoaded();
         unsetCursor();
         if (listSongs)
-            m_picTab1->choosePlaylist(0);
+            m_songListPage->choosePlaylist(0);
     });
 }
 
-void frmStart::freeSpaceTick()
+void MainWindow::freeSpaceTick()
 {
     m_state.FreeSpaceText =
         DriveFreeSpaceText(outputFolderText(), m_services.freeSpace, m_state.uiText, NumberSigns::ofUserLocale());
-    m_sBar->setFreeSpaceFolder(outputFolderText());
-    m_sBar->setPanelText(4, m_state.FreeSpaceText);
+    m_statusPanels->setFreeSpaceFolder(outputFolderText());
+    m_statusPanels->setPanelText(4, m_state.FreeSpaceText);
 }
 
-void frmStart::UpdateSelectionSummary()
+void MainWindow::UpdateSelectionSummary()
 {
-    m_picTab1->UpdateSelectionSummary();
+    m_songListPage->UpdateSelectionSummary();
 }
 
-void frmStart::setCopyRunning(bool running)
+void MainWindow::setCopyRunning(bool running)
 {
     m_copyRunning = running;
-    for (QAction* item : {m_mnuReadFromFiles, m_mnuOpenFolder}) {
+    for (QAction* item : {m_readFromFilesAction, m_openFolderAction}) {
         item->setEnabled(!running);
         item->setToolTip(running ? m_state.uiText[Text::NotDuringCopy] : QString());
     }
 }
 
-void frmStart::StartCopy()
+void MainWindow::StartCopy()
 {
-    m_tmrDiskSize->stop();
+    m_freeSpaceTimer->stop();
     if (m_hooks.startCopy)
         m_hooks.startCopy();
 }
 
-QString frmStart::outputFolderText() const
+QString MainWindow::outputFolderText() const
 {
     return m_hooks.outputFolderText ? m_hooks.outputFolderText() : m_state.OutputFolder;
 }
 
-QString frmStart::songsText(qsizetype count) const
+QString MainWindow::songsText(qsizetype count) const
 {
     return m_state.uiText[Text::SongsLabel] + u' ' + QString::number(count);
 }
 
-void frmStart::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (!m_unloaded) {
         // A load under way stops at its next record; nothing it sends back
@@ -432,8 +432,8 @@ void frmStart::closeEvent(QCloseEvent* event)
         m_loader->stop();
         m_search->stop();
         m_defaults->dismissQuestion();
-        m_Timer1->stop();
-        m_tmrDiskSize->stop();
+        m_presenceTimer->stop();
+        m_freeSpaceTimer->stop();
         reportSettingsSave(WindowPlacement::save(*this, m_services.settings));
         if (m_hooks.SaveSettings)
             m_hooks.SaveSettings();
@@ -443,13 +443,13 @@ void frmStart::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-bool frmStart::eventFilter(QObject* watched, QEvent* event)
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()
         && static_cast<QWidget*>(watched)->window() == this) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_A && key->modifiers() == Qt::ControlModifier) {
-            m_picTab1->mnuSelectall()->trigger();
+            m_songListPage->selectAllAction()->trigger();
             return true;
         }
     }

@@ -21,14 +21,14 @@ class UiText;
 // not answer, how long it has waited and Skip this song; at the end the
 // counts, Open Folder and Finish, the only way out. Escape does what the
 // button says; Enter does nothing.
-class frmCopy : public QDialog, private TransferView
+class TransferWindow : public QDialog, private TransferView
 {
     Q_OBJECT
 
 public:
-    frmCopy(CopyWindowInput input, const UiText& uiText, MessageBoxes& messages, ModalRunner& prompts,
+    TransferWindow(CopyWindowInput input, const UiText& uiText, MessageBoxes& messages, ModalRunner& prompts,
             QWidget* owner = nullptr);
-    ~frmCopy() override;
+    ~TransferWindow() override;
 
     // The output folder the run prepared (ending in a separator); empty
     // before a run or when the folder box was blank.
@@ -51,8 +51,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void Form_Activate();
-    void cmdCancel_Click();
+    void activateRun();
+    void cancelClicked();
     void closeWindow();
 
     void showStage(const QString& text) override;
@@ -77,11 +77,11 @@ private:
     QString m_OutputFolder;
     TransferResult m_result;
 
-    QLabel* m_lblCopying;
-    QLabel* m_lblCurrentFile;
-    QLabel* m_lblDetails;
-    QProgressBar* m_XPBar1;
-    QPushButton* m_cmdCancel;
+    QLabel* m_stageLabel;
+    QLabel* m_currentFileLabel;
+    QLabel* m_detailsLabel;
+    QProgressBar* m_progressBar;
+    QPushButton* m_cancelButton;
     DetailsLine* m_details;
     TransferEndPanel* m_endPanel;
 };

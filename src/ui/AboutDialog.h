@@ -9,12 +9,12 @@ class UiText;
 // The About window: a picture of its own behind labels with the program's
 // name, build and purpose, a button that opens the web site (the window stays
 // open) and Done. The texts are labels, so screen readers read them.
-class frmAbout : public QDialog
+class AboutDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    frmAbout(const UiText& uiText, const LinkOpener& links, QString webSite, const QString& buildCaption,
+    AboutDialog(const UiText& uiText, const LinkOpener& links, QString webSite, const QString& buildCaption,
              QWidget* parent = nullptr);
 
 protected:

@@ -18,7 +18,7 @@ class UiText;
 // counts as Retry (Escape too). Retry is the default and has the focus.
 // While open it looks for the iPod every 2 s and continues by itself, as
 // Retry, once one is there.
-class frmNoiPod : public QDialog
+class NoIPodDialog : public QDialog
 {
     Q_OBJECT
 
@@ -29,7 +29,7 @@ public:
     // were looked at elsewhere; the dialog asks no second look meanwhile.
     using Look = std::function<void(std::function<void(bool attached)> answer)>;
 
-    frmNoiPod(const UiText& uiText, const LinkOpener& links, FolderChooser& folders, QString helpPage,
+    NoIPodDialog(const UiText& uiText, const LinkOpener& links, FolderChooser& folders, QString helpPage,
               QWidget* owner = nullptr);
 
     bool NoIPodQuit() const { return m_quit; }
@@ -56,9 +56,9 @@ private:
     QString m_folder;
     QLabel* m_label1;
     QLabel* m_label2;
-    QPushButton* m_cmdHelp;
-    QPushButton* m_cmdFolder;
-    QPushButton* m_cmdRetry;
-    QPushButton* m_cmdCancel;
-    QTimer* m_tmrLook;
+    QPushButton* m_helpButton;
+    QPushButton* m_folderButton;
+    QPushButton* m_retryButton;
+    QPushButton* m_cancelButton;
+    QTimer* m_lookTimer;
 };
