@@ -3,8 +3,8 @@
 #include "settings/UiText.h"
 #include "transfer/DebugLog.h"
 #include "transfer/TransferRun.h"
-#include "ui/worker/IPodWorker.h"
-#include "ui/worker/TransferJob.h"
+#include "application/IPodWorker.h"
+#include "application/TransferJob.h"
 
 #include "BenchApplication.h"
 #include "CpuClock.h"

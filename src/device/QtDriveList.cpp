@@ -1,7 +1,8 @@
 #include "device/QtDriveList.h"
 
+#include "device/MountTable.h"
+
 #include <QDir>
-#include <QStorageInfo>
 
 #include <algorithm>
 
@@ -24,12 +25,9 @@ QStringList QtDriveList::drives() const
     for (const QString& root : m_explicitRoots)
         result.append(driveRoot(QDir(root).absolutePath()));
 
-    QStringList mounted;
-    const QList<QStorageInfo> volumes = QStorageInfo::mountedVolumes();
-    for (const QStorageInfo& volume : volumes) {
-        if (volume.isValid() && volume.isReady())
-            mounted.append(volume.rootPath());
-    }
+    // From the mount table: no volume is asked anything here, so one that
+    // does not answer cannot hold up the list.
+    QStringList mounted = MountTable::mountPoints();
     std::sort(mounted.begin(), mounted.end());
     for (const QString& root : std::as_const(mounted))
         result.append(driveRoot(root));

@@ -3,7 +3,7 @@
 #include "device/DriveList.h"
 
 // The roots given on the command line first, in the order given, then the
-// mounted volumes that are valid and ready, sorted by their root paths, then
+// mount points of the mount table (no volume asked), sorted by their root paths, then
 // the fallback roots (the demo iPod), so that an attached iPod wins over them.
 class QtDriveList : public DriveList
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "transfer/StallWatch.h"
-#include "ui/worker/TransferJob.h"
+#include "application/TransferJob.h"
 
 #include <functional>
 

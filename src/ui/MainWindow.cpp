@@ -16,8 +16,8 @@
 #include "ui/StatusPanels.h"
 #include "ui/Twips.h"
 #include "ui/WindowPlacement.h"
-#include "ui/worker/IPodSearch.h"
-#include "ui/worker/IPodWorker.h"
+#include "application/IPodSearch.h"
+#include "application/IPodApplication.h"
 #include "ui/worker/LibraryLoader.h"
 
 #include <QAction>
@@ -84,6 +84,11 @@ MainWindow::MainWindow(AppState& state, const MainWindowServices& services, QWid
     });
 }
 
+IPodWorker& MainWindow::worker() const
+{
+    return m_app->worker();
+}
+
 MainWindow::~MainWindow()
 {
     m_state.uiText.setLanguageListener({});
@@ -101,18 +106,25 @@ void MainWindow::buildFrame()
     setStatusBar(m_statusPanels);
     m_progressBar = m_statusPanels->makeLoadBar();
     m_progress = std::make_unique<ProgressBarSink>(*m_progressBar);
-    m_worker = std::make_unique<IPodWorker>();
-    m_loader = new LibraryLoader(m_state, *m_worker, *m_progress, *m_statusPanels, this);
+    m_app = std::make_unique<IPodApplication>();
+    m_loader = new LibraryLoader(m_state, worker(), *m_progress, *m_statusPanels, this);
     // The drive list is read on the worker when the window is made, and again on Retry.
-    m_search = new IPodSearch(*m_worker, m_services.driveList, *m_services.noIPodPrompt, this);
+    m_search = new IPodSearch(worker(), m_services.driveList, *m_services.noIPodPrompt, this);
     connect(m_search, &IPodSearch::folderWithoutIPod, this, &MainWindow::sayNoIPodIn);
+    connect(m_search, &IPodSearch::volumeNotAnswering, this, [this](const QString& root) {
+        if (m_hooks.log)
+            m_hooks.log(IPodFinder::noAnswerLine(root));
+    });
     m_files = new SongsFromFilesHost(*this, m_state, *m_loader, *m_services.messages, m_services.programFolder);
     m_defaults->setLook([this](std::function<void(bool)> answer) { m_search->look(std::move(answer)); });
 
     m_tabs = new QTabWidget(frame);
     m_tabs->setObjectName(QStringLiteral("Tab1"));
     m_songListPage = new SongListPage(m_state, *m_statusPanels, *m_progressBar, m_services.shell);
-    m_coverPane = new CoverPane(m_state.library, *m_worker, m_songListPage);
+    m_songListPage->setFileResolver([this](const QString& sourcePath, std::function<void(const QString&)> resolved) {
+        m_app->resolveSongFile(m_state.IPodDrive, sourcePath, std::move(resolved));
+    });
+    m_coverPane = new CoverPane(m_state.library, worker(), m_songListPage);
     m_coverPane->follow(*m_songListPage->LV(), *m_songListPage->model());
     connect(m_loader, &LibraryLoader::sortRanksMade, m_songListPage, &SongListPage::adoptSortRanks);
     connect(m_coverPane, &CoverPane::shownChanged, this, &MainWindow::Resize);

@@ -13,6 +13,7 @@
 struct AppState;
 class CoverPane;
 class IPodSearch;
+class IPodApplication;
 class IPodWorker;
 class LibraryLoader;
 class MainWindowDefaults;
@@ -51,7 +52,8 @@ public:
     void PlaceProgressBar();
     // A copy runs: the poll leaves the iPod alone and the list's songs stay.
     void setCopyRunning(bool running);
-    IPodWorker& worker() const { return *m_worker; }
+    IPodApplication& application() const { return *m_app; }
+    IPodWorker& worker() const;
 
     // The window's size as its layout rules take it: the design's outer size,
     // borders included, plus what the user has added by resizing.
@@ -111,7 +113,7 @@ private:
     std::unique_ptr<MainWindowDefaults> m_defaults;
     std::unique_ptr<ProgressBarSink> m_progress;
     // Declared last of the owned parts: joined before the rest goes.
-    std::unique_ptr<IPodWorker> m_worker;
+    std::unique_ptr<IPodApplication> m_app;
     LibraryLoader* m_loader = nullptr;
     IPodSearch* m_search = nullptr;
     SongsFromFilesHost* m_files = nullptr;

@@ -1,6 +1,5 @@
 #include "ui/SongListPage.h"
 
-#include "core/IPodPath.h"
 #include "library/LargePages.h"
 #include "library/MasterPlaylistName.h"
 #include "library/SongRows.h"
@@ -21,6 +20,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QPointer>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -474,8 +474,13 @@ void SongListPage::playCurrentRow()
     const QModelIndex current = m_songView->currentIndex();
     if (m_model->rowCount() == 0 || !current.isValid() || !m_songView->selectionModel()->isRowSelected(current.row()))
         return;
-    // A path that would climb out of the iPod's root is not opened.
-    const QString file = IPodPath::resolve(m_state.IPodDrive, m_model->row(current.row()).SourcePath);
-    if (!file.isEmpty() && !m_shell.ShellOpen(file, QStringLiteral("1")))
-        m_statusPanels.setPanelText(1, m_state.uiText[Text::PlayNotOpened].arg(QDir::toNativeSeparators(file)));
+    if (!m_resolveFile)
+        return;
+    QPointer<SongListPage> self(this);
+    m_resolveFile(m_model->row(current.row()).SourcePath, [self](const QString& file) {
+        // A path that would climb out of the iPod's root is not opened.
+        if (self && !file.isEmpty() && !self->m_shell.ShellOpen(file, QStringLiteral("1")))
+            self->m_statusPanels.setPanelText(
+                1, self->m_state.uiText[Text::PlayNotOpened].arg(QDir::toNativeSeparators(file)));
+    });
 }

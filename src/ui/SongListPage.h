@@ -5,6 +5,7 @@
 #include <QList>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 struct AppState;
@@ -50,6 +51,13 @@ public:
     void choosePlaylist(int index);
     // What an unplugged iPod leaves: no rows, no playlists, Start Copy off.
     void clearForUnplug();
+
+    // Where Play finds a song's file: `sourcePath` on the iPod is resolved
+    // off the window's thread (the iPod may hang) and `resolved` gets the
+    // file, or an empty text for a path that leaves the iPod.
+    using FileResolver =
+        std::function<void(const QString& sourcePath, std::function<void(const QString& file)> resolved)>;
+    void setFileResolver(FileResolver resolver) { m_resolveFile = std::move(resolver); }
 
     void FillSongList(int playlistIndex);
     void UpdateSelectionSummary();
@@ -107,6 +115,7 @@ private:
     QProgressBar& m_progressBar;
     std::unique_ptr<ProgressBarSink> m_progress;
     ShellOpener& m_shell;
+    FileResolver m_resolveFile;
     std::unique_ptr<SongIcons> m_icons;
     std::unique_ptr<SongListModel> m_model;
     std::unique_ptr<SongCache> m_cache;

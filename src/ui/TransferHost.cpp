@@ -1,11 +1,11 @@
 #include "ui/TransferHost.h"
 
+#include "application/CopyRefusals.h"
 #include "device/SizeText.h"
 #include "settings/AppState.h"
 #include "settings/TextId.h"
 #include "transfer/ArtworkCovers.h"
 #include "transfer/DebugLog.h"
-#include "transfer/OutputFolderCheck.h"
 #include "ui/MainWindowHooks.h"
 #include "ui/MessageBoxes.h"
 #include "ui/ModalRunner.h"
@@ -13,8 +13,9 @@
 #include "ui/SongListModel.h"
 #include "ui/SongListPage.h"
 #include "ui/StatusPanels.h"
-#include "ui/TransferWindow.h"
 #include "ui/MainWindow.h"
+#include "ui/TransferWindow.h"
+#include "application/IPodApplication.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -47,8 +48,29 @@ void TransferHost::fillHooks(MainWindowHooks& hooks)
 
 void TransferHost::startCopy()
 {
-    if (m_transfer || m_window.isUnloaded() || !optionsAllowCopy())
+    if (m_transfer || m_checking || m_window.isUnloaded())
         return;
+    checkThenCopy();
+}
+
+void TransferHost::checkThenCopy()
+{
+    const CopyChoices choices{m_page->outputFolderText(), m_page->pattern(), m_state.IPodDrive,
+                              m_window.songListPage()->model()->rows().size()};
+    m_checking = true;
+    m_window.application().checkCopy(choices, [this](std::optional<int> refusal) {
+        m_checking = false;
+        if (m_window.isUnloaded() || m_transfer)
+            return;
+        if (refusal)
+            refuse(*refusal);
+        else
+            openTransfer();
+    });
+}
+
+void TransferHost::openTransfer()
+{
     SongListPage* list = m_window.songListPage();
     // The tokens are matched in lower case; the box shows what will be used.
     m_page->setPattern(m_page->pattern().toLower());
@@ -103,22 +125,13 @@ void TransferHost::transferClosed()
     m_window.update();
 }
 
-// An output folder on the iPod or an empty pattern is refused before the
-// transfer window opens, with the options page shown.
-bool TransferHost::optionsAllowCopy()
+// A refused copy is said with the options page shown, where it is mended.
+void TransferHost::refuse(int text)
 {
-    const QString folder = m_page->outputFolderText().trimmed();
-    const int refusal = !folder.isEmpty() && OutputFolderCheck::isInsideIPod(folder, m_state.IPodDrive)
-                            ? Text::OutputInsideIPod
-                        : m_page->pattern().trimmed().isEmpty() ? Text::PatternEmpty
-                                                                : -1;
-    if (refusal < 0)
-        return true;
     m_window.freeSpaceTimer()->start(); // Start Copy stopped it for the transfer window
     m_window.tabs()->setCurrentIndex(1);
     m_services.messages.showMessage(&m_window, MessageBoxes::Icon::Critical, QStringLiteral("Zopra"),
-                                    m_state.uiText[refusal]);
-    return false;
+                                    m_state.uiText[text]);
 }
 
 bool TransferHost::eventFilter(QObject* watched, QEvent* event)

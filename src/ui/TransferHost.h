@@ -59,7 +59,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool optionsAllowCopy();
+    // Asks on the worker whether the copy may begin (the output folder's
+    // check resolves the iPod's root) and opens the transfer when it may.
+    void checkThenCopy();
+    void refuse(int text);
+    void openTransfer();
     void folderBrowsed();
     void transferEnded();
     void transferClosed();
@@ -69,4 +73,5 @@ private:
     TransferHostServices m_services;
     OptionsPage* m_page;
     TransferWindow* m_transfer = nullptr; // while Start Copy runs
+    bool m_checking = false;              // Start Copy waits for its check
 };

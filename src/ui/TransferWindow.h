@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/CopyWindowInput.h"
-#include "ui/worker/TransferJob.h"
+#include "application/TransferJob.h"
 
 #include <QDialog>
 

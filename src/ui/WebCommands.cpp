@@ -8,13 +8,18 @@
 #include "ui/AboutDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/UpdateQuestionDialog.h"
+#include "application/IPodApplication.h"
 #include "web/LinkTargets.h"
 #include "web/SelfCopy.h"
 #include "web/ShellOpener.h"
 #include "web/UpdateCheck.h"
+#include "web/VersionSource.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
+#include <QPointer>
+#include <QThreadPool>
 
 WebCommands::WebCommands(MainWindow& window, AppState& state, WebServices services)
     : m_window(window)
@@ -45,25 +50,59 @@ void WebCommands::connectMenus()
     onClick("mnuCheckUpdates", [this] { checkForUpdatesNow(); });
 }
 
+std::shared_ptr<UpdateCheck> WebCommands::makeCheck()
+{
+    return std::make_shared<UpdateCheck>(m_services.settings, m_services.versions, updatePrompt(), m_services.shell,
+                                         m_services.links, ZOPRA_BUILD_NUMBER);
+}
+
+void WebCommands::fetchLatestBuild(std::function<void(double)> then)
+{
+    // The page is fetched on a thread of Qt's pool, which waits for it with
+    // an event loop of its own: the window's thread never waits on the server.
+    QPointer<WebCommands> self(this);
+    VersionSource* versions = &m_services.versions;
+    QThreadPool::globalInstance()->start([self, versions, then = std::move(then)] {
+        const double build = versions->latestBuild();
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, build, then] {
+                if (self && !self->m_window.isUnloaded())
+                    then(build);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
 void WebCommands::checkForUpdatesAtStart()
 {
-    UpdateCheck check(m_services.settings, m_services.versions, updatePrompt(), m_services.shell, m_services.links,
-                      ZOPRA_BUILD_NUMBER);
-    const UpdateCheck::Outcome outcome = check.runAtStartup();
-    m_window.reportSettingsSave(check.answersSaved());
-    if (outcome == UpdateCheck::Outcome::EndProgram)
-        m_window.close();
+    const std::shared_ptr<UpdateCheck> check = makeCheck();
+    const bool fetch = check->startupWantsCheck();
+    m_window.reportSettingsSave(check->answersSaved());
+    if (!fetch)
+        return;
+    fetchLatestBuild([this, check](double build) {
+        const UpdateCheck::Outcome outcome = check->startupOffer(build);
+        m_window.reportSettingsSave(check->answersSaved());
+        if (outcome == UpdateCheck::Outcome::EndProgram)
+            m_window.close();
+    });
 }
 
 void WebCommands::checkForUpdatesNow()
 {
-    UpdateCheck check(m_services.settings, m_services.versions, updatePrompt(), m_services.shell, m_services.links,
-                      ZOPRA_BUILD_NUMBER);
-    const bool reached = check.runFromMenu();
-    m_window.reportSettingsSave(check.answersSaved());
-    if (!reached)
-        m_services.messages.showMessage(&m_window, MessageBoxes::Icon::Warning, QStringLiteral("Zopra"),
-                                        m_state.uiText[Text::UpdateServerUnreachable]);
+    if (m_fetching)
+        return;
+    m_fetching = true;
+    fetchLatestBuild([this](double build) {
+        m_fetching = false;
+        const std::shared_ptr<UpdateCheck> check = makeCheck();
+        const bool reached = check->menuOffer(build);
+        m_window.reportSettingsSave(check->answersSaved());
+        if (!reached)
+            m_services.messages.showMessage(&m_window, MessageBoxes::Icon::Warning, QStringLiteral("Zopra"),
+                                            m_state.uiText[Text::UpdateServerUnreachable]);
+    });
 }
 
 void WebCommands::showAbout()
@@ -80,7 +119,14 @@ void WebCommands::copyProgramToIPod()
     if (!m_services.messages.askYesNo(&m_window, QStringLiteral("Zopra"),
                                       m_state.uiText[Text::ZopraCopyQuestion].arg(where)))
         return;
-    const QString reason = SelfCopy(m_services.programFolder).copyTo(m_state.IPodDrive);
+    // The program file is written onto the iPod by the worker, which alone
+    // touches the iPod; the end is said when it comes.
+    m_window.application().copyProgram(SelfCopy(m_services.programFolder), m_state.IPodDrive,
+                                       [this](const QString& reason) { sayCopyEnded(reason); });
+}
+
+void WebCommands::sayCopyEnded(const QString& reason)
+{
     if (!reason.isEmpty())
         m_services.messages.showMessage(&m_window, MessageBoxes::Icon::Critical, QStringLiteral("Zopra"),
                                         SelfCopy::failureMessage(m_state.uiText, reason));

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 struct AppState;
@@ -17,6 +18,7 @@ class ShellOpener;
 class UpdatePrompt;
 class VersionSource;
 class MainWindow;
+class UpdateCheck;
 class UpdateQuestionDialog;
 
 // What the web commands are given. With no update prompt given, they ask
@@ -54,6 +56,11 @@ public:
 
 private:
     UpdatePrompt& updatePrompt();
+    std::shared_ptr<UpdateCheck> makeCheck();
+    // Fetches the version page off the window's thread; `then` runs on it
+    // with the build the page named, unless the window has gone.
+    void fetchLatestBuild(std::function<void(double)> then);
+    void sayCopyEnded(const QString& reason);
     void open(const QString& target);
 
     MainWindow& m_window;
@@ -61,4 +68,5 @@ private:
     WebServices m_services;
     LinkOpener m_linkOpener;
     std::unique_ptr<UpdateQuestionDialog> m_ownUpdatePrompt;
+    bool m_fetching = false; // a check from the menu waits for the page
 };

@@ -40,6 +40,16 @@ UpdateCheck::UpdateCheck(SettingsStore& store, VersionSource& versions, UpdatePr
 
 UpdateCheck::Outcome UpdateCheck::runAtStartup()
 {
+    return startupWantsCheck() ? startupOffer(m_versions.latestBuild()) : Outcome::KeepRunning;
+}
+
+bool UpdateCheck::runFromMenu()
+{
+    return menuOffer(m_versions.latestBuild());
+}
+
+bool UpdateCheck::startupWantsCheck()
+{
     if (chkUpdatesEquals(m_store, kSection, 0)) {
         const QString action = m_prompt.askCheckAtStart();
         if (isAnswer(action, kYes))
@@ -47,19 +57,21 @@ UpdateCheck::Outcome UpdateCheck::runAtStartup()
         else if (isAnswer(action, kNo))
             storeAnswer(QStringLiteral("2"));
     }
-    if (chkUpdatesEquals(m_store, kSectionLower, 1) && offerIfNewer(m_versions.latestBuild()))
-        return Outcome::EndProgram;
-    return Outcome::KeepRunning;
+    return chkUpdatesEquals(m_store, kSectionLower, 1);
 }
 
-bool UpdateCheck::runFromMenu()
+UpdateCheck::Outcome UpdateCheck::startupOffer(double latestBuild)
+{
+    return offerIfNewer(latestBuild) ? Outcome::EndProgram : Outcome::KeepRunning;
+}
+
+bool UpdateCheck::menuOffer(double latestBuild)
 {
     // No build is numbered 0: it is what an unreachable server or a page
     // without a number gives.
-    const double latest = m_versions.latestBuild();
-    if (!(latest > 0))
+    if (!(latestBuild > 0))
         return false;
-    offerIfNewer(latest);
+    offerIfNewer(latestBuild);
     return true;
 }
 

@@ -23,12 +23,20 @@ public:
     UpdateCheck(SettingsStore& store, VersionSource& versions, UpdatePrompt& prompt, ShellOpener& shell,
                 const LinkTargets& links, int ownBuild);
 
-    // The start-up step of the main window's load.
+    // The start-up step of the main window's load, whole.
     Outcome runAtStartup();
-    // mnuCheckUpdates: checks whatever "ChkUpdates" holds; never ends the
-    // program. False when the version page could not be had, which the
+    // mnuCheckUpdates, whole: checks whatever "ChkUpdates" holds; never ends
+    // the program. False when the version page could not be had, which the
     // user, who asked, is told.
     bool runFromMenu();
+
+    // The same steps for a host that fetches the version page off its own
+    // thread: the start-up's first step asks the first-run question and says
+    // whether the page is to be fetched; the second takes the build the page
+    // named (0 when it could not be had).
+    bool startupWantsCheck();
+    Outcome startupOffer(double latestBuild);
+    bool menuOffer(double latestBuild);
 
     // False when an answer the user gave could not be stored.
     bool answersSaved() const { return m_answersSaved; }

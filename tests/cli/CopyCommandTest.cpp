@@ -274,7 +274,7 @@ TEST_F(CopyCommandTest, AnOutputFolderOnTheIPodIsRefusedAndNothingIsWrittenThere
             copy({QStringLiteral("--out"), root() + below, QStringLiteral("--existing"), QStringLiteral("overwrite"),
                   QStringLiteral("--m3u"), QStringLiteral("--all-playlists")});
         EXPECT_EQ(run.exitCode, 2) << below.toStdString();
-        EXPECT_TRUE(run.errors.startsWith(QStringLiteral("zopra-cli copy: the output folder ")))
+        EXPECT_TRUE(run.errors.startsWith(QStringLiteral("zopra-cli copy: The output folder ")))
             << run.errors.toStdString();
         EXPECT_TRUE(run.errors.contains(QStringLiteral("inside the iPod"))) << run.errors.toStdString();
         EXPECT_TRUE(run.out.isEmpty());

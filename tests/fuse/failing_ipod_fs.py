@@ -9,6 +9,8 @@ Commands, one a line on standard input (PATH is relative to SOURCE):
     stall PATH                the next read of PATH waits for "release"
     release                   lets a stalled read go on
     vanish-on PATH            the next read of PATH takes the whole disk away
+    hang-all                  every look at the file system (its size, a name) waits for "release",
+                              as a network share whose server went away does
 Events, one a line on standard output: "ready" once mounted, "ok" once a
 command holds, "stalled PATH" when a read waits. The file system ends when standard input closes.
 """
@@ -32,7 +34,9 @@ class FailingIPod(Operations):
         self.stall = set()
         self.vanish_on = set()
         self.gone = False
+        self.hung = False
         self.released = threading.Event()
+        self.unhung = threading.Event()
 
     # A disk that has gone answers every call with an I/O error.
     def _real(self, path):
@@ -43,7 +47,19 @@ class FailingIPod(Operations):
     def init(self, path):
         say('ready')
 
+    def _wait_while_hung(self):
+        if self.hung:
+            self.unhung.wait()
+
+    def statfs(self, path):
+        self._wait_while_hung()
+        st = os.statvfs(self._real(path))
+        keys = ('f_bavail', 'f_bfree', 'f_blocks', 'f_bsize', 'f_favail', 'f_ffree', 'f_files', 'f_flag',
+                'f_frsize', 'f_namemax')
+        return {key: getattr(st, key) for key in keys}
+
     def getattr(self, path, fh=None):
+        self._wait_while_hung()
         st = os.lstat(self._real(path))
         keys = ('st_mode', 'st_nlink', 'st_size', 'st_uid', 'st_gid', 'st_atime', 'st_mtime', 'st_ctime')
         return {key: getattr(st, key) for key in keys}
@@ -96,9 +112,15 @@ def take_commands(fs, mountpoint):
                 fs.stall.add(words[1])
             elif words[0] == 'vanish-on':
                 fs.vanish_on.add(words[1])
+            elif words[0] == 'hang-all':
+                fs.hung = True
         if words[0] == 'release':
+            fs.hung = False
+            fs.unhung.set()
             fs.released.set()
         say('ok')
+    fs.hung = False
+    fs.unhung.set()
     fs.released.set()
     os.system('fusermount3 -u "%s" 2>/dev/null || fusermount -u "%s" 2>/dev/null || umount "%s"'
               % (mountpoint, mountpoint, mountpoint))

@@ -48,9 +48,10 @@ TEST_F(AssembledWindow, SelfCopyAsksFirstReplacesTheCopyOnTheIPodAndSaysHowItEnd
     EXPECT_TRUE(m_messages.shown.isEmpty());
     ASSERT_TRUE(QFile::remove(program.fileName()));
 
+    // The copy is written by the worker; its end is said when it comes.
     m_messages.answerYes = true;
     trigger("mnuZopraCopy");
-    ASSERT_EQ(m_messages.shown.size(), 1);
+    QTRY_COMPARE(m_messages.shown.size(), 1);
     EXPECT_EQ(m_messages.shown[0].icon, MessageBoxes::Icon::Critical);
     EXPECT_EQ(m_messages.shown[0].title, QStringLiteral("Zopra"));
     EXPECT_TRUE(m_messages.shown[0].text.startsWith(m_state->uiText[Text::ErrorsOccurred] + QStringLiteral("\n\n")))
@@ -60,7 +61,9 @@ TEST_F(AssembledWindow, SelfCopyAsksFirstReplacesTheCopyOnTheIPodAndSaysHowItEnd
         ASSERT_TRUE(program.open(QIODevice::WriteOnly | QIODevice::Truncate));
         program.write(content);
         program.close();
+        const qsizetype said = m_messages.shown.size();
         trigger("mnuZopraCopy");
+        QTRY_COMPARE(m_messages.shown.size(), said + 1);
         QFile copied(m_root + u'/' + SelfCopy::programFileName());
         ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
         EXPECT_EQ(copied.readAll(), content);
@@ -103,9 +106,9 @@ TEST_F(AssembledWindow, AcceptedNewerBuildAtStartOpensTheDownloadPageAndEnds)
     m_window->setHooks(hooks);
     m_window->Load();
 
-    EXPECT_TRUE(m_window->isUnloaded());
+    // The page is fetched off the window's thread; the offer comes when it answers.
+    QTRY_VERIFY(m_window->isUnloaded());
     EXPECT_EQ(m_shell.targets, QStringList{m_links.downloadPage()});
-    EXPECT_FALSE(m_window->isActivated());
     m_window.reset();
 }
 
@@ -141,7 +144,7 @@ TEST_F(AssembledWindow, StartCopyRefusesAnOutputFolderOnTheIPodAndAnEmptyPattern
             trigger("mnuStartCopy");
 
             EXPECT_EQ(m_dialogs.count, 0) << language << " " << refusal.folder.toStdString();
-            ASSERT_EQ(m_messages.shown.size(), 1) << language << " " << refusal.folder.toStdString();
+            QTRY_COMPARE(m_messages.shown.size(), 1);
             EXPECT_EQ(m_messages.shown[0].text, m_state->uiText[refusal.text]);
             EXPECT_EQ(m_window->tabs()->currentIndex(), 1);
             EXPECT_TRUE(m_window->freeSpaceTimer()->isActive());
@@ -160,7 +163,8 @@ TEST_F(AssembledWindow, CheckForUpdatesSaysWhenTheServerCannotBeReached)
     m_messages.shown.clear();
     m_versions.build = 0;
     trigger("mnuCheckUpdates");
-    ASSERT_EQ(m_messages.shown.size(), 1);
+    // The page is fetched off the window's thread.
+    QTRY_COMPARE(m_messages.shown.size(), 1);
     EXPECT_EQ(m_messages.shown[0].text,
               QStringLiteral("The update server could not be reached. Please try again later."));
     EXPECT_TRUE(m_updates.asked.isEmpty());
@@ -168,6 +172,7 @@ TEST_F(AssembledWindow, CheckForUpdatesSaysWhenTheServerCannotBeReached)
     m_messages.shown.clear();
     m_versions.build = ZOPRA_BUILD_NUMBER + 1;
     trigger("mnuCheckUpdates");
+    QTRY_COMPARE(m_updates.offeredBuilds.size(), 1);
     EXPECT_TRUE(m_messages.shown.isEmpty());
     EXPECT_EQ(m_updates.offeredBuilds, QList<double>{ZOPRA_BUILD_NUMBER + 1});
 }

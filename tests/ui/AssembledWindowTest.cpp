@@ -179,7 +179,7 @@ TEST_P(AssembledWindowUnsavedWrite, AWriteThatFailsIsSaid)
         m_versions.build = ZOPRA_BUILD_NUMBER + 1;
         m_updates.offerAnswer = QStringLiteral("no");
         trigger("mnuCheckUpdates");
-        ASSERT_EQ(m_updates.asked, QStringList{QStringLiteral("offer")});
+        QTRY_COMPARE(m_updates.asked, QStringList{QStringLiteral("offer")});
         break;
     case UnsavedWrite::WindowPlace:
         start();

@@ -2,7 +2,7 @@
 
 #include "library/artwork/ArtworkDbWriter.h"
 #include "ui/CoverPane.h"
-#include "ui/worker/IPodWorker.h"
+#include "application/IPodWorker.h"
 
 #include "TestCovers.h"
 

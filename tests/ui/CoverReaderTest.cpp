@@ -1,5 +1,5 @@
 #include "ui/worker/CoverReader.h"
-#include "ui/worker/IPodWorker.h"
+#include "application/IPodWorker.h"
 
 #include "library/artwork/ArtworkDbWriter.h"
 

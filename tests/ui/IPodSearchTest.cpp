@@ -1,5 +1,5 @@
-#include "ui/worker/IPodSearch.h"
-#include "ui/worker/IPodWorker.h"
+#include "application/IPodSearch.h"
+#include "application/IPodWorker.h"
 
 #include "FakeDriveList.h"
 #include "QtPrinters.h"

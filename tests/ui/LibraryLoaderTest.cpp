@@ -1,7 +1,7 @@
 #include "ui/worker/LibraryLoader.h"
 #include "settings/AppState.h"
 #include "ui/StatusPanels.h"
-#include "ui/worker/IPodWorker.h"
+#include "application/IPodWorker.h"
 
 #include "QtPrinters.h"
 #include "RecordingProgress.h"

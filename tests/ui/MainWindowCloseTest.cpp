@@ -1,6 +1,6 @@
 #include "MainWindowFixture.h"
 
-#include "ui/worker/IPodWorker.h"
+#include "application/IPodWorker.h"
 
 #include <QMenu>
 #include <QProgressBar>

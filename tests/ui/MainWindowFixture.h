@@ -5,7 +5,7 @@
 #include "ui/SongListPage.h"
 #include "ui/StatusPanels.h"
 #include "ui/MainWindow.h"
-#include "ui/worker/IPodWorker.h"
+#include "application/IPodWorker.h"
 #include "web/LinkTargets.h"
 
 #include "FakeDriveList.h"

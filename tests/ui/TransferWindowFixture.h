@@ -12,7 +12,7 @@
 #include "ui/TransferHost.h"
 #include "ui/TransferWindow.h"
 #include "ui/CopyErrorDialog.h"
-#include "ui/worker/IPodWorker.h"
+#include "application/IPodWorker.h"
 
 #include <QCheckBox>
 #include <QDir>

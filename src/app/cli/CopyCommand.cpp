@@ -6,11 +6,13 @@
 #include "CliTerminal.h"
 #include "StopSignals.h"
 #include "TerminalTransferHost.h"
-#include "library/SongIndex.h"
+#include "application/CopyRefusals.h"
+#include "application/IPodApplication.h"
+#include "application/SongListing.h"
 #include "library/TrimBlanks.h"
 #include "settings/ProgramFolder.h"
+#include "settings/TextId.h"
 #include "transfer/ArtworkCovers.h"
-#include "transfer/OutputFolderCheck.h"
 #include "transfer/OutputPath.h"
 #include "transfer/PatternTokens.h"
 #include "transfer/TransferRun.h"
@@ -19,7 +21,6 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QSet>
-#include <QThread>
 #include <QTimer>
 
 #include <cstdio>
@@ -29,23 +30,27 @@ namespace {
 
 constexpr int kStallCheckMs = 250;
 
-// The run reads the iPod on a worker thread, so that this thread can keep
-// the terminal's waiting line counting while a read hangs. A stop request
-// reaches the worker's reads; this thread no longer takes it.
+// The run reads the iPod on the application's worker, as the window's runs
+// do, so that this thread can keep the terminal's waiting line counting while
+// a read hangs. A stop request reaches the worker's reads; this thread no
+// longer takes it.
 TransferResult runOnWorker(TransferRun& transfer, TerminalTransferHost& host)
 {
     TransferResult result;
-    const std::unique_ptr<QThread> worker(QThread::create([&transfer, &result] { result = transfer.run(); }));
+    IPodApplication application;
     QEventLoop loop;
-    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    application.ask<bool>(
+        [&transfer, &result] {
+            result = transfer.run();
+            return true;
+        },
+        [&loop](bool) { loop.quit(); });
     QTimer stall;
     stall.setInterval(kStallCheckMs);
     QObject::connect(&stall, &QTimer::timeout, &loop, [&host] { host.watchStall(); });
     stall.start();
-    worker->start();
     StopSignals::leaveToOtherThreads();
     loop.exec();
-    worker->wait();
     return result;
 }
 
@@ -148,10 +153,6 @@ bool readOptions(const CliArgs& args, CopyOptions& options, QString* error)
         *error = QStringLiteral("--out needs the output folder");
         return false;
     }
-    if (trimBlanks(options.pattern).isEmpty()) {
-        *error = QStringLiteral("--pattern is empty: give a file-name pattern, for example %a\\%b\\%t");
-        return false;
-    }
     if (options.playlist && options.search) {
         *error = QStringLiteral("--playlist and --search cannot be combined");
         return false;
@@ -159,22 +160,13 @@ bool readOptions(const CliArgs& args, CopyOptions& options, QString* error)
     return true;
 }
 
-// The rows the song list would show: a playlist in entry order, or every
-// song whose title, artist, album or genre holds the search text.
+// The rows the song list would show, by the window's own rule: a playlist
+// in entry order, or the songs the search finds.
 QList<qsizetype> listedSongs(const Library& library, const CopyOptions& options)
 {
-    if (options.search) {
-        const QString text = options.search->toLower();
-        QList<qsizetype> found;
-        for (qsizetype i = 0; i < library.SongCount; ++i) {
-            const SongRecord& song = library.SongTable[i];
-            if (song.Title.toLower().contains(text) || song.Artist.toLower().contains(text)
-                || song.Album.toLower().contains(text) || song.Genre.toLower().contains(text))
-                found.append(i);
-        }
-        return found;
-    }
-    return SongIndex(library.SongTable).songsOf(library.PlaylistTable[options.playlist.value_or(0)]);
+    if (options.search)
+        return SongListing::search(library, *options.search);
+    return SongListing::playlist(library, options.playlist.value_or(0));
 }
 
 UnattendedOptions unattendedFor(const QString& existing)
@@ -251,16 +243,17 @@ int CopyCommand::run(const CliArgs& parsed, QTextStream& out, QTextStream& err)
     }
     // The playlist lists absolute paths, so a relative folder is resolved here.
     const QString outputFolder = QFileInfo(trimBlanks(options.out)).absoluteFilePath();
-    if (OutputFolderCheck::isInsideIPod(outputFolder, root.iPodRoot())) {
-        reportFailure(err, QStringLiteral("the output folder %1 lies inside the iPod (%2): Zopra never writes onto "
-                                          "the iPod")
-                               .arg(QDir::toNativeSeparators(outputFolder), QDir::toNativeSeparators(root.iPodRoot())));
-        return kFailure;
+    const QList<qsizetype> listed = listedSongs(library, options);
+    if (const std::optional<int> refusal =
+            CopyRefusals::check({outputFolder, options.pattern, root.iPodRoot(), listed.size()})) {
+        reportFailure(err, parsed.uiText()[*refusal]);
+        // A search of nothing is an answer, not a mistake in the command.
+        return *refusal == Text::NoSongMatches ? kCopyFailed : kFailure;
     }
 
     TransferRequest request;
     QSet<qint32> unlisted = options.only.value_or(QSet<qint32>());
-    for (qsizetype index : listedSongs(library, options)) {
+    for (qsizetype index : listed) {
         const SongRecord& song = library.SongTable[index];
         SongRow row = SongRow::fromRecord(song);
         row.songIndex = index;

@@ -2,7 +2,7 @@
 
 #include "library/artwork/ArtworkLibrary.h"
 #include "ui/CoverImage.h"
-#include "ui/worker/IPodWorker.h"
+#include "application/IPodWorker.h"
 
 CoverReader::CoverReader(IPodWorker& worker, QObject* parent)
     : QObject(parent)

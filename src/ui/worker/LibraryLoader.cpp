@@ -3,7 +3,7 @@
 #include "core/IPodPath.h"
 #include "library/TagSongSource.h"
 #include "settings/AppState.h"
-#include "ui/worker/IPodWorker.h"
+#include "application/IPodWorker.h"
 #include "ui/worker/LoadJob.h"
 
 LibraryLoader::LibraryLoader(AppState& state, IPodWorker& worker, ProgressSink& bar, StatusPanels& panels,

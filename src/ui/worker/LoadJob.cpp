@@ -4,8 +4,8 @@
 #include "library/DatabaseLoad.h"
 #include "transfer/DebugLog.h"
 #include "ui/SongSortRanks.h"
-#include "ui/worker/IPodWorker.h"
-#include "ui/worker/QueuedProgress.h"
+#include "application/IPodWorker.h"
+#include "application/QueuedProgress.h"
 
 LoadJob::Read LoadJob::database(const QString& databaseFile)
 {

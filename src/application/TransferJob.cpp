@@ -1,7 +1,7 @@
-#include "ui/worker/TransferJob.h"
+#include "application/TransferJob.h"
 
 #include "settings/UiText.h"
-#include "ui/worker/IPodWorker.h"
+#include "application/IPodWorker.h"
 
 #include <optional>
 

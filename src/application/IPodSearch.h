@@ -48,6 +48,9 @@ signals:
     // A folder chosen in the missing-iPod question held no iPod; the
     // question is asked again once this has been said.
     void folderWithoutIPod(const QString& folder);
+    // A volume did not answer the search within its wait and was skipped;
+    // it is asked again at the next search.
+    void volumeNotAnswering(const QString& root);
 
 private:
     // Reads the drives again (Retry) and searches them, `folder` first.

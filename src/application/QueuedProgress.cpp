@@ -1,4 +1,4 @@
-#include "ui/worker/QueuedProgress.h"
+#include "application/QueuedProgress.h"
 
 QueuedProgress::QueuedProgress(QObject& receiver, ProgressSink& windowSink)
     : m_receiver(receiver)

@@ -1,4 +1,4 @@
-#include "ui/worker/IPodWorker.h"
+#include "application/IPodWorker.h"
 
 #include <QDebug>
 

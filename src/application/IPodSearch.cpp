@@ -1,7 +1,7 @@
-#include "ui/worker/IPodSearch.h"
+#include "application/IPodSearch.h"
 
 #include "device/QtDriveList.h"
-#include "ui/worker/IPodWorker.h"
+#include "application/IPodWorker.h"
 
 #include <QDir>
 
@@ -21,7 +21,18 @@ IPodSearch::IPodSearch(IPodWorker& worker, const DriveList& driveList, NoIPodPro
     , m_prompt(prompt)
 {
     auto stop = m_stop;
-    m_finder = std::make_shared<IPodFinder>(driveList, [stop] { return stop->load(); });
+    IPodFinder::Options options;
+    // Said on the window's thread; the search has gone on without it.
+    options.noAnswer = [this, stop](const QString& root) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, stop, root] {
+                if (!stop->load())
+                    emit volumeNotAnswering(root);
+            },
+            Qt::QueuedConnection);
+    };
+    m_finder = std::make_shared<IPodFinder>(driveList, [stop] { return stop->load(); }, std::move(options));
     m_worker.post([finder = m_finder] { finder->readDrives(); });
 }
 
@@ -55,7 +66,7 @@ void IPodSearch::searchOnWorker(bool readDrives, const QString& folder)
             if (readDrives)
                 finder->readDrives();
             if (!root.isEmpty()) {
-                if (!IPodFinder::lookIn(root))
+                if (!finder->probe(root))
                     return {std::nullopt, root};
                 finder->preferRoot(root);
             }
@@ -101,7 +112,7 @@ void IPodSearch::openFolder(const QString& folder, Found found)
     const QString root = rootOf(folder);
     onWorker<std::optional<FoundIPod>>(
         [finder = m_finder, root] {
-            std::optional<FoundIPod> there = IPodFinder::lookIn(root);
+            std::optional<FoundIPod> there = finder->probe(root);
             if (there)
                 finder->preferRoot(root);
             return there;
