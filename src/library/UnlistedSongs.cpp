@@ -1,0 +1,89 @@
+#include "library/UnlistedSongs.h"
+
+#include "library/AudioFileNames.h"
+#include "library/FreeTrackIds.h"
+#include "library/VolumeWalk.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace {
+
+// "\iPod_Control\Music\F00\A.mp3" and "iPod_Control/Music/F00/A.mp3" alike:
+// the parts joined by "\", without empty parts.
+QString pathKey(const QString& path)
+{
+    static const QRegularExpression separators(QStringLiteral("[\\\\/]"));
+    return path.split(separators, Qt::SkipEmptyParts).join(u'\\');
+}
+
+} // namespace
+
+QString UnlistedSongs::playlistName()
+{
+    return QStringLiteral("Not in the database");
+}
+
+std::vector<FoundFile> UnlistedSongs::find(const QString& iPodRoot, const Library& library, const StopFn& stopRequested)
+{
+    std::vector<FoundFile> files = VolumeWalk::files(iPodRoot, VolumeWalk::Scope::MusicFolder, stopRequested);
+    std::erase_if(files, [](const FoundFile& file) {
+        return !file.notWalkedBecause.isEmpty() || !AudioFileNames::isAudio(QFileInfo(file.path).fileName());
+    });
+
+    QSet<QString> onDisk;
+    onDisk.reserve(qsizetype(files.size()));
+    for (const FoundFile& file : files)
+        onDisk.insert(pathKey(QString::fromUtf8(file.relative)));
+    // A song's exact spelling claims its file; the others claim a file
+    // spelled otherwise, one each, in path order.
+    QSet<QString> named;
+    QHash<QString, qsizetype> namedOtherwise;
+    const qsizetype songs = std::min(library.SongCount, library.SongTable.size());
+    for (qsizetype i = 0; i < songs; ++i) {
+        const QString key = pathKey(library.SongTable[i].SourcePath);
+        if (onDisk.contains(key))
+            named.insert(key);
+        else if (!key.isEmpty())
+            ++namedOtherwise[key.toCaseFolded()];
+    }
+    std::vector<FoundFile> unlisted;
+    for (FoundFile& file : files) {
+        const QString key = pathKey(QString::fromUtf8(file.relative));
+        if (named.contains(key))
+            continue;
+        const auto otherwise = namedOtherwise.find(key.toCaseFolded());
+        if (otherwise != namedOtherwise.end() && otherwise.value() > 0) {
+            --otherwise.value();
+            continue;
+        }
+        unlisted.push_back(std::move(file));
+    }
+    return unlisted;
+}
+
+UnlistedSongs::Added UnlistedSongs::add(const std::vector<FoundFile>& files, Library& library, ProgressSink* progress,
+                                        const StopFn& stopRequested)
+{
+    Added added;
+    Library read;
+    added.leftOut = TagSongSource::readSongs(files, read.SongTable, progress, stopRequested);
+    if (read.SongTable.isEmpty())
+        return added;
+    // A record cut short by damage is not a song.
+    library.SongTable.resize(std::min(library.SongCount, library.SongTable.size()));
+    FreeTrackIds ids(library);
+    DevicePlaylist own{playlistName(), {}};
+    for (SongRecord& song : read.SongTable) {
+        song.TrackId = ids.next();
+        own.Songs.AddNumber(song.TrackId);
+        if (!library.PlaylistTable.isEmpty())
+            library.PlaylistTable.first().Songs.AddNumber(song.TrackId);
+        library.SongTable.append(std::move(song));
+    }
+    library.SongCount = library.SongTable.size();
+    added.songs = read.SongTable.size();
+    library.PlaylistTable.append(std::move(own));
+    return added;
+}
