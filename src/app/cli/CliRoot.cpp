@@ -89,6 +89,33 @@ bool CliRoot::open(const CliArgs& args, Library& library, QTextStream& err, QStr
     return true;
 }
 
+QCommandLineOption CliRoot::unlistedOption(const QString& defaultNote)
+{
+    return {QStringLiteral("unlisted"),
+            QStringLiteral("Song files on the iPod that its database does not name: add (read from their tags, to the "
+                           "master playlist and to the last one, \"Not in the database\") or skip (")
+                + defaultNote + QStringLiteral(")."),
+            QStringLiteral("add|skip")};
+}
+
+bool CliRoot::addsUnlisted(const CliArgs& args, bool byDefault, bool* add, QString* error)
+{
+    *add = byDefault && !args.isSet(QStringLiteral("from-files"));
+    if (!args.isSet(QStringLiteral("unlisted")))
+        return true;
+    const QString unlisted = args.value(QStringLiteral("unlisted"));
+    if (unlisted != u"add" && unlisted != u"skip") {
+        *error = QStringLiteral("--unlisted is add or skip, not %1").arg(unlisted);
+        return false;
+    }
+    if (args.isSet(QStringLiteral("from-files"))) {
+        *error = QStringLiteral("--unlisted and --from-files cannot be combined: --from-files reads every file");
+        return false;
+    }
+    *add = unlisted == u"add";
+    return true;
+}
+
 void CliRoot::addUnlisted(Library& library, bool verbose, QTextStream& err) const
 {
     const std::vector<FoundFile> unlisted = UnlistedSongs::find(m_iPodRoot, library);

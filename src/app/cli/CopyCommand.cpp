@@ -61,41 +61,8 @@ struct CopyOptions
     bool allPlaylists = false;
     SongDetailsOptions details{SongTags::Keep, true, true};
     bool keepDamaged = true;
-    // Unset: added when the whole iPod is copied.
-    std::optional<bool> addUnlisted;
+    bool addUnlisted = false;
 };
-
-// "--unlisted add|skip"; refused with --from-files, which reads every file.
-bool readUnlisted(const CliArgs& args, CopyOptions& options, QString* error)
-{
-    if (!args.isSet(QStringLiteral("unlisted")))
-        return true;
-    const QString unlisted = args.value(QStringLiteral("unlisted"));
-    if (unlisted != u"add" && unlisted != u"skip") {
-        *error = QStringLiteral("--unlisted is add or skip, not %1").arg(unlisted);
-        return false;
-    }
-    if (args.isSet(QStringLiteral("from-files"))) {
-        *error = QStringLiteral("--unlisted and --from-files cannot be combined: --from-files reads every file");
-        return false;
-    }
-    options.addUnlisted = unlisted == u"add";
-    return true;
-}
-
-// A yes|no option; false with a reason for another value.
-bool readSwitch(const CliArgs& args, const QString& name, bool* value, QString* error)
-{
-    if (!args.isSet(name))
-        return true;
-    const QString text = args.value(name);
-    if (text != u"yes" && text != u"no") {
-        *error = QStringLiteral("--%1 is yes or no, not %2").arg(name, text);
-        return false;
-    }
-    *value = text == u"yes";
-    return true;
-}
 
 bool readDetails(const CliArgs& args, SongDetailsOptions& details, QString* error)
 {
@@ -154,7 +121,12 @@ bool readOptions(const CliArgs& args, CopyOptions& options, QString* error)
             return false;
         }
     }
-    if (!readDetails(args, options.details, error) || !readUnlisted(args, options, error))
+    if (!readDetails(args, options.details, error))
+        return false;
+    // The songs the database forgot belong to a copy of the whole iPod.
+    const bool wholeIPod = !args.isSet(QStringLiteral("playlist")) && !args.isSet(QStringLiteral("search"))
+                           && !args.isSet(QStringLiteral("only"));
+    if (!CliRoot::addsUnlisted(args, wholeIPod, &options.addUnlisted, error))
         return false;
     if (args.isSet(QStringLiteral("keep-damaged"))) {
         const QString keep = args.value(QStringLiteral("keep-damaged"));
@@ -247,11 +219,7 @@ QList<QCommandLineOption> CopyCommand::options() const
          QStringLiteral("Keeps a song whose parts stay unreadable as \"NAME (damaged).EXT\", the unreadable "
                         "parts zeroed (default yes)."),
          QStringLiteral("yes|no"), QStringLiteral("yes")},
-        {QStringLiteral("unlisted"),
-         QStringLiteral("Song files on the iPod that its database does not name: add (read from their tags, in the "
-                        "playlist \"Not in the database\"; the default when no --playlist, --search or --only is "
-                        "given) or skip."),
-         QStringLiteral("add|skip")},
+        CliRoot::unlistedOption(QStringLiteral("default add when no --playlist, --search or --only is given")),
         CliRoot::fromFilesOption(),
         {QStringLiteral("verbose"),
          QStringLiteral("Says \"copying: ARTIST - TITLE\" as each song's first bytes are written; with --from-files, "
@@ -269,8 +237,7 @@ int CopyCommand::run(const CliArgs& parsed, QTextStream& out, QTextStream& err)
         reportFailure(err, error);
         return kFailure;
     }
-    const bool wholeIPod = !options.playlist && !options.search && !options.only;
-    if (options.addUnlisted.value_or(wholeIPod && !parsed.isSet(QStringLiteral("from-files"))))
+    if (options.addUnlisted)
         root.addUnlisted(library, parsed.isSet(QStringLiteral("verbose")), err);
     if (library.PlaylistCount() == 0 || options.playlist.value_or(0) >= library.PlaylistCount()) {
         err << "zopra-cli " << name() << ": no playlist " << options.playlist.value_or(0) << " (the database has "
