@@ -71,13 +71,13 @@ TEST_F(CliUnlisted, PlaylistsShowTheirOwnPlaylistWhenAsked)
 {
     const ProgramRun listed = run({QStringLiteral("playlists"), QStringLiteral("--unlisted"), QStringLiteral("add")});
     ASSERT_EQ(listed.exitCode, 0) << listed.errors.toStdString();
-    EXPECT_EQ(listed.out, QStringLiteral("Index\tName\tEntries\n0\tBob\t5\n1\tNot in the database\t2\n"));
+    EXPECT_EQ(listed.out, QStringLiteral("Index\tName\tEntries\n0\tBob [All Songs]\t5\n1\tNot in the database\t2\n"));
     const ProgramRun own =
         run({QStringLiteral("playlist"), QStringLiteral("1"), QStringLiteral("--unlisted"), QStringLiteral("add")});
     ASSERT_EQ(own.exitCode, 0) << own.errors.toStdString();
     EXPECT_EQ(own.out.split(u'\n', Qt::SkipEmptyParts).size(), 3);
     // By default the database's playlists alone.
-    EXPECT_EQ(run({QStringLiteral("playlists")}).out, QStringLiteral("Index\tName\tEntries\n0\tBob\t3\n"));
+    EXPECT_EQ(run({QStringLiteral("playlists")}).out, QStringLiteral("Index\tName\tEntries\n0\tBob [All Songs]\t3\n"));
 }
 
 TEST_F(CliUnlisted, ACopyOfTheWholeIPodAddsThemAndSaysHowMany)

@@ -64,6 +64,20 @@ struct CopyOptions
     bool addUnlisted = false;
 };
 
+// A yes|no option; false with a reason for another value.
+bool readSwitch(const CliArgs& args, const QString& name, bool* value, QString* error)
+{
+    if (!args.isSet(name))
+        return true;
+    const QString text = args.value(name);
+    if (text != u"yes" && text != u"no") {
+        *error = QStringLiteral("--%1 is yes or no, not %2").arg(name, text);
+        return false;
+    }
+    *value = text == u"yes";
+    return true;
+}
+
 bool readDetails(const CliArgs& args, SongDetailsOptions& details, QString* error)
 {
     if (args.isSet(QStringLiteral("tags"))) {
