@@ -12,7 +12,7 @@
 #include <benchmark/benchmark.h>
 
 // Finding the songs a database forgot on an iPod of 100,000 songs: the
-// database of LargeDatabase, an empty file where each of its songs points,
+// database of LargeDatabase, an empty file for each of its songs,
 // and 1,000 files no entry names, 20 in each of its 50 folders. The folder
 // is made once and kept in the user's cache folder; its listing is in the
 // page cache after the first run, as it is right after a load.
@@ -41,8 +41,12 @@ QString largeIPod(Library& library)
     const QString done = root + QStringLiteral("/complete");
     if (QFile::exists(done))
         return root;
+    // The database spells its paths in capitals; the folders are spelled as
+    // the iTunes folder beside them, so each path is matched without regard
+    // to case, the slower way.
     for (const SongRecord& song : std::as_const(library.SongTable)) {
-        const QString path = root + QString(song.SourcePath).replace(u'\\', u'/');
+        const QString below = song.SourcePath.section(u'\\', 3).replace(u'\\', u'/');
+        const QString path = root + QStringLiteral("/iPod_Control/Music/") + below;
         if (!QDir().mkpath(QFileInfo(path).path()) || !touch(path))
             qFatal("cannot write %s", qPrintable(path));
     }

@@ -4,18 +4,32 @@
 #include "library/FreeTrackIds.h"
 #include "library/VolumeWalk.h"
 
-#include <QFileInfo>
-#include <QRegularExpression>
 #include <QSet>
 
 namespace {
 
 // "\iPod_Control\Music\F00\A.mp3" and "iPod_Control/Music/F00/A.mp3" alike:
-// the parts joined by "\", without empty parts.
+// the parts joined by "\", without empty parts. One pass, for a walk of a
+// hundred thousand files.
 QString pathKey(const QString& path)
 {
-    static const QRegularExpression separators(QStringLiteral("[\\\\/]"));
-    return path.split(separators, Qt::SkipEmptyParts).join(u'\\');
+    QString key;
+    key.reserve(path.size());
+    for (const QChar c : path) {
+        const bool separator = c == u'\\' || c == u'/';
+        if (!separator)
+            key.append(c);
+        else if (!key.isEmpty() && !key.endsWith(u'\\'))
+            key.append(u'\\');
+    }
+    if (key.endsWith(u'\\'))
+        key.chop(1);
+    return key;
+}
+
+QString fileNameOf(const FoundFile& file)
+{
+    return file.path.mid(file.path.lastIndexOf(u'/') + 1);
 }
 
 } // namespace
@@ -29,7 +43,7 @@ std::vector<FoundFile> UnlistedSongs::find(const QString& iPodRoot, const Librar
 {
     std::vector<FoundFile> files = VolumeWalk::files(iPodRoot, VolumeWalk::Scope::MusicFolder, stopRequested);
     std::erase_if(files, [](const FoundFile& file) {
-        return !file.notWalkedBecause.isEmpty() || !AudioFileNames::isAudio(QFileInfo(file.path).fileName());
+        return !file.notWalkedBecause.isEmpty() || !AudioFileNames::isAudio(fileNameOf(file));
     });
 
     QSet<QString> onDisk;

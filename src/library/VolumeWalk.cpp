@@ -26,6 +26,7 @@ class Walk
 public:
     Walk(const QString& root, const QString& musicFolder, const VolumeWalk::Limits& limits)
         : m_rootDir(root)
+        , m_rootPrefix(root.endsWith(u'/') ? root : root + u'/')
         , m_musicPrefix(musicFolder.isEmpty() ? QString() : musicFolder + u'/')
         , m_limits(limits)
     {}
@@ -42,7 +43,7 @@ public:
         while (it.hasNext()) {
             QString path = it.next();
             const bool isFolder = it.fileInfo().isDir();
-            if (isFolder && VolumeWalk::isSystemFolder(m_rootDir.relativeFilePath(path)))
+            if (isFolder && VolumeWalk::isSystemFolder(QString::fromUtf8(relative(path))))
                 continue;
             if (PathLimit::exceeded(path)) {
                 addTooLong(path, isFolder);
@@ -76,14 +77,19 @@ public:
     std::vector<FoundFile> take() { return std::move(m_files); }
 
 private:
-    QByteArray relative(const QString& path) const { return m_rootDir.relativeFilePath(path).toUtf8(); }
+    // Every path found starts with the root's: cut, it is the relative one.
+    QByteArray relative(const QString& path) const
+    {
+        return path.startsWith(m_rootPrefix) ? QStringView(path).mid(m_rootPrefix.size()).toUtf8()
+                                             : m_rootDir.relativeFilePath(path).toUtf8();
+    }
 
     // Every file of the music folder is tried as a song; elsewhere only what
     // is named as audio.
     bool counts(const QString& path) const
     {
         return (!m_musicPrefix.isEmpty() && path.startsWith(m_musicPrefix))
-               || AudioFileNames::isAudio(QFileInfo(path).fileName());
+               || AudioFileNames::isAudio(path.mid(path.lastIndexOf(u'/') + 1));
     }
 
     void addTooLong(QString path, bool isFolder)
@@ -106,6 +112,7 @@ private:
     }
 
     QDir m_rootDir;
+    QString m_rootPrefix;
     QString m_musicPrefix;
     VolumeWalk::Limits m_limits;
     int m_folders = 0;
