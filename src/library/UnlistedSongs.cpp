@@ -13,6 +13,10 @@ namespace {
 // hundred thousand files.
 QString pathKey(const QString& path)
 {
+    // The usual form, "\" before each part, needs no rebuilding.
+    if (path.startsWith(u'\\') && !path.contains(u'/') && !path.contains(QStringLiteral("\\\\"))
+        && !path.endsWith(u'\\'))
+        return path.mid(1);
     QString key;
     key.reserve(path.size());
     for (const QChar c : path) {
@@ -46,15 +50,21 @@ std::vector<FoundFile> UnlistedSongs::find(const QString& iPodRoot, const Librar
         return !file.notWalkedBecause.isEmpty() || !AudioFileNames::isAudio(fileNameOf(file));
     });
 
+    // A found path is relative, with "/" between clean parts.
+    std::vector<QString> keys;
+    keys.reserve(files.size());
     QSet<QString> onDisk;
     onDisk.reserve(qsizetype(files.size()));
-    for (const FoundFile& file : files)
-        onDisk.insert(pathKey(QString::fromUtf8(file.relative)));
+    for (const FoundFile& file : files) {
+        keys.push_back(QString::fromUtf8(file.relative).replace(u'/', u'\\'));
+        onDisk.insert(keys.back());
+    }
     // A song's exact spelling claims its file; the others claim a file
     // spelled otherwise, one each, in path order.
     QSet<QString> named;
     QHash<QString, qsizetype> namedOtherwise;
     const qsizetype songs = std::min(library.SongCount, library.SongTable.size());
+    named.reserve(songs);
     for (qsizetype i = 0; i < songs; ++i) {
         const QString key = pathKey(library.SongTable[i].SourcePath);
         if (onDisk.contains(key))
@@ -63,8 +73,8 @@ std::vector<FoundFile> UnlistedSongs::find(const QString& iPodRoot, const Librar
             ++namedOtherwise[key.toCaseFolded()];
     }
     std::vector<FoundFile> unlisted;
-    for (FoundFile& file : files) {
-        const QString key = pathKey(QString::fromUtf8(file.relative));
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const QString& key = keys[i];
         if (named.contains(key))
             continue;
         const auto otherwise = namedOtherwise.find(key.toCaseFolded());
@@ -72,7 +82,7 @@ std::vector<FoundFile> UnlistedSongs::find(const QString& iPodRoot, const Librar
             --otherwise.value();
             continue;
         }
-        unlisted.push_back(std::move(file));
+        unlisted.push_back(std::move(files[i]));
     }
     return unlisted;
 }
