@@ -1,22 +1,15 @@
 #include "library/SongsFromFiles.h"
 
+#include "library/FreeTrackIds.h"
+
 #include <QSet>
 
 #include <algorithm>
 
 SongsFromFiles SongsFromFiles::addUnnamed(Library& database, const Library& files)
 {
-    // Ids of the file songs count from 1 and would meet the database's own:
-    // each added song takes the next id that no song or playlist entry of the
-    // database names, so that no playlist lists a song it did not hold.
-    QSet<qint32> usedIds;
-    for (const SongRecord& song : std::as_const(database.SongTable))
-        usedIds.insert(song.TrackId);
-    for (const DevicePlaylist& playlist : std::as_const(database.PlaylistTable)) {
-        for (qsizetype i = 0; i < playlist.Songs.ListCount(); ++i)
-            usedIds.insert(playlist.Songs.List(i).toInt());
-    }
-    qint32 nextId = 0;
+    // Ids of the file songs count from 1 and would meet the database's own.
+    FreeTrackIds ids(database);
 
     // A record cut short by the damage is not a song.
     database.SongTable.resize(std::min(database.SongCount, database.SongTable.size()));
@@ -38,10 +31,7 @@ SongsFromFiles SongsFromFiles::addUnnamed(Library& database, const Library& file
         SongRecord song = files.SongTable.at(i);
         if (named.contains(song.SourcePath.toCaseFolded()))
             continue;
-        do
-            ++nextId;
-        while (usedIds.contains(nextId));
-        song.TrackId = nextId;
+        song.TrackId = ids.next();
         master.AddNumber(song.TrackId);
         database.SongTable.append(std::move(song));
         ++counts.fromFiles;

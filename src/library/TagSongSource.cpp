@@ -2,20 +2,19 @@
 
 #include "core/IPodPath.h"
 #include "library/CheckedTagStream.h"
-#include "library/LongPathFolder.h"
 #include "library/MasterPlaylistName.h"
-#include "library/PathLimit.h"
 #include "library/ProgressSink.h"
 #include "library/RegularFile.h"
 #include "library/SongNumberText.h"
 #include "library/TrimBlanks.h"
-#include "library/UndecodableNames.h"
 #include "library/ValidText.h"
+#include "library/VolumeWalk.h"
 #include "settings/UiText.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
 
 #include <fileref.h>
 #include <tag.h>
@@ -29,62 +28,9 @@
 
 namespace {
 
-const QString kMusicFolder = QStringLiteral("\\iPod_Control\\Music");
-
 // The start of a file, read before TagLib opens it, so that a disk that fails
 // there is said as a read error; the tags of most files lie in it.
 constexpr qint64 kHeadBytes = 4096;
-
-// A file below the root: its path relative to the root with "/" separators,
-// as UTF-8 (the order of the songs), and its full path. A name that is not
-// valid UTF-8 is shown with U+FFFD and cannot be opened by it; a path too
-// long for the platform cannot be opened (a file) or listed (a folder, whose
-// files are then named from a walk that opens one folder at a time, or,
-// where there is none, the folder stands for them).
-struct FoundFile
-{
-    QByteArray relative;
-    QString path;
-    bool nameNotUtf8 = false;
-    bool pathTooLong = false;
-    bool folderNotListed = false;
-};
-
-std::vector<FoundFile> musicFiles(const QString& root, const QString& musicFolder)
-{
-    std::vector<FoundFile> files;
-    const QDir rootDir(root);
-    auto addUndecodable = [&](const QString& folder) {
-        for (const QString& path : UndecodableNames::in(folder))
-            files.push_back({rootDir.relativeFilePath(path).toUtf8(), path, true});
-    };
-    addUndecodable(musicFolder);
-    // Links are not followed: nothing outside the root is read as a song.
-    QDirIterator it(musicFolder,
-                    QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System | QDir::NoSymLinks,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QString path = it.next();
-        if (PathLimit::exceeded(path)) {
-            const bool folder = it.fileInfo().isDir();
-            const std::optional<QStringList> inside =
-                folder ? LongPathFolder::filesUnder(path) : std::optional<QStringList>();
-            for (const QString& file : inside.value_or(QStringList()))
-                files.push_back({rootDir.relativeFilePath(file).toUtf8(), file, false, true});
-            if (!inside)
-                files.push_back({rootDir.relativeFilePath(path).toUtf8(), std::move(path), false, true, folder});
-            continue;
-        }
-        if (it.fileInfo().isDir()) {
-            addUndecodable(path);
-            continue;
-        }
-        files.push_back({rootDir.relativeFilePath(path).toUtf8(), std::move(path)});
-    }
-    std::sort(files.begin(), files.end(),
-              [](const FoundFile& a, const FoundFile& b) { return a.relative < b.relative; });
-    return files;
-}
 
 // Tag texts get what the reader gives database texts: a surrogate without
 // its pair as U+FFFD, the right single quotation mark as an apostrophe,
@@ -125,6 +71,8 @@ std::optional<TagSongSource::LeftOutFile> unreadable(const FoundFile& file)
     const QFileInfo info(file.path);
     if (file.nameNotUtf8)
         return TagSongSource::LeftOutFile{shown, Reason::NameNotUtf8, {}};
+    if (!file.notWalkedBecause.isEmpty())
+        return TagSongSource::LeftOutFile{shown, Reason::NotWalked, file.notWalkedBecause};
     if (file.pathTooLong)
         return TagSongSource::LeftOutFile{shown, Reason::PathTooLong,
                                           file.folderNotListed ? QStringLiteral("a folder, its files were not listed")
@@ -179,6 +127,18 @@ std::optional<TagSongSource::LeftOutReason> readSong(const FoundFile& file, Song
     return std::nullopt;
 }
 
+// Where a song lies, for saying where songs were found: the iPod's music
+// folder, else the first folder below the root, else the root.
+QString placeOf(const QString& sourcePath)
+{
+    static const QRegularExpression separators(QStringLiteral("[\\\\/]"));
+    const QStringList parts = sourcePath.split(separators, Qt::SkipEmptyParts);
+    if (parts.size() > 2 && parts[0].compare(u"iPod_Control", Qt::CaseInsensitive) == 0
+        && parts[1].compare(u"Music", Qt::CaseInsensitive) == 0)
+        return u'\\' + parts[0] + u'\\' + parts[1];
+    return parts.size() > 1 ? u'\\' + parts[0] : QStringLiteral("\\");
+}
+
 } // namespace
 
 QString TagSongSource::reasonText(LeftOutReason reason)
@@ -194,6 +154,8 @@ QString TagSongSource::reasonText(LeftOutReason reason)
         return QStringLiteral("name not valid UTF-8");
     case LeftOutReason::PathTooLong:
         return QStringLiteral("path too long");
+    case LeftOutReason::NotWalked:
+        return QStringLiteral("folder not searched");
     }
     return {};
 }
@@ -209,8 +171,8 @@ QStringList TagSongSource::leftOutLines(const QList<LeftOutFile>& leftOut, bool 
         }
     }
     using Reason = LeftOutReason;
-    for (Reason reason :
-         {Reason::NotAudio, Reason::NotRegularFile, Reason::ReadError, Reason::NameNotUtf8, Reason::PathTooLong}) {
+    for (Reason reason : {Reason::NotAudio, Reason::NotRegularFile, Reason::ReadError, Reason::NameNotUtf8,
+                          Reason::PathTooLong, Reason::NotWalked}) {
         const auto count = std::count_if(leftOut.cbegin(), leftOut.cend(),
                                          [reason](const LeftOutFile& file) { return file.reason == reason; });
         if (count > 0 || reason == Reason::NotAudio)
@@ -229,17 +191,30 @@ QList<TagSongSource::LeftOutFile> TagSongSource::load(const QString& iPodRoot, L
 {
     library = Library{};
     const QString root = QDir(iPodRoot).absolutePath();
-    const QString musicFolder = IPodPath::resolve(root, kMusicFolder);
-    const std::vector<FoundFile> files =
-        hasMusicFolder(root) ? musicFiles(root, musicFolder) : std::vector<FoundFile>{};
+    const std::vector<FoundFile> files = hasMusicFolder(root)
+                                             ? VolumeWalk::files(root, VolumeWalk::Scope::WholeVolume, stopRequested)
+                                             : std::vector<FoundFile>{};
+    DevicePlaylist master;
+    library.IPodName = QFileInfo(root).fileName();
+    master.PlayListName = masterPlaylistName(library.IPodName, uiText);
+    QList<LeftOutFile> leftOut = readSongs(files, library.SongTable, progress, stopRequested);
+    for (qsizetype i = 0; i < library.SongTable.size(); ++i) {
+        library.SongTable[i].TrackId = static_cast<qint32>(i + 1);
+        master.Songs.AddNumber(library.SongTable[i].TrackId);
+    }
+    library.PlaylistTable.append(std::move(master));
+    library.SongCount = library.SongTable.size();
+    return leftOut;
+}
+
+QList<TagSongSource::LeftOutFile> TagSongSource::readSongs(const std::vector<FoundFile>& files,
+                                                           QList<SongRecord>& songs, ProgressSink* progress,
+                                                           const StopFn& stopRequested)
+{
     if (progress) {
         progress->setMinimum(0);
         progress->setMaximum(std::max<qint64>(1, static_cast<qint64>(files.size())));
     }
-
-    DevicePlaylist master;
-    library.IPodName = QFileInfo(root).fileName();
-    master.PlayListName = masterPlaylistName(library.IPodName, uiText);
     QList<LeftOutFile> leftOut;
     for (qsizetype i = 0; i < qsizetype(files.size()); ++i) {
         if (stopRequested && stopRequested())
@@ -252,16 +227,28 @@ QList<TagSongSource::LeftOutFile> TagSongSource::load(const QString& iPodRoot, L
                 {QDir::toNativeSeparators(files[i].path), *reason,
                  *reason == LeftOutReason::ReadError ? QStringLiteral("while reading its tags") : QString()});
         } else {
-            song.TrackId = static_cast<qint32>(library.SongTable.size() + 1);
-            master.Songs.AddNumber(song.TrackId);
-            library.SongTable.append(std::move(song));
+            songs.append(std::move(song));
         }
         if (progress)
             progress->setValue(i + 1);
     }
-    library.PlaylistTable.append(std::move(master));
-    library.SongCount = library.SongTable.size();
     if (progress)
         progress->setValue(std::max<qint64>(1, static_cast<qint64>(files.size())));
     return leftOut;
+}
+
+QStringList TagSongSource::foundLines(const Library& library)
+{
+    QStringList places;
+    QHash<QString, qsizetype> counts;
+    for (qsizetype i = 0; i < library.SongCount && i < library.SongTable.size(); ++i) {
+        const QString place = placeOf(library.SongTable[i].SourcePath);
+        if (!counts.contains(place))
+            places.append(place);
+        ++counts[place];
+    }
+    QStringList lines;
+    for (qsizetype i = 0; i < places.size(); ++i)
+        lines.append(QStringLiteral("%1 songs found in %2").arg(counts.value(places[i])).arg(places[i]));
+    return lines;
 }

@@ -1,23 +1,27 @@
 #pragma once
 
+#include "library/FoundFile.h"
 #include "library/Library.h"
 #include "library/StopFn.h"
 
 #include <QList>
 #include <QString>
 
+#include <vector>
+
 class ProgressSink;
 class UiText;
 
 // The songs of an iPod read from the tags of its own files, for an iPod
 // whose database is missing or cannot be read: every regular file under
-// iPod_Control/Music that TagLib opens as audio becomes a song, in the order
-// of the files' paths, and one playlist, the master, lists them all.
+// iPod_Control/Music that TagLib opens as audio, and every audio file
+// elsewhere on the volume (see VolumeWalk), becomes a song, in the order of
+// the files' paths, and one playlist, the master, lists them all.
 class TagSongSource
 {
 public:
     // Why a file found under the music folder is no song.
-    enum class LeftOutReason { NotAudio, NotRegularFile, ReadError, NameNotUtf8, PathTooLong };
+    enum class LeftOutReason { NotAudio, NotRegularFile, ReadError, NameNotUtf8, PathTooLong, NotWalked };
 
     struct LeftOutFile
     {
@@ -39,9 +43,19 @@ public:
     static QList<LeftOutFile> load(const QString& iPodRoot, Library& library, const UiText& uiText,
                                    ProgressSink* progress = nullptr, const StopFn& stopRequested = {});
 
+    // The songs of the files a walk found, appended to `songs` in the files'
+    // order, track ids left 0; the rest is returned, as load() does.
+    static QList<LeftOutFile> readSongs(const std::vector<FoundFile>& files, QList<SongRecord>& songs,
+                                        ProgressSink* progress = nullptr, const StopFn& stopRequested = {});
+
+    // Where the songs were found, a line for each place in the order first
+    // met: "120 songs found in \iPod_Control\Music", "35 songs found in
+    // \Music" (the first folder below the root), "2 songs found in \".
+    static QStringList foundLines(const Library& library);
+
     // "not readable as audio", "not a regular file", "read error",
-    // "name not valid UTF-8", "path too long": the reason as the command line
-    // and the log say it.
+    // "name not valid UTF-8", "path too long", "folder not searched": the
+    // reason as the command line and the log say it.
     static QString reasonText(LeftOutReason reason);
     // What the command line and the log say about the files left out: with
     // `eachFile`, "left out: PATH (reason)" for each, then "N files left out:

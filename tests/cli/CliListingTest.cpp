@@ -1,8 +1,8 @@
 #include "core/IPodPath.h"
 #include "library/AudioFileMaker.h"
+#include "library/DatabaseLoad.h"
 #include "library/ITunesDbWriter.h"
 #include "library/MacTime.h"
-#include "library/DatabaseLoad.h"
 #include "settings/UiText.h"
 
 #include "CompressedDatabaseWriter.h"
@@ -188,7 +188,8 @@ TEST(CliFromFiles, ListsTheSongsOfTheTagsAndCountsTheFilesLeftOut)
     CliRun run =
         runCli({QStringLiteral("songs"), root, QStringLiteral("--from-files"), QStringLiteral("--all-fields")});
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
-    EXPECT_EQ(run.errors, QStringLiteral("1 files left out: not readable as audio\n"));
+    EXPECT_EQ(run.errors, QStringLiteral("1 files left out: not readable as audio\n"
+                                         "2 songs found in \\iPod_Control\\Music\n"));
     ASSERT_EQ(run.lines.size(), 3);
     EXPECT_EQ(run.lines[1], QStringLiteral("1\tTagged\tAnna\t\t\t%1\t\t\t128 Kbps\t"
                                            "\\iPod_Control\\Music\\F07\\A.mp3\t\t\tBach\t2\t0\t1043\t0\t0\t\t0\t0")

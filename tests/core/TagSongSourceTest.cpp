@@ -28,7 +28,7 @@ namespace {
 // An iPod folder without a database: the music folder spelled as a FAT
 // volume may list it, tagged and untagged files, a song whose tag claims
 // more bytes than the file has, bytes of nothing named .mp3, a file that is
-// not audio, and a song outside the music folder.
+// not audio, and a song in the volume's trash.
 class TagSource : public ::testing::Test
 {
 protected:
@@ -39,7 +39,7 @@ protected:
         music = root + QStringLiteral("/IPOD_CONTROL/music");
         for (const char* folder : {"F00", "F01", "F02", "F03"})
             ASSERT_TRUE(QDir().mkpath(music + u'/' + QLatin1String(folder)));
-        ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/Other")));
+        ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/.Trashes/501")));
 
         AudioFileMaker::Tags full;
         full.title = QStringLiteral("  Don\u2019t Stop ");
@@ -65,7 +65,7 @@ protected:
         AudioFileMaker::Tags wave;
         wave.title = QStringLiteral("Wave Song");
         ASSERT_TRUE(AudioFileMaker::setTags(music + QStringLiteral("/F03/Wave.WAV"), wave));
-        ASSERT_TRUE(AudioFileMaker::writeMpeg(root + QStringLiteral("/Other/outside.mp3"), 10));
+        ASSERT_TRUE(AudioFileMaker::writeMpeg(root + QStringLiteral("/.Trashes/501/thrown.mp3"), 10));
         uiText.SetLanguage(QStringLiteral("english"));
     }
 
@@ -189,6 +189,54 @@ TEST_F(TagSource, ASecondLoadReplacesAndAFolderWithoutMusicListsNothing)
     EXPECT_TRUE(library.SongTable.isEmpty());
     ASSERT_EQ(library.PlaylistCount(), 1);
     EXPECT_EQ(library.PlaylistTable[0].Songs.ListCount(), 0);
+}
+
+// Music kept outside the music folder (other firmware, scripts) is read
+// too, audio files only, and the lines say where the songs were found.
+TEST_F(TagSource, MusicElsewhereOnTheVolumeIsReadAndItsPlaceSaid)
+{
+    AudioFileMaker::Tags tags;
+    tags.title = QStringLiteral("Elsewhere");
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/Music/Artist")));
+    ASSERT_TRUE(AudioFileMaker::writeMpeg(root + QStringLiteral("/Music/Artist/Song.mp3"), 10));
+    ASSERT_TRUE(AudioFileMaker::setTags(root + QStringLiteral("/Music/Artist/Song.mp3"), tags));
+    ASSERT_TRUE(AudioFileMaker::writeMpeg(root + QStringLiteral("/Loose.mp3"), 10));
+    ASSERT_TRUE(writeBytes(root + QStringLiteral("/Music/Artist/cover.jpg"), "not audio by its name"));
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/IPOD_CONTROL/iTunes")));
+    ASSERT_TRUE(AudioFileMaker::writeMpeg(root + QStringLiteral("/IPOD_CONTROL/iTunes/Voice.mp3"), 10));
+
+    const QList<TagSongSource::LeftOutFile> leftOut = TagSongSource::load(root, library, uiText);
+    EXPECT_EQ(leftOut.size(), 3);
+    ASSERT_EQ(library.SongCount, 6);
+    EXPECT_EQ(library.SongTable[4].SourcePath, QStringLiteral("\\Loose.mp3"));
+    EXPECT_EQ(library.SongTable[5].Title, QStringLiteral("Elsewhere"));
+    EXPECT_EQ(library.SongTable[5].SourcePath, QStringLiteral("\\Music\\Artist\\Song.mp3"));
+    EXPECT_EQ(library.PlaylistTable[0].Songs.ListCount(), 6);
+    EXPECT_EQ(TagSongSource::foundLines(library),
+              (QStringList{QStringLiteral("4 songs found in \\IPOD_CONTROL\\music"),
+                           QStringLiteral("1 songs found in \\"), QStringLiteral("1 songs found in \\Music")}));
+}
+
+// A tree deeper than any music is kept (a damaged volume may list a folder
+// inside itself for ever) ends, and the folder where it ended is said.
+TEST_F(TagSource, ATreeTooDeepEndsAndIsSaid)
+{
+    QString deep = root + QStringLiteral("/Deep");
+    for (int i = 0; i < 40; ++i)
+        deep += QStringLiteral("/d");
+    ASSERT_TRUE(QDir().mkpath(deep));
+    ASSERT_TRUE(AudioFileMaker::writeMpeg(deep + QStringLiteral("/Lost.mp3"), 10));
+
+    const QList<TagSongSource::LeftOutFile> leftOut = TagSongSource::load(root, library, uiText);
+    EXPECT_EQ(library.SongCount, 4);
+    const QStringList lines = TagSongSource::leftOutLines(leftOut, true);
+    EXPECT_TRUE(lines.contains(QStringLiteral("1 files left out: folder not searched")))
+        << lines.join(u'\n').toStdString();
+    const auto notWalked = std::find_if(leftOut.cbegin(), leftOut.cend(), [](const TagSongSource::LeftOutFile& file) {
+        return file.reason == TagSongSource::LeftOutReason::NotWalked;
+    });
+    ASSERT_NE(notWalked, leftOut.cend());
+    EXPECT_EQ(notWalked->detail, QStringLiteral("a folder deeper than 32 folders, not looked into"));
 }
 
 #ifndef Q_OS_WIN

@@ -1,5 +1,7 @@
 #include "TestIPod.h"
 
+#include "library/AudioFileMaker.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -88,6 +90,40 @@ qint64 writeCutInRecord(const QString& root, const QByteArray& tag, int nth)
     if (cutRecord <= 0 || file.isEmpty() || !QFile::resize(file, cutRecord + 10))
         return -1;
     return cutRecord;
+}
+
+namespace {
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly)
+           && file.write(bytes) == bytes.size();
+}
+
+bool writeSong(const QString& path, const QString& title)
+{
+    AudioFileMaker::Tags tags;
+    tags.title = title;
+    return QDir().mkpath(QFileInfo(path).path()) && AudioFileMaker::writeMpeg(path, 10)
+           && (title.isEmpty() || AudioFileMaker::setTags(path, tags));
+}
+
+} // namespace
+
+QString writeWithUnlistedSongs(const QString& root)
+{
+    const QString database = write(root, threeSongs());
+    const QString mixedCase = root + QStringLiteral("/iPod_Control/music");
+    const bool written = !database.isEmpty() && writeSong(mixedCase + QStringLiteral("/f00/a.MP3"), {})
+                         && writeBytes(mixedCase + QStringLiteral("/F01/b.M4A"), "m4a")
+                         && writeBytes(mixedCase + QStringLiteral("/F02/C.wav"), "wav")
+                         && writeSong(mixedCase + QStringLiteral("/f00/Forgotten.mp3"), QStringLiteral("Forgotten"))
+                         && writeSong(mixedCase + QStringLiteral("/F03/Lost.MP3"), {})
+                         && writeBytes(mixedCase + QStringLiteral("/F03/Junk.mp3"), QByteArray(600, '\x01'))
+                         && writeBytes(mixedCase + QStringLiteral("/F01/notes.txt"), "notes")
+                         && writeBytes(mixedCase + QStringLiteral("/f00/._Forgotten.mp3"), "resource fork");
+    return written ? database : QString();
 }
 
 } // namespace TestIPod

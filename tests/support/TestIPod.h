@@ -29,4 +29,13 @@ ITunesDbWriter::Database threeSongs();
 // begins (the damage the reader reports); -1 when writing failed.
 qint64 writeCutInRecord(const QString& root, const QByteArray& tag, int nth);
 
+// An iPod whose database lists fewer songs than its music folder holds:
+// threeSongs(), its files written in another case than the database spells
+// them (iPod_Control/music/f00/a.MP3 and so on), and beside them files no
+// entry names: the songs F00/Forgotten.mp3 (titled "Forgotten") and
+// F03/Lost.MP3 (untagged), bytes of nothing named F03/Junk.mp3, a text file
+// F01/notes.txt and a Mac's companion F00/._Forgotten.mp3. The database file;
+// empty when writing failed.
+QString writeWithUnlistedSongs(const QString& root);
+
 } // namespace TestIPod

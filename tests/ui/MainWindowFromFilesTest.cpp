@@ -101,7 +101,8 @@ TEST_F(MainWindowFromFilesTest, TheFileMenuItemListsTheSongsOfTheFilesUnderTheMa
 }
 
 // With the log switched on, it names each file that was left out and why,
-// and counts them, as the command line's --verbose does.
+// and counts them, as the command line's --verbose does, and says where the
+// songs were found.
 TEST_F(MainWindowFromFilesTest, TheLogNamesEachFileLeftOut)
 {
     m_programFolder = drive(QStringLiteral("program"));
@@ -120,6 +121,10 @@ TEST_F(MainWindowFromFilesTest, TheLogNamesEachFileLeftOut)
     EXPECT_TRUE(text.contains(QStringLiteral(" - left out: ") + junk + QStringLiteral(" (not readable as audio)\r\n")))
         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral(" - 1 files left out: not readable as audio\r\n"))) << text.toStdString();
+    // And where the songs were found.
+    EXPECT_TRUE(
+        text.contains(QStringLiteral(" - %1 songs found in \\iPod_Control\\Music\r\n").arg(m_fileTitles.size())))
+        << text.toStdString();
 }
 
 TEST_F(MainWindowFromFilesTest, TheMenuItemSpeaksTheChosenLanguage)

@@ -2,9 +2,10 @@
 
 #include "CliArgs.h"
 #include "core/IPodPath.h"
+#include "library/DatabaseLoad.h"
 #include "library/PlayCounts.h"
 #include "library/TagSongSource.h"
-#include "library/DatabaseLoad.h"
+#include "library/UnlistedSongs.h"
 #include "transfer/PrintableText.h"
 
 #include <QDir>
@@ -64,12 +65,11 @@ bool CliRoot::load(const UiText& uiText, Library& library, QString* error, QStri
 QCommandLineOption CliRoot::fromFilesOption()
 {
     return {QStringLiteral("from-files"),
-            QStringLiteral("Reads the songs from the tags of the files under ROOT's iPod_Control/Music instead of the "
-                           "database.")};
+            QStringLiteral("Reads the songs from the tags of the files under ROOT's iPod_Control/Music, and of the "
+                           "audio files elsewhere on ROOT, instead of the database.")};
 }
 
-bool CliRoot::open(const CliArgs& args, Library& library, QTextStream& err, QString* error,
-                   DatabaseLoad::Tables tables)
+bool CliRoot::open(const CliArgs& args, Library& library, QTextStream& err, QString* error, DatabaseLoad::Tables tables)
 {
     const QString& argument = args.positional()[0];
     if (!args.isSet(QStringLiteral("from-files"))) {
@@ -84,7 +84,50 @@ bool CliRoot::open(const CliArgs& args, Library& library, QTextStream& err, QStr
     if (!resolveMusicRoot(argument, error))
         return false;
     reportLeftOut(TagSongSource::load(m_iPodRoot, library, args.uiText()), args.isSet(QStringLiteral("verbose")), err);
+    for (const QString& line : TagSongSource::foundLines(library))
+        err << PrintableText::of(line) << '\n';
     return true;
+}
+
+QCommandLineOption CliRoot::unlistedOption(const QString& defaultNote)
+{
+    return {QStringLiteral("unlisted"),
+            QStringLiteral("Song files on the iPod that its database does not name: add (read from their tags, to the "
+                           "master playlist and to the last one, \"Not in the database\") or skip (")
+                + defaultNote + QStringLiteral(")."),
+            QStringLiteral("add|skip")};
+}
+
+bool CliRoot::addsUnlisted(const CliArgs& args, bool byDefault, bool* add, QString* error)
+{
+    *add = byDefault && !args.isSet(QStringLiteral("from-files"));
+    if (!args.isSet(QStringLiteral("unlisted")))
+        return true;
+    const QString unlisted = args.value(QStringLiteral("unlisted"));
+    if (unlisted != u"add" && unlisted != u"skip") {
+        *error = QStringLiteral("--unlisted is add or skip, not %1").arg(unlisted);
+        return false;
+    }
+    if (args.isSet(QStringLiteral("from-files"))) {
+        *error = QStringLiteral("--unlisted and --from-files cannot be combined: --from-files reads every file");
+        return false;
+    }
+    *add = unlisted == u"add";
+    return true;
+}
+
+void CliRoot::addUnlisted(Library& library, bool verbose, QTextStream& err) const
+{
+    const std::vector<FoundFile> unlisted = UnlistedSongs::find(m_iPodRoot, library);
+    if (unlisted.empty())
+        return;
+    const UnlistedSongs::Added added = UnlistedSongs::add(unlisted, library);
+    if (!added.leftOut.isEmpty()) {
+        for (const QString& line : TagSongSource::leftOutLines(added.leftOut, verbose))
+            err << PrintableText::of(line) << '\n';
+    }
+    err << "added " << added.songs << " songs that are not in the database (playlist \""
+        << UnlistedSongs::playlistName() << "\")\n";
 }
 
 // One line per reason (the count of files that were not audio always), and

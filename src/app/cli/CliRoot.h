@@ -1,8 +1,8 @@
 #pragma once
 
+#include "library/DatabaseLoad.h"
 #include "library/Library.h"
 #include "library/TagSongSource.h"
-#include "library/DatabaseLoad.h"
 
 #include <QCommandLineOption>
 #include <QString>
@@ -43,6 +43,20 @@ public:
     // `tables` is for the database, whose songs a command may not need.
     bool open(const CliArgs& args, Library& library, QTextStream& err, QString* error,
               DatabaseLoad::Tables tables = DatabaseLoad::Tables::SongsAndPlaylists);
+
+    // "--unlisted add|skip": what to do with the song files the database
+    // does not name; `defaultNote` says the command's default.
+    static QCommandLineOption unlistedOption(const QString& defaultNote);
+    // The choice of --unlisted, else `byDefault`; false with a reason for
+    // another value or for one given with --from-files, which reads every
+    // file.
+    static bool addsUnlisted(const CliArgs& args, bool byDefault, bool* add, QString* error);
+
+    // Adds the songs of the files under the music folder that the loaded
+    // database does not name (see UnlistedSongs), saying in one line on
+    // `err` how many were added, and with `verbose` each file left out.
+    // Nothing is said when every file is named.
+    void addUnlisted(Library& library, bool verbose, QTextStream& err) const;
 
 private:
     bool resolveMusicRoot(const QString& argument, QString* error);

@@ -66,6 +66,7 @@ struct CopyOptions
     bool allPlaylists = false;
     SongDetailsOptions details{SongTags::Keep, true, true};
     bool keepDamaged = true;
+    bool addUnlisted = false;
 };
 
 // A yes|no option; false with a reason for another value.
@@ -140,6 +141,11 @@ bool readOptions(const CliArgs& args, CopyOptions& options, QString* error)
         }
     }
     if (!readDetails(args, options.details, error))
+        return false;
+    // The songs the database forgot belong to a copy of the whole iPod.
+    const bool wholeIPod = !args.isSet(QStringLiteral("playlist")) && !args.isSet(QStringLiteral("search"))
+                           && !args.isSet(QStringLiteral("only"));
+    if (!CliRoot::addsUnlisted(args, wholeIPod, &options.addUnlisted, error))
         return false;
     if (args.isSet(QStringLiteral("keep-damaged"))) {
         const QString keep = args.value(QStringLiteral("keep-damaged"));
@@ -219,6 +225,7 @@ QList<QCommandLineOption> CopyCommand::options() const
          QStringLiteral("Keeps a song whose parts stay unreadable as \"NAME (damaged).EXT\", the unreadable "
                         "parts zeroed (default yes)."),
          QStringLiteral("yes|no"), QStringLiteral("yes")},
+        CliRoot::unlistedOption(QStringLiteral("default add when no --playlist, --search or --only is given")),
         CliRoot::fromFilesOption(),
         {QStringLiteral("verbose"),
          QStringLiteral("Says \"copying: ARTIST - TITLE\" as each song's first bytes are written; with --from-files, "
@@ -236,6 +243,8 @@ int CopyCommand::run(const CliArgs& parsed, QTextStream& out, QTextStream& err)
         reportFailure(err, error);
         return kFailure;
     }
+    if (options.addUnlisted)
+        root.addUnlisted(library, parsed.isSet(QStringLiteral("verbose")), err);
     if (library.PlaylistCount() == 0 || options.playlist.value_or(0) >= library.PlaylistCount()) {
         err << "zopra-cli " << name() << ": no playlist " << options.playlist.value_or(0) << " (the database has "
             << library.PlaylistCount() << ")\n";

@@ -9,15 +9,24 @@
 
 QList<QCommandLineOption> PlaylistCommand::options() const
 {
-    return {TabbedLines::allFieldsOption(), CliRoot::fromFilesOption(), CliRoot::verboseOption()};
+    return {TabbedLines::allFieldsOption(), CliRoot::fromFilesOption(), CliRoot::verboseOption(),
+            CliRoot::unlistedOption(QStringLiteral("default skip"))};
 }
 
 int PlaylistCommand::run(const CliArgs& args, QTextStream& out, QTextStream& err)
 {
+    bool addUnlisted = false;
+    QString error;
+    if (!CliRoot::addsUnlisted(args, false, &addUnlisted, &error)) {
+        reportFailure(err, error);
+        return kFailure;
+    }
     CliRoot root;
     Library library;
     if (!loadRoot(args, root, library, err))
         return kFailure;
+    if (addUnlisted)
+        root.addUnlisted(library, args.isSet(QStringLiteral("verbose")), err);
     bool ok = false;
     const qsizetype number = args.positional()[1].toLongLong(&ok);
     if (!ok || number < 0 || number >= library.PlaylistCount()) {

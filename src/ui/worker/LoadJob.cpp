@@ -1,7 +1,7 @@
 #include "ui/worker/LoadJob.h"
 
-#include "library/TagSongSource.h"
 #include "library/DatabaseLoad.h"
+#include "library/TagSongSource.h"
 #include "transfer/DebugLog.h"
 #include "ui/SongSortRanks.h"
 #include "application/IPodWorker.h"
@@ -21,7 +21,7 @@ LoadJob::Read LoadJob::fromFiles(const QString& iPodRoot, const QString& logFold
             TagSongSource::load(iPodRoot, library, uiText, progress, stop);
         if (!logFolder.isEmpty()) {
             const DebugLog log(logFolder);
-            for (const QString& line : TagSongSource::leftOutLines(leftOut, true))
+            for (const QString& line : TagSongSource::leftOutLines(leftOut, true) + TagSongSource::foundLines(library))
                 log.write(line);
         }
         return DatabaseReport();
