@@ -12,6 +12,14 @@ constexpr int kCreateStatement = 420;
 constexpr int kWriteStatement = 422;
 constexpr int kCloseStatement = 424;
 
+// A spreadsheet takes a cell that starts with one of these for a formula (and
+// may run what it names); a leading "'" makes it text, shown as it was.
+bool startsLikeFormula(const QString& cell)
+{
+    static const QString kFormulaStarts = QStringLiteral("=+-@\t\r");
+    return !cell.isEmpty() && kFormulaStarts.contains(cell.front());
+}
+
 QString quoted(QString cell)
 {
     if (!cell.contains(u',') && !cell.contains(u'"') && !cell.contains(u'\r') && !cell.contains(u'\n'))
@@ -52,6 +60,6 @@ QByteArray LibraryCsv::row(const QStringList& cells)
     QStringList out;
     out.reserve(cells.size());
     for (const QString& cell : cells)
-        out.append(quoted(cell));
+        out.append(quoted(startsLikeFormula(cell) ? u'\'' + cell : cell));
     return (out.join(u',') + QStringLiteral("\r\n")).toUtf8();
 }

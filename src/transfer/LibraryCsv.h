@@ -30,7 +30,9 @@ public:
     QList<TransferFailure> write() const;
 
     // One record: cells joined by commas, a cell holding a comma, a quote or
-    // a line break in quotes with its quotes doubled; CRLF at the end.
+    // a line break in quotes with its quotes doubled; CRLF at the end. A cell
+    // that starts with "=", "+", "-", "@", a tab or a CR gets a "'" in front,
+    // so that a spreadsheet shows it as text instead of running it.
     static QByteArray row(const QStringList& cells);
 
 private:

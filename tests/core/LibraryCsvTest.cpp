@@ -25,20 +25,29 @@ struct RowCase
 class CsvRows : public ::testing::TestWithParam<RowCase>
 {};
 
-TEST_P(CsvRows, AreQuotedOnlyWhereTheyMustBe)
+TEST_P(CsvRows, AreQuotedOnlyWhereTheyMustBeAndNeverStartAFormula)
 {
     EXPECT_EQ(LibraryCsv::row(GetParam().cells), GetParam().row);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CsvRows,
-                         ::testing::Values(RowCase{{QStringLiteral("plain")}, "plain\r\n"},
-                                           RowCase{{QStringLiteral("a"), QString(), QStringLiteral("b")}, "a,,b\r\n"},
-                                           RowCase{{QStringLiteral("Hello, World")}, "\"Hello, World\"\r\n"},
-                                           RowCase{{QStringLiteral("say \"hi\"")}, "\"say \"\"hi\"\"\"\r\n"},
-                                           RowCase{{QStringLiteral("two\nlines"), QStringLiteral("cr\rhere")},
-                                                   "\"two\nlines\",\"cr\rhere\"\r\n"},
-                                           RowCase{{QStringLiteral("Caf\u00e9 \u266a")},
-                                                   "Caf\xc3\xa9 \xe2\x99\xaa\r\n"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, CsvRows,
+    ::testing::Values(
+        RowCase{{QStringLiteral("plain")}, "plain\r\n"},
+        RowCase{{QStringLiteral("a"), QString(), QStringLiteral("b")}, "a,,b\r\n"},
+        RowCase{{QStringLiteral("Hello, World")}, "\"Hello, World\"\r\n"},
+        RowCase{{QStringLiteral("say \"hi\"")}, "\"say \"\"hi\"\"\"\r\n"},
+        RowCase{{QStringLiteral("two\nlines"), QStringLiteral("cr\rhere")}, "\"two\nlines\",\"cr\rhere\"\r\n"},
+        RowCase{{QStringLiteral("Caf\u00e9 \u266a")}, "Caf\xc3\xa9 \xe2\x99\xaa\r\n"},
+        // What a spreadsheet would run is made text.
+        RowCase{{QStringLiteral("=cmd|' /C calc'!A0"), QStringLiteral("+1"), QStringLiteral("-2"),
+                 QStringLiteral("@SUM(A1)")},
+                "'=cmd|' /C calc'!A0,'+1,'-2,'@SUM(A1)\r\n"},
+        RowCase{{QStringLiteral("\t=1"), QStringLiteral("\r=1"), QStringLiteral("=1,2")},
+                "'\t=1,\"'\r=1\",\"'=1,2\"\r\n"},
+        // Only the first character counts.
+        RowCase{{QStringLiteral("a=b"), QStringLiteral(" =1"), QStringLiteral("'=1"), QStringLiteral("1-2")},
+                "a=b, =1,'=1,1-2\r\n"}));
 
 // A run over songs of two albums, one song of each album carrying counts.
 class RunDetails : public TransferRunFixture
