@@ -21,7 +21,7 @@ QString cleanedName(const QString& playlistName)
 {
     QString name = playlistName;
     OutputPath::ensureValidFileString(name, false);
-    return OutputPath::visibleName(name, kExtension, PathPlatform::host());
+    return OutputPath::fileName(name, kExtension, PathPlatform::host());
 }
 
 // "/" separated, without the empty folder names that an empty token leaves
@@ -57,9 +57,7 @@ QStringList AllPlaylistsExport::fileNames(const QList<DevicePlaylist>& playlists
     QStringList names;
     names.reserve(playlists.size());
     for (const DevicePlaylist& playlist : playlists) {
-        const QString name = OutputPath::fitName(cleanedName(playlist.PlayListName),
-                                                 OutputPath::kMaxComponentBytes - int(kExtension.size()));
-        names.append(reserved.claimFree(name, kExtension) + kExtension);
+        names.append(reserved.claimFree(cleanedName(playlist.PlayListName), kExtension) + kExtension);
     }
     return names;
 }

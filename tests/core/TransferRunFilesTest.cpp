@@ -104,6 +104,31 @@ TEST_F(TransferRunFilesTest, EveryPlaylistLinePointsToTheFileAsWritten)
         EXPECT_TRUE(QFileInfo(line).isFile()) << line.toStdString();
 }
 
+// Names Windows keeps for devices are made safe in the songs' folders and
+// files and in both playlists' names, and the playlists point to the files
+// as written.
+TEST_F(TransferRunFilesTest, DeviceNamesAreMadeSafeInEveryFileOfTheRun)
+{
+    m_request.exportPlaylist = true;
+    m_request.exportAllPlaylists = true;
+    m_request.playlistBoxText = QStringLiteral("com1");
+    song(QStringLiteral("AAAA.mp3"), QStringLiteral("CON"));
+    song(QStringLiteral("BBBB.mp3"), QStringLiteral("aux"), QStringLiteral("NUL"));
+    playlist(QStringLiteral("Prn"));
+
+    const TransferResult result = run();
+
+    ASSERT_EQ(result.copied, 2);
+    EXPECT_EQ(m_box.outputFiles(),
+              QStringList({QStringLiteral("Artist/Album/CON_.mp3"), QStringLiteral("NUL_/Album/aux_.mp3"),
+                           QStringLiteral("Prn_.m3u8"), QStringLiteral("com1_.m3u")}));
+    EXPECT_EQ(pathLines(QStringLiteral("Prn_.m3u8")),
+              QStringList({QStringLiteral("Artist/Album/CON_.mp3"), QStringLiteral("NUL_/Album/aux_.mp3")}));
+    EXPECT_EQ(pathLines(QStringLiteral("com1_.m3u")).size(), 2);
+    for (const QString& line : pathLines(QStringLiteral("com1_.m3u")))
+        EXPECT_TRUE(QFileInfo(line).isFile()) << line.toStdString();
+}
+
 // Songs read from their files: each is copied from its own file (a name may
 // hold a "\"), and with no database on the iPod a failed copy is that song's
 // failure, not a pulled iPod.
