@@ -6,8 +6,6 @@
 #include "transfer/OutputPath.h"
 #include "transfer/PrintableText.h"
 
-#include <QRegularExpression>
-
 namespace {
 
 // Statements of a playlist file's creation, its write and its close.
@@ -24,14 +22,11 @@ QString cleanedName(const QString& playlistName)
     return OutputPath::fileName(name, kExtension, PathPlatform::host());
 }
 
-// "/" separated, without the empty folder names that an empty token leaves
-// (a leading separator would make the path absolute).
-// A line that starts with "#" would be read as a comment: "./" keeps it a
-// path.
+// "/" separated. A line that starts with "#" would be read as a comment:
+// "./" keeps it a path.
 QString relativePath(const QString& belowOutputFolder)
 {
-    const QString path =
-        belowOutputFolder.split(QRegularExpression(QStringLiteral("[\\\\/]")), Qt::SkipEmptyParts).join(u'/');
+    const QString path = QString(belowOutputFolder).replace(u'\\', u'/');
     return path.startsWith(u'#') ? QStringLiteral("./") + path : path;
 }
 

@@ -53,22 +53,24 @@ bool isDeviceName(const QString& name)
     return kDevices.contains(name.toLower());
 }
 
-// Windows drops dots and blanks at the end of a name and refuses a name that
-// is left empty; NTFS mounted elsewhere refuses such names outright.
+// Windows drops dots and blanks at the end of a name; NTFS mounted elsewhere
+// refuses such names outright.
 QString withoutTrailingDotsAndBlanks(const QString& name)
 {
     qsizetype end = name.size();
     while (end > 0 && (name.at(end - 1) == u'.' || name.at(end - 1) == u' '))
         --end;
-    if (end == name.size())
-        return name;
-    return end > 0 ? name.left(end) : QStringLiteral("_");
+    return name.left(end);
 }
 
-// A folder name is cut first, so that no blank the cut leaves stays at its end.
+// A folder name is cut first, so that no blank the cut leaves stays at its
+// end. An empty name (an empty value, a doubled separator) becomes "_": the
+// file system would fold the level away, and the file would land elsewhere
+// than its reserved name says.
 QString folderName(const QString& name)
 {
-    return notDeviceName(withoutTrailingDotsAndBlanks(fitName(name, kMaxComponentBytes)));
+    const QString kept = withoutTrailingDotsAndBlanks(fitName(name, kMaxComponentBytes));
+    return kept.isEmpty() ? QStringLiteral("_") : notDeviceName(kept);
 }
 
 QString fitComponents(const QString& relative, const QString& extension, const PathPlatform& platform)

@@ -45,8 +45,9 @@ QString buildRelativePath(const SongRow& row, const QString& pattern, const QStr
 // given (the transfer lowers it first); `unknownText` names the folder of
 // songs without artist and album. Each folder level and the file name
 // (with `extension`) are cut to kMaxComponentBytes. The file name is made
-// with fileName; a folder name loses dots and blanks at its end ("_" when
-// nothing is left) and is kept from a device's name as a file name is.
+// with fileName; a folder name loses dots and blanks at its end, is "_" when
+// empty (so no level folds away) and is kept from a device's name as a file
+// name is.
 BuiltPath buildFilePath(const SongRow& row, const QString& pattern, const QString& outputFolder,
                         const QString& unknownText, const QString& extension,
                         const PathPlatform& platform = PathPlatform::host());

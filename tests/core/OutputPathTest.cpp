@@ -160,9 +160,9 @@ INSTANTIATE_TEST_SUITE_P(
                   u"D:\\Music\\"},
         BuildCase{"NoArtistNoAlbumIgnoresPattern", row(u"Intro", u"", u""), u"%n - %t", u"D:\\Music\\Unknown\\Intro",
                   u"D:\\Music\\"},
-        BuildCase{"BlankArtistIsNotEmpty", row(u"Song", u"   ", u""), u"%a\\%b\\%t", u"D:\\Music\\\\\\Song",
+        BuildCase{"BlankArtistIsNotEmpty", row(u"Song", u"   ", u""), u"%a\\%b\\%t", u"D:\\Music\\_\\_\\Song",
                   u"D:\\Music\\\\\\"},
-        BuildCase{"OnlyAlbumEmpty", row(u"Song", u"Artist", u""), u"%a\\%b\\%t", u"D:\\Music\\Artist\\\\Song",
+        BuildCase{"OnlyAlbumEmpty", row(u"Song", u"Artist", u""), u"%a\\%b\\%t", u"D:\\Music\\Artist\\_\\Song",
                   u"D:\\Music\\Artist\\\\"},
         BuildCase{"DotsColonsQuestion", row(u"Vol. 2: Live?", u"A", u"B"), u"%t", u"D:\\Music\\Vol 2 Live",
                   u"D:\\Music\\"},
@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
             "UnicodeTitles", row(u"J\u00f3ga \u2013 \u65e5\u672c\u8a9e \U0001F3B5", u"Bj\u00f6rk", u"Homog\u00e9nic"),
             u"%a\\%b\\%t", u"D:\\Music\\Bj\u00f6rk\\Homog\u00e9nic\\J\u00f3ga \u2013 \u65e5\u672c\u8a9e \U0001F3B5",
             u"D:\\Music\\Bj\u00f6rk\\Homog\u00e9nic\\"},
-        BuildCase{"DotsCannotClimb", row(u"..\\..\\etc", u"..", u".."), u"%a\\%b\\%t", u"D:\\Music\\\\\\\\\\etc",
+        BuildCase{"DotsCannotClimb", row(u"..\\..\\etc", u"..", u".."), u"%a\\%b\\%t", u"D:\\Music\\_\\_\\_\\_\\etc",
                   u"D:\\Music\\..\\..\\"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -245,8 +245,10 @@ INSTANTIATE_TEST_SUITE_P(
                    u"D:\\Music\\hidden"},
         HiddenCase{"TitleOfOneGraphemeOverTheLimit", oneOverlongGrapheme(), u"%a\\%t", u"D:\\Music\\A\\_",
                    u"D:\\Music\\A\\_"},
-        HiddenCase{"EmptyFolderLevelMakesNoFolderAndStays", row(u"Song", u"Artist", u""), u"%a\\%b\\%t",
-                   u"D:\\Music\\Artist\\\\Song", u"D:\\Music\\Artist\\\\Song"}),
+        HiddenCase{"EmptyFolderLevelBecomesAnUnderscore", row(u"Song", u"Artist", u""), u"%a\\%b\\%t",
+                   u"D:\\Music\\Artist\\_\\Song", u"D:\\Music\\Artist\\_\\Song"},
+        HiddenCase{"LeadingSeparatorInAValue", row(u"Mix", u"\\", u"\\"), u"%a\\%b\\%t", u"D:\\Music\\_\\_\\_\\_\\Mix",
+                   u"D:\\Music\\_\\_\\_\\_\\Mix"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(VisibleName, AnEmptyNameOrOneStartingWithADotGetsAnUnderscoreWhereALeadingDotHides)
@@ -283,8 +285,8 @@ INSTANTIATE_TEST_SUITE_P(
         BuildCase{"Composer", creditedRow(u"", u" J. S. Bach? ", 0), u"%c\\%t", u"D:\\Music\\J S Bach\\Title",
                   u"D:\\Music\\J. S. Bach?\\"},
         BuildCase{"Disc", creditedRow(u"", u"", 2), u"%d-%n %t", u"D:\\Music\\2-03 Title", u"D:\\Music\\2-03 "},
-        BuildCase{"NoDiscLeavesItsPlaceEmpty", creditedRow(u"", u"", 0), u"%a\\%d\\%t", u"D:\\Music\\Artist\\\\Title",
-                  u"D:\\Music\\Artist\\\\"},
+        BuildCase{"NoDiscLeavesAnUnderscoreFolder", creditedRow(u"", u"", 0), u"%a\\%d\\%t",
+                  u"D:\\Music\\Artist\\_\\Title", u"D:\\Music\\Artist\\\\"},
         BuildCase{"ATokenInAValueStays", row(u"Side %d", u"A", u"B"), u"%t", u"D:\\Music\\Side %d", u"D:\\Music\\"},
         BuildCase{"EveryToken", creditedRow(u"VA", u"Bach", 1), u"%r\\%c\\%d\\%a\\%b\\%g\\%y\\%n %t",
                   u"D:\\Music\\VA\\Bach\\1\\Artist\\Album\\Rock\\2001\\03 Title",
