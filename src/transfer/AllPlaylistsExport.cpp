@@ -1,12 +1,9 @@
 #include "transfer/AllPlaylistsExport.h"
 
-#include "core/IPodPath.h"
 #include "core/WholeFileWriter.h"
 #include "transfer/FolderMaker.h"
 #include "transfer/OutputPath.h"
 #include "transfer/PrintableText.h"
-
-#include <QRegularExpression>
 
 namespace {
 
@@ -21,17 +18,14 @@ QString cleanedName(const QString& playlistName)
 {
     QString name = playlistName;
     OutputPath::ensureValidFileString(name, false);
-    return OutputPath::visibleName(name, kExtension, PathPlatform::host());
+    return OutputPath::fileName(name, kExtension, PathPlatform::host());
 }
 
-// "/" separated, without the empty folder names that an empty token leaves
-// (a leading separator would make the path absolute).
-// A line that starts with "#" would be read as a comment: "./" keeps it a
-// path.
+// "/" separated. A line that starts with "#" would be read as a comment:
+// "./" keeps it a path.
 QString relativePath(const QString& belowOutputFolder)
 {
-    const QString path =
-        belowOutputFolder.split(QRegularExpression(QStringLiteral("[\\\\/]")), Qt::SkipEmptyParts).join(u'/');
+    const QString path = QString(belowOutputFolder).replace(u'\\', u'/');
     return path.startsWith(u'#') ? QStringLiteral("./") + path : path;
 }
 
@@ -44,12 +38,12 @@ QString secondsOf(const SongRecord& song)
 } // namespace
 
 AllPlaylistsExport::AllPlaylistsExport(const QList<SongRecord>& songTable, DestinationNames& names,
-                                       QString outputFolder, QSet<qsizetype> failed)
+                                       const PlacedSongs& placed, QString outputFolder)
     : m_songTable(songTable)
     , m_names(names)
+    , m_placed(placed)
     , m_index(songTable)
     , m_outputFolder(std::move(outputFolder))
-    , m_failed(std::move(failed))
 {}
 
 QStringList AllPlaylistsExport::fileNames(const QList<DevicePlaylist>& playlists, NameReservations& reserved)
@@ -57,9 +51,7 @@ QStringList AllPlaylistsExport::fileNames(const QList<DevicePlaylist>& playlists
     QStringList names;
     names.reserve(playlists.size());
     for (const DevicePlaylist& playlist : playlists) {
-        const QString name = OutputPath::fitName(cleanedName(playlist.PlayListName),
-                                                 OutputPath::kMaxComponentBytes - int(kExtension.size()));
-        names.append(reserved.claimFree(name, kExtension) + kExtension);
+        names.append(reserved.claimFree(cleanedName(playlist.PlayListName), kExtension) + kExtension);
     }
     return names;
 }
@@ -68,7 +60,7 @@ QByteArray AllPlaylistsExport::content(const DevicePlaylist& playlist) const
 {
     QString text = QStringLiteral("#EXTM3U\n");
     for (qsizetype song : m_index.songsOf(playlist)) {
-        const QString placed = placedPath(song);
+        const QString placed = m_placed.placeOf(song).path;
         if (placed.isEmpty())
             continue;
         const SongRecord& record = m_songTable.at(song);
@@ -97,26 +89,4 @@ QList<TransferFailure> AllPlaylistsExport::write(const QList<DevicePlaylist>& pl
                              outcome.byStep(kCreateStatement, kWriteStatement, kCloseStatement)});
     }
     return failures;
-}
-
-// A song's file is there when its destination, inside the output folder,
-// holds a file as the run ends, whether this run copied it or an earlier one
-// did, unless this run failed to copy it.
-// A damaged copy is listed only while no sound copy is there.
-QString AllPlaylistsExport::placedPath(qsizetype index) const
-{
-    const auto known = m_placed.constFind(index);
-    if (known != m_placed.cend())
-        return *known;
-    const auto there = [this](const QString& destination) {
-        return !destination.isEmpty() && OutputPath::isInsideFolder(destination, m_outputFolder)
-               && IPodPath::fileExists(OutputPath::toFileSystemPath(destination));
-    };
-    QString placed;
-    if (!m_failed.contains(index) && there(m_names.destination(index)))
-        placed = m_names.destination(index);
-    else if (there(m_names.damagedDestination(index)))
-        placed = m_names.damagedDestination(index);
-    m_placed.insert(index, placed);
-    return placed;
 }

@@ -1,35 +1,32 @@
 #pragma once
 
+#include "library/DevicePlaylist.h"
 #include "library/SongIndex.h"
 #include "library/SongRecord.h"
-#include "library/DevicePlaylist.h"
 #include "transfer/DestinationNames.h"
+#include "transfer/PlacedSongs.h"
 #include "transfer/TransferFailure.h"
 
-#include <QHash>
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
 // Every playlist of the database as an extended M3U file in the output
 // folder, "<playlist name>.m3u8", written when a run ends. Each lists, in
-// entry order, the songs whose files are at their destinations by then (or
-// their damaged copies, when only those are there),
+// entry order, the songs that are in the output folder by then (PlacedSongs),
 // with paths relative to the output folder and "/" separators, so that the
 // folder still plays when it is moved (a path that starts with "#" is
-// written "./#...", as players take such a line for a comment). UTF-8 without BOM, LF line ends; each
-// file is written to a temporary name and renamed into place.
+// written "./#...", as players take such a line for a comment). UTF-8 without
+// BOM, LF line ends; each file is written to a temporary name and renamed
+// into place.
 class AllPlaylistsExport
 {
 public:
     // `outputFolder` is the run's prepared folder (ending in a separator);
-    // `names` gives every song's destination under it; `failed` holds the
-    // songs whose copy failed in this run: a file left at their destination
-    // from before is not listed, as the run's own playlist does not list it.
-    // The playlists' names are reserved beside the songs' in `names`.
-    AllPlaylistsExport(const QList<SongRecord>& songTable, DestinationNames& names, QString outputFolder,
-                       QSet<qsizetype> failed = {});
+    // `placed` says where each song of `songTable` is in it. The playlists'
+    // names are reserved beside the songs' in `names`.
+    AllPlaylistsExport(const QList<SongRecord>& songTable, DestinationNames& names, const PlacedSongs& placed,
+                       QString outputFolder);
 
     // The file names (extension included) of the playlists, in table order:
     // each name cleaned as a destination name is, and a name that another
@@ -45,13 +42,9 @@ public:
     QList<TransferFailure> write(const QList<DevicePlaylist>& playlists) const;
 
 private:
-    // The song's file in the output folder; empty when there is none.
-    QString placedPath(qsizetype index) const;
-
     const QList<SongRecord>& m_songTable;
     DestinationNames& m_names;
+    const PlacedSongs& m_placed;
     SongIndex m_index;
     QString m_outputFolder;
-    QSet<qsizetype> m_failed;
-    mutable QHash<qsizetype, QString> m_placed; // destination checked once per song
 };

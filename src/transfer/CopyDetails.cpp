@@ -30,7 +30,6 @@ CopyDetails::CopyDetails(const SongDetailsOptions& options, std::shared_ptr<Cove
     , m_covers(std::move(covers))
     , m_outputFolder(outputFolder)
     , m_log(std::move(log))
-    , m_csv(options.libraryCsv ? LibraryCsv(outputFolder) : LibraryCsv())
 {}
 
 void CopyDetails::prepare(FileCopier& copier, const SongRecord& song, const QString& destination) const
@@ -61,7 +60,6 @@ QString CopyDetails::tagCopy(QFileDevice& file, const SongRecord& song, const QS
 QList<TransferFailure> CopyDetails::placed(const QString& destination, const SongRecord& song,
                                            const std::function<bool()>& overwrites)
 {
-    m_csv.add(destination, song);
     const QString folder = OutputPath::parentOf(destination);
     // A song in the output folder itself has no album folder of its own.
     if (!m_options.coverJpg || !m_covers || m_coveredFolders.contains(folder)
@@ -88,9 +86,4 @@ QList<TransferFailure> CopyDetails::writeCover(const QString& folder, const Song
         return {{outcome.reason, TransferRoutine::Activate,
                  outcome.byStep(kCoverCreateStatement, kCoverWriteStatement, kCoverCloseStatement)}};
     return {};
-}
-
-QList<TransferFailure> CopyDetails::finish() const
-{
-    return m_csv.write();
 }

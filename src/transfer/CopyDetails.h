@@ -1,7 +1,6 @@
 #pragma once
 
 #include "library/SongRecord.h"
-#include "transfer/LibraryCsv.h"
 #include "transfer/SongDetailsOptions.h"
 #include "transfer/TransferFailure.h"
 
@@ -17,7 +16,7 @@ class FileCopier;
 class QFileDevice;
 
 // What a run writes besides the songs' bytes: the database's details in the
-// copies (when asked), library.csv, and a cover.jpg in each album folder.
+// copies (when asked) and a cover.jpg in each album folder.
 class CopyDetails
 {
 public:
@@ -31,14 +30,11 @@ public:
     // before it gets its name; `destination` is "\" separated.
     void prepare(FileCopier& copier, const SongRecord& song, const QString& destination) const;
 
-    // The song's file is at `destination`: its row for library.csv, and its
-    // album folder's cover.jpg, which replaces one already there only when
-    // `overwrites` says existing files are overwritten (asked only then).
+    // The song's file is at `destination`: its album folder's cover.jpg,
+    // which replaces one already there only when `overwrites` says existing
+    // files are overwritten (asked only then).
     QList<TransferFailure> placed(const QString& destination, const SongRecord& song,
                                   const std::function<bool()>& overwrites);
-
-    // Writes library.csv.
-    QList<TransferFailure> finish() const;
 
 private:
     QString tagCopy(QFileDevice& file, const SongRecord& song, const QString& destination) const;
@@ -49,6 +45,5 @@ private:
     std::shared_ptr<CoverSource> m_covers;
     QString m_outputFolder;
     LogFn m_log;
-    LibraryCsv m_csv;
     QSet<QString> m_coveredFolders; // folders settled in this run
 };

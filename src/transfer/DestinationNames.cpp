@@ -27,6 +27,12 @@ DestinationNames::DestinationNames(const QList<SongRecord>& songTable, const QSt
         if (!name.extension.isEmpty() && !owner[i])
             name.relative = m_reservations.claimNumbered(name.relative, name.extension);
     }
+    for (Name& name : m_names) {
+        if (!name.extension.isEmpty())
+            name.damaged = m_reservations.claimFree(
+                OutputPath::withNameSuffix(name.relative, name.extension, QStringLiteral(" (damaged)")),
+                name.extension);
+    }
 }
 
 QString DestinationNames::reserveFile(const QString& name, const QString& extension)
@@ -52,6 +58,5 @@ QString DestinationNames::damagedDestination(qsizetype index) const
 {
     if (index < 0 || index >= m_names.size() || m_names[index].extension.isEmpty())
         return {};
-    const Name& name = m_names[index];
-    return m_outputFolder + OutputPath::withNameSuffix(name.relative, name.extension, QStringLiteral(" (damaged)")) + name.extension;
+    return m_outputFolder + m_names[index].damaged + m_names[index].extension;
 }

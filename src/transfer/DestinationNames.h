@@ -12,7 +12,9 @@
 // file system's name limit) are told apart in table order: the first keeps
 // the path, each later one gets " (2)", " (3)", ... before its extension,
 // the next number that no other song's path already takes. So a song lands
-// at the same name whichever songs a run copies, run after run.
+// at the same name whichever songs a run copies, run after run. The names of
+// the damaged copies are reserved after every song's own, and numbered the
+// same way where a song holds one.
 class DestinationNames
 {
 public:
@@ -45,6 +47,7 @@ private:
     struct Name
     {
         QString relative; // below the output folder, without the extension
+        QString damaged;  // the same for the damaged copy
         QString extension;
     };
 

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTextBoundaryFinder>
 
 namespace OutputPath {
@@ -33,18 +34,51 @@ void squeezeBlanks(QString& text)
     } while (text != before);
 }
 
-// The file name is made visible before it is cut, so that the cut counts the
-// underscore too.
+// The names Windows keeps for devices, in lower case: a file or folder of
+// such a name cannot be made or opened there, whatever its extension.
+bool isDeviceName(const QString& name)
+{
+    static const QSet<QString> kDevices = [] {
+        QSet<QString> devices = {QStringLiteral("con"), QStringLiteral("prn"),    QStringLiteral("aux"),
+                                 QStringLiteral("nul"), QStringLiteral("conin$"), QStringLiteral("conout$")};
+        for (const QString& port : {QStringLiteral("com"), QStringLiteral("lpt")}) {
+            for (char16_t digit = u'0'; digit <= u'9'; ++digit)
+                devices.insert(port + QChar(digit));
+            // Windows takes the superscript digits for ports too.
+            for (char16_t digit : {u'\u00b9', u'\u00b2', u'\u00b3'})
+                devices.insert(port + QChar(digit));
+        }
+        return devices;
+    }();
+    return kDevices.contains(name.toLower());
+}
+
+// Windows drops dots and blanks at the end of a name; NTFS mounted elsewhere
+// refuses such names outright.
+QString withoutTrailingDotsAndBlanks(const QString& name)
+{
+    qsizetype end = name.size();
+    while (end > 0 && (name.at(end - 1) == u'.' || name.at(end - 1) == u' '))
+        --end;
+    return name.left(end);
+}
+
+// A folder name is cut first, so that no blank the cut leaves stays at its
+// end. An empty name (an empty value, a doubled separator) becomes "_": the
+// file system would fold the level away, and the file would land elsewhere
+// than its reserved name says.
+QString folderName(const QString& name)
+{
+    const QString kept = withoutTrailingDotsAndBlanks(fitName(name, kMaxComponentBytes));
+    return kept.isEmpty() ? QStringLiteral("_") : notDeviceName(kept);
+}
+
 QString fitComponents(const QString& relative, const QString& extension, const PathPlatform& platform)
 {
     QStringList parts = relative.split(u'\\');
-    const int extensionBytes = int(QFile::encodeName(extension).size());
-    for (qsizetype i = 0; i < parts.size(); ++i) {
-        const bool isFileName = i == parts.size() - 1;
-        if (isFileName)
-            parts[i] = visibleName(parts[i], extension, platform);
-        parts[i] = fitName(parts[i], kMaxComponentBytes - (isFileName ? extensionBytes : 0));
-    }
+    for (qsizetype i = 0; i < parts.size() - 1; ++i)
+        parts[i] = folderName(parts[i]);
+    parts.last() = fileName(parts.last(), extension, platform);
     return parts.join(u'\\');
 }
 
@@ -169,6 +203,28 @@ QString visibleName(const QString& name, const QString& extension, const PathPla
     if (platform.leadingDotHides && (first.isEmpty() || first.startsWith(u'.')))
         return u'_' + name;
     return name;
+}
+
+// Windows reads a device's name up to the first dot, blanks before the dot
+// ignored: "nul .txt" is the device too.
+QString notDeviceName(const QString& name)
+{
+    qsizetype end = name.indexOf(u'.');
+    if (end < 0)
+        end = name.size();
+    while (end > 0 && name.at(end - 1) == u' ')
+        --end;
+    if (!isDeviceName(name.left(end)))
+        return name;
+    return name.left(end) + u'_' + name.mid(end);
+}
+
+// Made visible and kept from a device's name before it is cut, so that the
+// cut counts the underscore too.
+QString fileName(const QString& name, const QString& extension, const PathPlatform& platform)
+{
+    const int extensionBytes = int(QFile::encodeName(extension).size());
+    return fitName(notDeviceName(visibleName(name, extension, platform)), kMaxComponentBytes - extensionBytes);
 }
 
 QString fitName(const QString& name, int maxBytes)

@@ -45,7 +45,9 @@ QString buildRelativePath(const SongRow& row, const QString& pattern, const QStr
 // given (the transfer lowers it first); `unknownText` names the folder of
 // songs without artist and album. Each folder level and the file name
 // (with `extension`) are cut to kMaxComponentBytes. The file name is made
-// visible with visibleName.
+// with fileName; a folder name loses dots and blanks at its end, is "_" when
+// empty (so no level folds away) and is kept from a device's name as a file
+// name is.
 BuiltPath buildFilePath(const SongRow& row, const QString& pattern, const QString& outputFolder,
                         const QString& unknownText, const QString& extension,
                         const PathPlatform& platform = PathPlatform::host());
@@ -54,6 +56,17 @@ BuiltPath buildFilePath(const SongRow& row, const QString& pattern, const QStrin
 // followed by `extension` is empty or starts with "." (a title made only of
 // dots, an empty pattern), so that no file lands hidden.
 QString visibleName(const QString& name, const QString& extension, const PathPlatform& platform);
+
+// `name` with "_" after its part before the first dot when that part (blanks
+// at its end left out) is a name Windows keeps for a device: CON, PRN, AUX,
+// NUL, CONIN$, CONOUT$, COM0-COM9, LPT0-LPT9 (and COM/LPT with a superscript
+// 1-3), in any letter case. So "con.mp3" becomes "con_.mp3".
+QString notDeviceName(const QString& name);
+
+// A cleaned name (without dots) as the file `name` + `extension`, made visible
+// (visibleName), kept from a device's name and cut to the limit with the
+// extension: without the extension.
+QString fileName(const QString& name, const QString& extension, const PathPlatform& platform);
 
 // Cuts a name at a character boundary so that it takes at most `maxBytes`
 // bytes on the file system; a name whose first character is already too

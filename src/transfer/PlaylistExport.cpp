@@ -28,10 +28,8 @@ QString PlaylistExport::playlistName(const QString& playlistBoxText)
 
 QString PlaylistExport::playlistPath(const QString& outputFolder, const QString& playlistBoxText)
 {
-    const QString name =
-        OutputPath::fitName(OutputPath::visibleName(playlistName(playlistBoxText), kExtension, PathPlatform::host()),
-                            OutputPath::kMaxComponentBytes - int(kExtension.size()));
-    return outputFolder + name + kExtension;
+    return outputFolder + OutputPath::fileName(playlistName(playlistBoxText), kExtension, PathPlatform::host())
+           + kExtension;
 }
 
 void PlaylistExport::reserveIn(DestinationNames& names)

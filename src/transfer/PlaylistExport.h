@@ -8,12 +8,12 @@
 class DestinationNames;
 
 // The extended M3U playlist of a run: "#EXTM3U", then two lines for every
-// song that is at its destination when the run ends (copied, or already
-// there and kept), in list order. UTF-8, CR LF line ends. The entries are
-// gathered during the run and the file is written once at its end, to a
-// temporary file renamed into place, so a run that is stopped never leaves
-// a truncated playlist and a run that copies nothing new still lists what it
-// kept.
+// song of the list that is in the output folder when the run ends (copied
+// now or by an earlier run, or its damaged copy), in list order. UTF-8, CR LF
+// line ends. The entries are given when the run ends and the file is written
+// once, to a temporary file renamed into place, so a run that is stopped
+// never leaves a truncated playlist and a run over a few songs still lists
+// the others it finds in place.
 class PlaylistExport
 {
 public:

@@ -59,7 +59,6 @@ void TransferContext::songFailed(const TransferFailure& failure, qsizetype index
 void TransferContext::songPlaced(const TransferSong& song, const QString& destination)
 {
     placed.insert(song.index);
-    playlist.ExportPlaylist(song.CurrentTitle, destination);
     reportAll(details->placed(destination, request.songTable.value(song.index), [this] { return overwrites(); }));
 }
 

@@ -4,6 +4,7 @@
 #include "transfer/CopyDetails.h"
 #include "transfer/DebugLog.h"
 #include "transfer/DestinationNames.h"
+#include "transfer/LibraryCsv.h"
 #include "transfer/PlaylistExport.h"
 #include "transfer/QtSourceFiles.h"
 #include "transfer/TransferFailure.h"
@@ -31,6 +32,7 @@ public:
     const UiText& uiText;
     TransferHooks hooks;
     PlaylistExport playlist;
+    LibraryCsv libraryCsv;
     ConflictPolicy policy = ConflictPolicy::Ask;
     QString outputFolder;
     std::optional<DestinationNames> names;
@@ -57,8 +59,8 @@ public:
     bool overwrites() const;
     // A song's step failed: counted, named and kept out of the playlists.
     void songFailed(const TransferFailure& failure, qsizetype index);
-    // The song's file is at `destination`: the playlists list it, and the
-    // details beside the copies (library.csv, cover.jpg) name it.
+    // The song's file is at `destination`: its cover goes beside it, and the
+    // lists written at the end (PlacedSongs) take it as this run's.
     void songPlaced(const TransferSong& song, const QString& destination);
     // The bytes shown: those of the songs done, and `inHand` of the song being copied.
     void showBytes(qint64 inHand = 0);

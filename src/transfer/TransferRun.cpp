@@ -5,6 +5,7 @@
 #include "settings/UiText.h"
 #include "transfer/AllPlaylistsExport.h"
 #include "transfer/OutputPath.h"
+#include "transfer/PlacedSongs.h"
 #include "transfer/TransferContext.h"
 #include "transfer/TransferMessages.h"
 #include "transfer/TransferProgress.h"
@@ -62,6 +63,9 @@ TransferResult TransferRun::run()
     c.names.emplace(c.request.songTable, c.request.pattern, c.outputFolder, c.uiText[Text::Unknown]);
     c.details.emplace(c.request.details, c.request.covers, c.outputFolder, [&c](const QString& line) { c.log(line); });
     c.playlist.reserveIn(*c.names);
+    c.libraryCsv = c.request.details.libraryCsv
+                       ? LibraryCsv(c.outputFolder, c.names->reserveFile(LibraryCsv::kName, LibraryCsv::kExtension))
+                       : LibraryCsv();
     c.placed.clear();
     c.failed.clear();
     c.setAside.clear();
@@ -83,9 +87,7 @@ TransferResult TransferRun::run()
     walkRows();
     if (c.running())
         TransferRetryPass(c).run();
-    c.reportNotWritten(c.playlist.write());
-    c.reportNotWritten(c.details->finish());
-    writeAllPlaylists();
+    writeLists();
     flushToDisk();
     if (c.running())
         finish(startTime);
@@ -145,14 +147,32 @@ void TransferRun::handleRow(const SongRow& row, int n)
     }
 }
 
-void TransferRun::writeAllPlaylists()
+// The run's playlist, library.csv and every playlist of the iPod list what
+// is in the output folder now, in their own order: the first two the list's
+// songs in list order (a song copied in the second pass or by an earlier run
+// keeps its place), each file once in library.csv.
+void TransferRun::writeLists()
 {
     TransferContext& c = *m_context;
+    const PlacedSongs placed(*c.names, c.outputFolder, c.failed - c.placed);
+    if (c.playlist.enabled() || c.libraryCsv.enabled()) {
+        for (const SongRow& row : std::as_const(c.request.rows)) {
+            c.libraryCsv.claim(c.names->destination(row.songIndex));
+            c.libraryCsv.claim(c.names->damagedDestination(row.songIndex));
+            const PlacedSongs::Place place = placed.placeOf(row.songIndex);
+            if (place.path.isEmpty())
+                continue;
+            c.playlist.ExportPlaylist(TransferSongStep::currentTitleOf(row), place.path);
+            c.libraryCsv.add(place.path, c.request.songTable.value(row.songIndex), place.damaged);
+        }
+    }
+    c.reportNotWritten(c.playlist.write());
+    c.reportNotWritten(c.libraryCsv.write());
     if (!c.request.exportAllPlaylists)
         return;
     c.log(QStringLiteral("Write every playlist"));
-    c.reportNotWritten(AllPlaylistsExport(c.request.songTable, *c.names, c.outputFolder, c.failed - c.placed)
-                           .write(c.request.playlistTable));
+    c.reportNotWritten(
+        AllPlaylistsExport(c.request.songTable, *c.names, placed, c.outputFolder).write(c.request.playlistTable));
 }
 
 // The copies were named as soon as they were written; only now are they all

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "library/DevicePlaylist.h"
 #include "library/SongRecord.h"
 #include "library/SongRow.h"
-#include "library/DevicePlaylist.h"
 #include "transfer/ConflictPolicy.h"
 #include "transfer/CopyDetails.h"
 #include "transfer/DebugLog.h"
@@ -79,8 +79,8 @@ struct TransferResult
 // One transfer: walks the ticked rows in order (TransferSongStep), each
 // song with the destination DestinationNames gives it, then tries the songs
 // whose read failed again (TransferRetryPass), and at the end (also after a
-// stop) writes the playlist of the songs at their places and, when asked,
-// every playlist of the database.
+// stop) writes the playlist and library.csv of the list's songs in the output
+// folder and, when asked, every playlist of the database.
 class TransferRun
 {
 public:
@@ -95,7 +95,7 @@ private:
     void startPlaylist();
     void walkRows();
     void handleRow(const SongRow& row, int n);
-    void writeAllPlaylists();
+    void writeLists();
     void flushToDisk();
     void finish(const QString& startTime);
 

@@ -14,7 +14,6 @@ struct TransferSong
     QString refusal;     // why the source file was refused
     QString destination; // "\" separated
     QString FolderForLog;
-    QString CurrentTitle;
     QString label; // "Artist - Title [source]", naming the song in a failure
     qsizetype index = -1;
     qint64 bytes = 0; // its size in the song list

@@ -137,14 +137,13 @@ TransferSongCopy::End TransferSongCopy::readFailed(const TransferSong& song, Pas
     return End::Failed;
 }
 
-// The damaged copy is listed only while no sound copy is there.
+// A sound copy from before stays the song's file; else the lists name the
+// damaged copy (PlacedSongs).
 TransferSongCopy::End TransferSongCopy::keptDamaged(const TransferSong& song, const CopyOutcome& outcome)
 {
     fail(song, unreadableText(m_context.uiText, outcome.unreadable));
     if (IPodPath::fileExists(OutputPath::toFileSystemPath(song.destination)))
         placed(song, song.destination);
-    else
-        m_context.playlist.ExportPlaylist(song.CurrentTitle, m_context.names->damagedDestination(song.index));
     return End::Failed;
 }
 

@@ -31,6 +31,13 @@ QString TransferSongStep::labelOf(const SongRow& row, const QString& iPodDrive)
            + OutputPath::toFileSystemPath(iPodDrive + row.SourcePath) + u']';
 }
 
+QString TransferSongStep::currentTitleOf(const SongRow& row)
+{
+    QString title = row.Title;
+    OutputPath::ensureValidFileString(title, false);
+    return title;
+}
+
 bool TransferSongStep::handle(const SongRow& row, int n)
 {
     const QString destination = m_context.names->destination(row.songIndex);
@@ -76,8 +83,6 @@ TransferSong TransferSongStep::songOf(const SongRow& row) const
     TransferSong song;
     song.index = row.songIndex;
     song.bytes = row.countedBytes();
-    song.CurrentTitle = row.Title;
-    OutputPath::ensureValidFileString(song.CurrentTitle, false);
     song.FolderForLog =
         OutputPath::buildFilePath(row, m_context.request.pattern, m_context.outputFolder,
                                   m_context.uiText[Text::Unknown], OutputPath::sourceExtension(row.SourcePath))

@@ -18,6 +18,8 @@ public:
 
     // "Artist - Title [source]": how a failure names the row's song.
     static QString labelOf(const SongRow& row, const QString& iPodDrive);
+    // The title as the playlist shows it: cleaned as a name is.
+    static QString currentTitleOf(const SongRow& row);
 
 private:
     TransferSong songOf(const SongRow& row) const;

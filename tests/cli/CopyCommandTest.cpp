@@ -262,7 +262,7 @@ TEST_F(CopyCommandTest, SongDetailsOptionsChooseWhatTheCopiesCarry)
     ASSERT_EQ(rows.size(), songs.size() + 1);
     EXPECT_EQ(read(kept + u'/' + destinationOf(*songs[0]).mid(out().size() + 1)), sourceBytes(*songs[0]));
     EXPECT_TRUE(rows[0].startsWith(QStringLiteral("Path,TrackId,Title,"))) << rows[0].toStdString();
-    EXPECT_TRUE(rows[0].endsWith(QStringLiteral(",Rating,PlayCount,LastPlayed,SkipCount,Compilation")));
+    EXPECT_TRUE(rows[0].endsWith(QStringLiteral(",Rating,PlayCount,LastPlayed,SkipCount,Compilation,Damaged")));
 }
 
 TEST_F(CopyCommandTest, AnOutputFolderOnTheIPodIsRefusedAndNothingIsWrittenThere)

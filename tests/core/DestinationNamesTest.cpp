@@ -130,3 +130,16 @@ TEST(DestinationNamesLimitTest, IndexOutsideTheTableHasNoDestination)
 }
 
 } // namespace
+
+// A song named like another's damaged copy keeps its name; the damaged copy
+// takes the next free one, so that writing it never replaces the song.
+TEST(DestinationNamesLimitTest, ADamagedCopyNeverTakesAnotherSongsName)
+{
+    DestinationNames names(tableOf({{u"X", u"A.mp3"}, {u"x (Damaged)", u"B.mp3"}}), QStringLiteral("%t"), kOut,
+                           QString());
+    EXPECT_EQ(names.destination(1), QStringLiteral("/music/x (Damaged).mp3"));
+    EXPECT_EQ(names.damagedDestination(0), QStringLiteral("/music/X (damaged) (2).mp3"));
+    EXPECT_EQ(names.damagedDestination(1), QStringLiteral("/music/x (Damaged) (damaged).mp3"));
+    EXPECT_EQ(names.reserveFile(QStringLiteral("X (damaged) (2)"), QStringLiteral(".mp3")),
+              QStringLiteral("/music/X (damaged) (2) (2).mp3"));
+}

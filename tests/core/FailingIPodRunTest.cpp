@@ -3,9 +3,11 @@
 #include "TransferRunFixture.h"
 #include "settings/TextId.h"
 #include "settings/UiText.h"
+#include "transfer/CsvRecords.h"
 #include "transfer/OutputPath.h"
 #include "transfer/TransferRun.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -155,6 +157,47 @@ INSTANTIATE_TEST_SUITE_P(
         FailingSongCase{"openError", {.failOpen = true}, true, nullptr, {}, "Permission denied", true},
         FailingSongCase{"throwingStep", {.throwOpen = true}, true, nullptr, {}, "invalid string position", false}),
     [](const ::testing::TestParamInfo<FailingSongCase>& info) { return std::string(info.param.name); });
+
+// The run's playlist and library.csv list the same files in list order: a
+// song copied in the second pass keeps its place, and a damaged copy is
+// listed in both, marked in library.csv.
+TEST_F(FailingIPodRunTest, ThePlaylistAndLibraryCsvListTheSameFilesInListOrder)
+{
+    m_request.exportPlaylist = true;
+    m_request.playlistBoxText = QStringLiteral("Mix");
+    m_request.details.libraryCsv = true;
+    const struct
+    {
+        SourceScript two;
+        const char* twoFile;
+        const char* twoDamaged;
+    } cases[] = {{{.failRead = 2}, "Two.mp3", "0"}, {{.badRanges = kTwoBadBlocks}, "Two (damaged).mp3", "1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.twoFile);
+        for (const QString& file : m_box.outputFiles())
+            QFile::remove(m_box.outputFolder() + u'/' + file);
+        m_sources.script(QStringLiteral("BBBB.mp3"), c.two);
+
+        const TransferResult result = run();
+
+        const QStringList files{song("One.mp3"), song(c.twoFile), song("Three.mp3")};
+        QStringList playlistFiles;
+        for (const QString& line : QString::fromUtf8(m_box.readOutput(QStringLiteral("Mix.m3u"))).split(u'\n')) {
+            if (!line.isEmpty() && !line.startsWith(u'#'))
+                playlistFiles.append(QDir(m_box.outputFolder()).relativeFilePath(line.trimmed()));
+        }
+        EXPECT_EQ(playlistFiles, files);
+        const QList<QStringList> csv =
+            CsvRecords::parse(QString::fromUtf8(m_box.readOutput(QStringLiteral("library.csv"))));
+        ASSERT_EQ(csv.size(), 4);
+        EXPECT_EQ(csv[0].last(), QStringLiteral("Damaged"));
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(csv[i + 1].first(), files[i]);
+            EXPECT_EQ(csv[i + 1].last(), QLatin1String(i == 1 ? c.twoDamaged : "0"));
+        }
+        EXPECT_EQ(result.copied + result.failed, 3);
+    }
+}
 
 TEST_F(FailingIPodRunTest, APulledIPodStopsOnceAndTheNextRunCopiesExactlyWhatIsMissing)
 {

@@ -160,9 +160,9 @@ INSTANTIATE_TEST_SUITE_P(
                   u"D:\\Music\\"},
         BuildCase{"NoArtistNoAlbumIgnoresPattern", row(u"Intro", u"", u""), u"%n - %t", u"D:\\Music\\Unknown\\Intro",
                   u"D:\\Music\\"},
-        BuildCase{"BlankArtistIsNotEmpty", row(u"Song", u"   ", u""), u"%a\\%b\\%t", u"D:\\Music\\\\\\Song",
+        BuildCase{"BlankArtistIsNotEmpty", row(u"Song", u"   ", u""), u"%a\\%b\\%t", u"D:\\Music\\_\\_\\Song",
                   u"D:\\Music\\\\\\"},
-        BuildCase{"OnlyAlbumEmpty", row(u"Song", u"Artist", u""), u"%a\\%b\\%t", u"D:\\Music\\Artist\\\\Song",
+        BuildCase{"OnlyAlbumEmpty", row(u"Song", u"Artist", u""), u"%a\\%b\\%t", u"D:\\Music\\Artist\\_\\Song",
                   u"D:\\Music\\Artist\\\\"},
         BuildCase{"DotsColonsQuestion", row(u"Vol. 2: Live?", u"A", u"B"), u"%t", u"D:\\Music\\Vol 2 Live",
                   u"D:\\Music\\"},
@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
             "UnicodeTitles", row(u"J\u00f3ga \u2013 \u65e5\u672c\u8a9e \U0001F3B5", u"Bj\u00f6rk", u"Homog\u00e9nic"),
             u"%a\\%b\\%t", u"D:\\Music\\Bj\u00f6rk\\Homog\u00e9nic\\J\u00f3ga \u2013 \u65e5\u672c\u8a9e \U0001F3B5",
             u"D:\\Music\\Bj\u00f6rk\\Homog\u00e9nic\\"},
-        BuildCase{"DotsCannotClimb", row(u"..\\..\\etc", u"..", u".."), u"%a\\%b\\%t", u"D:\\Music\\\\\\\\\\etc",
+        BuildCase{"DotsCannotClimb", row(u"..\\..\\etc", u"..", u".."), u"%a\\%b\\%t", u"D:\\Music\\_\\_\\_\\_\\etc",
                   u"D:\\Music\\..\\..\\"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -245,8 +245,10 @@ INSTANTIATE_TEST_SUITE_P(
                    u"D:\\Music\\hidden"},
         HiddenCase{"TitleOfOneGraphemeOverTheLimit", oneOverlongGrapheme(), u"%a\\%t", u"D:\\Music\\A\\_",
                    u"D:\\Music\\A\\_"},
-        HiddenCase{"EmptyFolderLevelMakesNoFolderAndStays", row(u"Song", u"Artist", u""), u"%a\\%b\\%t",
-                   u"D:\\Music\\Artist\\\\Song", u"D:\\Music\\Artist\\\\Song"}),
+        HiddenCase{"EmptyFolderLevelBecomesAnUnderscore", row(u"Song", u"Artist", u""), u"%a\\%b\\%t",
+                   u"D:\\Music\\Artist\\_\\Song", u"D:\\Music\\Artist\\_\\Song"},
+        HiddenCase{"LeadingSeparatorInAValue", row(u"Mix", u"\\", u"\\"), u"%a\\%b\\%t", u"D:\\Music\\_\\_\\_\\_\\Mix",
+                   u"D:\\Music\\_\\_\\_\\_\\Mix"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(VisibleName, AnEmptyNameOrOneStartingWithADotGetsAnUnderscoreWhereALeadingDotHides)
@@ -283,13 +285,72 @@ INSTANTIATE_TEST_SUITE_P(
         BuildCase{"Composer", creditedRow(u"", u" J. S. Bach? ", 0), u"%c\\%t", u"D:\\Music\\J S Bach\\Title",
                   u"D:\\Music\\J. S. Bach?\\"},
         BuildCase{"Disc", creditedRow(u"", u"", 2), u"%d-%n %t", u"D:\\Music\\2-03 Title", u"D:\\Music\\2-03 "},
-        BuildCase{"NoDiscLeavesItsPlaceEmpty", creditedRow(u"", u"", 0), u"%a\\%d\\%t", u"D:\\Music\\Artist\\\\Title",
-                  u"D:\\Music\\Artist\\\\"},
+        BuildCase{"NoDiscLeavesAnUnderscoreFolder", creditedRow(u"", u"", 0), u"%a\\%d\\%t",
+                  u"D:\\Music\\Artist\\_\\Title", u"D:\\Music\\Artist\\\\"},
         BuildCase{"ATokenInAValueStays", row(u"Side %d", u"A", u"B"), u"%t", u"D:\\Music\\Side %d", u"D:\\Music\\"},
         BuildCase{"EveryToken", creditedRow(u"VA", u"Bach", 1), u"%r\\%c\\%d\\%a\\%b\\%g\\%y\\%n %t",
                   u"D:\\Music\\VA\\Bach\\1\\Artist\\Album\\Rock\\2001\\03 Title",
                   u"D:\\Music\\VA\\Bach\\1\\Artist\\Album\\Rock\\2001\\03 "}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Names Windows keeps for devices, and folder names ending in blanks, are
+// made safe on every output, as NTFS refuses them wherever it is mounted.
+INSTANTIATE_TEST_SUITE_P(
+    WindowsNames, BuildFilePathTest,
+    ::testing::Values(BuildCase{"DeviceTitle", row(u"CON", u"A", u"B"), u"%t", u"D:\\Music\\CON_", u"D:\\Music\\"},
+                      BuildCase{"DeviceInAnyCase", row(u"nul", u"A", u"B"), u"%t", u"D:\\Music\\nul_", u"D:\\Music\\"},
+                      BuildCase{"DeviceFolders", row(u"com9", u" aux ", u"LPT1"), u"%a\\%b\\%t",
+                                u"D:\\Music\\aux_\\LPT1_\\com9_", u"D:\\Music\\aux\\LPT1\\"},
+                      BuildCase{"DeviceWithAnExtensionLeftByCleaning", row(u"Prn.", u"A", u"B"), u"%t",
+                                u"D:\\Music\\Prn_", u"D:\\Music\\"},
+                      BuildCase{"DeviceBesideBlanks", row(u"x", u"A", u"B"), u"AUX \\ %t", u"D:\\Music\\AUX_\\x",
+                                u"D:\\Music\\AUX \\ "},
+                      BuildCase{"PortZeroAndSuperscript", row(u"LPT\u00b2", u"COM0", u"B"), u"%a\\%t",
+                                u"D:\\Music\\COM0_\\LPT\u00b2_", u"D:\\Music\\COM0\\"},
+                      BuildCase{"UnknownFolderWithADeviceTitle", row(u"PRN", u"", u""), u"%t",
+                                u"D:\\Music\\Unknown\\PRN_", u"D:\\Music\\"},
+                      BuildCase{"LongerNamesAreNoDevices", row(u"CONSOLE", u"COM10", u"LPT"), u"%a\\%b\\%t",
+                                u"D:\\Music\\COM10\\LPT\\CONSOLE", u"D:\\Music\\COM10\\LPT\\"},
+                      BuildCase{"FolderLosesTrailingBlanks", row(u" Song \\x", u"", u""), u"%t",
+                                u"D:\\Music\\Unknown\\ Song\\x", u"D:\\Music\\"},
+                      BuildCase{"FolderOfBlanksBecomesAnUnderscore", row(u"  \\x", u"", u""), u"%t",
+                                u"D:\\Music\\Unknown\\_\\x", u"D:\\Music\\"},
+                      BuildCase{"DeviceFolderWithTrailingBlanks", row(u"nul  \\x", u"", u""), u"%t",
+                                u"D:\\Music\\Unknown\\nul_\\x", u"D:\\Music\\"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NotDeviceName, MarksTheNameBeforeItsFirstDot)
+{
+    const struct
+    {
+        const char16_t* name;
+        const char16_t* safe;
+    } cases[] = {{u"con.mp3", u"con_.mp3"},
+                 {u"nul .txt", u"nul_ .txt"},
+                 {u"Aux.tar.gz", u"Aux_.tar.gz"},
+                 {u"CONIN$", u"CONIN$_"},
+                 {u"conout$.m3u", u"conout$_.m3u"},
+                 {u"COM\u00b9", u"COM\u00b9_"},
+                 {u"com1.", u"com1_."},
+                 {u"CON_", u"CON_"},
+                 {u"icon", u"icon"},
+                 {u".con", u".con"},
+                 {u"", u""},
+                 {u"COM\u2074", u"COM\u2074"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(OutputPath::notDeviceName(QString::fromUtf16(c.name)), QString::fromUtf16(c.safe))
+            << QString::fromUtf16(c.name).toStdString();
+}
+
+TEST(BuildFilePathLimits, AFolderNameCutBeforeABlankLosesTheBlank)
+{
+    SongRow r = row(u"T", u"", u"B");
+    r.Artist = QString(254, u'a') + QStringLiteral(" b");
+    const QString filePath = OutputPath::buildFilePath(r, QStringLiteral("%a\\%t"), QStringLiteral("/o\\"),
+                                                       QStringLiteral("U"), QStringLiteral(".mp3"))
+                                 .filePath;
+    EXPECT_EQ(filePath, QStringLiteral("/o\\") + QString(254, u'a') + QStringLiteral("\\T"));
+}
 
 TEST(BuildFilePathLimits, TraversalInEveryColumnStaysInsideTheOutputFolder)
 {

@@ -230,19 +230,19 @@ TEST_F(AllPlaylistsTest, EveryPlaylistListsTheSongsAtTheirPlacesRelativeToTheOut
     EXPECT_EQ(result.copied, 2);
     EXPECT_EQ(result.failed, 1);
     EXPECT_EQ(m_box.outputFiles(),
-              QStringList({QStringLiteral("Album/Two_.mp3"), QStringLiteral("Artist/Album/Four.mp3"),
-                           QStringLiteral("Artist/Album/One.mp3"), QStringLiteral("Artist/Album/Three.mp3"),
-                           QStringLiteral("Bob's iPod.m3u8"), QStringLiteral("ROADTRIP BEST_ (3).m3u8"),
-                           QStringLiteral("RoadTrip Best_.m3u8"), QStringLiteral("_.m3u8"),
+              QStringList({QStringLiteral("Artist/Album/Four.mp3"), QStringLiteral("Artist/Album/One.mp3"),
+                           QStringLiteral("Artist/Album/Three.mp3"), QStringLiteral("Bob's iPod.m3u8"),
+                           QStringLiteral("ROADTRIP BEST_ (3).m3u8"), QStringLiteral("RoadTrip Best_.m3u8"),
+                           QStringLiteral("_.m3u8"), QStringLiteral("_/Album/Two_.mp3"),
                            QStringLiteral("roadtrip best_ (2).m3u8")}));
     EXPECT_EQ(m_box.readOutput(QStringLiteral("Bob's iPod.m3u8")),
-              QByteArray("#EXTM3U\n#EXTINF:61,Artist - One\nArtist/Album/One.mp3\n#EXTINF:-1,Two_\nAlbum/Two_.mp3\n"
+              QByteArray("#EXTM3U\n#EXTINF:61,Artist - One\nArtist/Album/One.mp3\n#EXTINF:-1,Two_\n_/Album/Two_.mp3\n"
                          "#EXTINF:0,Artist - Four\nArtist/Album/Four.mp3\n"));
     EXPECT_EQ(m_box.readOutput(QStringLiteral("RoadTrip Best_.m3u8")),
               QByteArray("#EXTM3U\n#EXTINF:0,Artist - Four\nArtist/Album/Four.mp3\n#EXTINF:61,Artist - One\n"
                          "Artist/Album/One.mp3\n#EXTINF:0,Artist - Four\nArtist/Album/Four.mp3\n"));
     EXPECT_EQ(m_box.readOutput(QStringLiteral("roadtrip best_ (2).m3u8")),
-              QByteArray("#EXTM3U\n#EXTINF:-1,Two_\nAlbum/Two_.mp3\n"));
+              QByteArray("#EXTM3U\n#EXTINF:-1,Two_\n_/Album/Two_.mp3\n"));
     EXPECT_EQ(m_box.readOutput(QStringLiteral("ROADTRIP BEST_ (3).m3u8")), QByteArray("#EXTM3U\n"));
     EXPECT_EQ(m_box.readOutput(QStringLiteral("_.m3u8")),
               QByteArray("#EXTM3U\n#EXTINF:61,Artist - One\nArtist/Album/One.mp3\n"));

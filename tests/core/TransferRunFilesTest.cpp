@@ -75,6 +75,28 @@ TEST_F(TransferRunFilesTest, SongsAndPlaylistsOfOneRunNeverReplaceEachOther)
     EXPECT_EQ(pathLines(QStringLiteral("Mix (2).m3u")).size(), 3);
 }
 
+// Empty folder names would fold away and put the song at the root, where the
+// playlist of its name would replace it: each is "_", and the song's file is
+// where its reserved name says.
+TEST_F(TransferRunFilesTest, EmptyFolderNamesDoNotFoldAPlaylistOntoASong)
+{
+    m_request.exportAllPlaylists = true;
+    m_request.details.libraryCsv = true;
+    append(m_box.addSong(kMusic + QStringLiteral("X.m3u8"), QStringLiteral("Mix"), QStringLiteral("\\"),
+                         QStringLiteral("\\"), "the song"));
+    m_request.songTable.last().TrackId = 1;
+    playlist(QStringLiteral("Mix"));
+
+    const TransferResult result = run();
+
+    ASSERT_EQ(result.copied, 1);
+    EXPECT_EQ(m_box.outputFiles(), QStringList({QStringLiteral("Mix.m3u8"), QStringLiteral("_/_/_/_/Mix.m3u8"),
+                                                QStringLiteral("library.csv")}));
+    EXPECT_EQ(m_box.readOutput(QStringLiteral("_/_/_/_/Mix.m3u8")), QByteArray("the song"));
+    EXPECT_EQ(pathLines(QStringLiteral("Mix.m3u8")), QStringList{QStringLiteral("_/_/_/_/Mix.m3u8")});
+    EXPECT_TRUE(m_box.readOutput(QStringLiteral("library.csv")).contains("\r\n_/_/_/_/Mix.m3u8,"));
+}
+
 // Every path line of both playlists names a file that is there: the names
 // are cleaned by one rule, and a line that would read as a comment is not.
 TEST_F(TransferRunFilesTest, EveryPlaylistLinePointsToTheFileAsWritten)
@@ -101,6 +123,31 @@ TEST_F(TransferRunFilesTest, EveryPlaylistLinePointsToTheFileAsWritten)
     for (const QString& line : pathLines(QStringLiteral("All.m3u8")))
         EXPECT_TRUE(QFileInfo(QDir(m_box.outputFolder()).filePath(line)).isFile()) << line.toStdString();
     for (const QString& line : pathLines(QStringLiteral("All.m3u")))
+        EXPECT_TRUE(QFileInfo(line).isFile()) << line.toStdString();
+}
+
+// Names Windows keeps for devices are made safe in the songs' folders and
+// files and in both playlists' names, and the playlists point to the files
+// as written.
+TEST_F(TransferRunFilesTest, DeviceNamesAreMadeSafeInEveryFileOfTheRun)
+{
+    m_request.exportPlaylist = true;
+    m_request.exportAllPlaylists = true;
+    m_request.playlistBoxText = QStringLiteral("com1");
+    song(QStringLiteral("AAAA.mp3"), QStringLiteral("CON"));
+    song(QStringLiteral("BBBB.mp3"), QStringLiteral("aux"), QStringLiteral("NUL"));
+    playlist(QStringLiteral("Prn"));
+
+    const TransferResult result = run();
+
+    ASSERT_EQ(result.copied, 2);
+    EXPECT_EQ(m_box.outputFiles(),
+              QStringList({QStringLiteral("Artist/Album/CON_.mp3"), QStringLiteral("NUL_/Album/aux_.mp3"),
+                           QStringLiteral("Prn_.m3u8"), QStringLiteral("com1_.m3u")}));
+    EXPECT_EQ(pathLines(QStringLiteral("Prn_.m3u8")),
+              QStringList({QStringLiteral("Artist/Album/CON_.mp3"), QStringLiteral("NUL_/Album/aux_.mp3")}));
+    EXPECT_EQ(pathLines(QStringLiteral("com1_.m3u")).size(), 2);
+    for (const QString& line : pathLines(QStringLiteral("com1_.m3u")))
         EXPECT_TRUE(QFileInfo(line).isFile()) << line.toStdString();
 }
 
