@@ -1,6 +1,7 @@
 #include "transfer/AudioContainer.h"
 
 #include <QIODevice>
+#include <QtEndian>
 
 namespace {
 
@@ -8,12 +9,25 @@ using Kind = AudioContainer::Kind;
 
 // How far past an ID3v2 tag padding is skipped to find the first frame.
 constexpr qint64 kMaxPaddingAfterTag = 64 * 1024;
+// A file with more top-level chunks than this is not walked to its end (the
+// walk reads a header per chunk) and gets no tags.
+constexpr int kMaxChunks = 4096;
 
 QByteArray readAt(QIODevice& device, qint64 offset, qint64 size)
 {
     if (!device.seek(offset))
         return {};
     return device.read(size);
+}
+
+quint32 bigEndian32(const QByteArray& bytes, int at)
+{
+    return qFromBigEndian<quint32>(bytes.constData() + at);
+}
+
+quint32 littleEndian32(const QByteArray& bytes, int at)
+{
+    return qFromLittleEndian<quint32>(bytes.constData() + at);
 }
 
 // An MPEG audio frame header: the sync bits, and no reserved version,
@@ -49,6 +63,63 @@ Kind afterId3v2(QIODevice& device, qint64 offset)
     while (start < next.size() - 4 && next[start] == '\0')
         ++start;
     return isMpegFrame(next.mid(start, 4)) ? Kind::Mpeg : Kind::Unknown;
+}
+
+// Walks chunks of an 8-byte header (4-byte id, 4-byte size, padded to even)
+// from `offset` to `end`.
+bool chunksEndAt(QIODevice& device, qint64 offset, qint64 end, bool bigEndianSizes)
+{
+    for (int count = 0; offset < end && count < kMaxChunks; ++count) {
+        const QByteArray header = readAt(device, offset, 8);
+        if (header.size() < 8)
+            return false;
+        const quint32 size = bigEndianSizes ? bigEndian32(header, 4) : littleEndian32(header, 4);
+        offset += 8 + qint64(size);
+        // The pad byte of a last chunk of odd size is sometimes missing.
+        if ((size & 1) != 0 && offset < end)
+            ++offset;
+    }
+    return offset == end;
+}
+
+// RIFF and FORM: the outer size covers the whole file (its odd last byte
+// perhaps a pad), and the chunks inside end where it does.
+bool outerChunkMatches(QIODevice& device, bool bigEndianSizes)
+{
+    const QByteArray header = readAt(device, 0, 12);
+    if (header.size() < 12)
+        return false;
+    const quint32 outer = bigEndianSizes ? bigEndian32(header, 4) : littleEndian32(header, 4);
+    const qint64 end = 8 + qint64(outer);
+    const qint64 length = device.size();
+    if (end != length && !(end + 1 == length && (outer & 1) != 0))
+        return false;
+    return chunksEndAt(device, 12, end, bigEndianSizes);
+}
+
+// MP4 boxes: a 32-bit size, 1 for a 64-bit size after the type, 0 for "to
+// the end of the file".
+bool boxesEndAtLength(QIODevice& device)
+{
+    const qint64 length = device.size();
+    qint64 offset = 0;
+    for (int count = 0; offset < length && count < kMaxChunks; ++count) {
+        const QByteArray header = readAt(device, offset, 16);
+        if (header.size() < 8)
+            return false;
+        qint64 size = bigEndian32(header, 0);
+        if (size == 0)
+            return true;
+        if (size == 1) {
+            if (header.size() < 16)
+                return false;
+            size = qint64(qFromBigEndian<quint64>(header.constData() + 8) & 0x7FFFFFFFFFFFFFFFull);
+        }
+        if (size < 8 || size > length - offset)
+            return false;
+        offset += size;
+    }
+    return offset == length;
 }
 
 } // namespace
@@ -89,6 +160,20 @@ AudioContainer::Kind AudioContainer::ofContent(QIODevice& device)
     if (head.startsWith("ID3"))
         return afterId3v2(device, id3v2End(head));
     return isMpegFrame(head) ? Kind::Mpeg : Kind::Unknown;
+}
+
+bool AudioContainer::sizesMatch(QIODevice& device, Kind kind)
+{
+    switch (kind) {
+    case Kind::Wav:
+        return outerChunkMatches(device, false);
+    case Kind::Aiff:
+        return outerChunkMatches(device, true);
+    case Kind::Mp4:
+        return boxesEndAtLength(device);
+    default:
+        return true;
+    }
 }
 
 QString AudioContainer::name(Kind kind)

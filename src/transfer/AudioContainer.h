@@ -4,9 +4,11 @@
 
 class QIODevice;
 
-// The container of an audio file as its first bytes show it. Tags are
-// written only into a file whose content is what its name says: a tag of the
-// wrong kind (an ID3v2 tag in front of MP4 or WAV) damages its audio.
+// The container of an audio file as its first bytes show it, and whether the
+// sizes its chunks or boxes state match the file's length. Tags are written
+// only into a file whose content is what its name says and whose sizes hold:
+// writing a tag of the wrong kind, or rewriting the sizes of a file cut
+// short, would damage its audio.
 class AudioContainer
 {
 public:
@@ -16,6 +18,10 @@ public:
     static Kind ofName(const QString& extension);
     // The kind the device's bytes show, read from its start.
     static Kind ofContent(QIODevice& device);
+    // For WAV, AIFF and MP4, true when the chunks or boxes, walked from the
+    // start, end exactly where the file does; always true for the others,
+    // whose tags TagLib finds without trusting stated sizes.
+    static bool sizesMatch(QIODevice& device, Kind kind);
     // "MP3", "MP4", "WAV", ...: the kind as the log names it.
     static QString name(Kind kind);
 };

@@ -265,6 +265,8 @@ SongTagWriter::Outcome SongTagWriter::write(QFileDevice& file, const QString& ex
     if (found != named)
         return {Outcome::End::Skipped, QStringLiteral("its content is %1, not %2 as its name says")
                                            .arg(AudioContainer::name(found), AudioContainer::name(named))};
+    if (!AudioContainer::sizesMatch(file, found))
+        return {Outcome::End::Skipped, QStringLiteral("the sizes its chunks state do not match its length")};
     FileDeviceStream stream(file);
     return writeInto(stream, found, song, cover);
 }

@@ -29,8 +29,9 @@ public:
 
     // `extension` (lower case, no dot) is the file's name's. The tags are
     // of the kind the content shows (AudioContainer); a file whose content
-    // is not what its name says, of a format TagLib cannot write, or which
-    // TagLib cannot read, is Skipped untouched. Failed means the file could not be read or written
+    // is not what its name says, whose chunk sizes do not match its length,
+    // of a format TagLib cannot write, or which TagLib cannot read, is
+    // Skipped untouched. Failed means the file could not be read or written
     // part-way.
     static Outcome write(QFileDevice& file, const QString& extension, const SongRecord& song, const CoverFn& cover);
 

@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,17 @@ TEST_F(TagWriterContentTest, EachContainerGetsItsTagsAndKeepsItsAudio)
     }
 }
 
+// Puts the RIFF size and the data chunk's size to 0xFFFFFFFF, as a recorder
+// that streams the file writes it.
+QByteArray streamed(QByteArray wav)
+{
+    qToLittleEndian<quint32>(0xFFFFFFFFu, wav.data() + 4);
+    const qsizetype data = wav.indexOf("data");
+    if (data > 0)
+        qToLittleEndian<quint32>(0xFFFFFFFFu, wav.data() + data + 4);
+    return wav;
+}
+
 struct UntouchedCase
 {
     const char* name;
@@ -98,6 +110,11 @@ struct UntouchedCase
 void PrintTo(const UntouchedCase& c, std::ostream* out)
 {
     *out << c.name;
+}
+
+QByteArray halved(QByteArray content)
+{
+    return content.left(content.size() / 2);
 }
 
 class UntouchedFileTest : public TagWriterContentTest, public ::testing::WithParamInterface<UntouchedCase>
@@ -119,6 +136,8 @@ TEST_P(UntouchedFileTest, IsLeftByteForByte)
     EXPECT_TRUE(contentOf(path) == before);
 }
 
+const char* const kSizes = "the sizes its chunks state do not match its length";
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, UntouchedFileTest,
     ::testing::Values(UntouchedCase{"AacNamedMp3", "m4a", "mp3", {}, "its content is MP4, not MP3 as its name says"},
@@ -126,7 +145,11 @@ INSTANTIATE_TEST_SUITE_P(
                       UntouchedCase{"Mp3NamedM4a", "mp3", "m4a", {}, "its content is MP3, not MP4 as its name says"},
                       UntouchedCase{"FlacNamedWav", "flac", "wav", {}, "its content is FLAC, not WAV as its name says"},
                       UntouchedCase{"TextNamedMp3", "wav", "mp3", [](QByteArray) { return QByteArray(4096, 'x'); },
-                                    "its content is no audio format known here, not MP3 as its name says"}),
+                                    "its content is no audio format known here, not MP3 as its name says"},
+                      UntouchedCase{"WavCutShort", "wav", "wav", halved, kSizes},
+                      UntouchedCase{"WavStreamed", "wav", "wav", streamed, kSizes},
+                      UntouchedCase{"AiffCutShort", "aiff", "aiff", halved, kSizes},
+                      UntouchedCase{"Mp4CutShort", "m4a", "m4a", halved, kSizes}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // In a run, such a file is copied as it is and the log names it.
