@@ -1,5 +1,7 @@
 #include "transfer/TemporaryOutput.h"
 
+#include "transfer/PartLock.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -8,8 +10,7 @@
 using CallEnd = FilePlacementCalls::Result::End;
 
 // A short name, so that a destination name already at the file system's
-// limit still leaves room for it; the process id tells a later run whether
-// the file's maker still runs.
+// limit still leaves room for it; the process id is there for people.
 QString TemporaryOutput::hiddenName(const QString& folder)
 {
     return QDir(folder).filePath(hiddenPrefix()
@@ -47,8 +48,11 @@ bool TemporaryOutput::openNamed(const QString& folder)
     for (int attempt = 0; attempt < 16; ++attempt) {
         m_namedPath = hiddenName(folder);
         m_file.setFileName(m_namedPath);
-        if (m_file.open(QIODevice::ReadWrite | QIODevice::NewOnly | QIODevice::Unbuffered))
+        if (m_file.open(QIODevice::ReadWrite | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+            // Tells a later run that the file is being written (LeftoverParts).
+            PartLock::hold(m_file);
             return true;
+        }
         if (!m_file.exists())
             break;
     }

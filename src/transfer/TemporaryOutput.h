@@ -9,9 +9,9 @@
 // complete and flushed to its disk. Where the platform can create a file
 // without a name (Linux O_TMPFILE), it has none until then, so a process
 // killed mid-copy leaves nothing behind; elsewhere it is a short hidden
-// ".zopra-<process id>-*.part" file, removed when the copy is given up (and
-// by a later run when the process was killed: LeftoverParts). Not committing
-// discards it. A file system with neither a rename that refuses an existing
+// ".zopra-<process id>-*.part" file, locked while it is written (PartLock)
+// and removed when the copy is given up (and by a later run when the process
+// was killed: LeftoverParts). Not committing discards it. A file system with neither a rename that refuses an existing
 // name nor hard links gets the name held by an empty file first, which the
 // complete copy then replaces.
 class TemporaryOutput
