@@ -12,18 +12,20 @@ class UiText;
 // The songs of an iPod read from the tags of its own files, for an iPod
 // whose database is missing or cannot be read: every regular file under
 // iPod_Control/Music that TagLib opens as audio becomes a song, in the order
-// of the files' paths, and one playlist, the master, lists them all.
+// of the files' paths, and one playlist, the master, lists them all. A file
+// whose tags a read error keeps from being read is a song named by its file
+// name: the copy tries its reads again and salvages it, or names it.
 class TagSongSource
 {
 public:
     // Why a file found under the music folder is no song.
-    enum class LeftOutReason { NotAudio, NotRegularFile, ReadError, NameNotUtf8, PathTooLong };
+    enum class LeftOutReason { NotAudio, NotRegularFile, NameNotUtf8, PathTooLong };
 
     struct LeftOutFile
     {
         QString path; // in the platform's form, for messages and the log
         LeftOutReason reason;
-        QString detail; // the system's words for a read error
+        QString detail; // more about the reason, for a folder too long to list
     };
 
     // Fills `library` from the files below `iPodRoot`, replacing what it
@@ -39,9 +41,8 @@ public:
     static QList<LeftOutFile> load(const QString& iPodRoot, Library& library, const UiText& uiText,
                                    ProgressSink* progress = nullptr, const StopFn& stopRequested = {});
 
-    // "not readable as audio", "not a regular file", "read error",
-    // "name not valid UTF-8", "path too long": the reason as the command line
-    // and the log say it.
+    // "not readable as audio", "not a regular file", "name not valid UTF-8",
+    // "path too long": the reason as the command line and the log say it.
     static QString reasonText(LeftOutReason reason);
     // What the command line and the log say about the files left out: with
     // `eachFile`, "left out: PATH (reason)" for each, then "N files left out:
