@@ -29,7 +29,7 @@
 namespace {
 
 // The start of a file, read before TagLib opens it, so that a disk that fails
-// there is said as a read error; the tags of most files lie in it.
+// there is known to; the tags of most files lie in it.
 constexpr qint64 kHeadBytes = 4096;
 
 // Tag texts get what the reader gives database texts: a surrogate without
@@ -61,10 +61,10 @@ void setDiscs(SongRecord& song, const QString& discNumber)
     song.Discs = parts.value(1).trimmed().toInt();
 }
 
-// What stands in the way of reading a file's tags: a file that is not a
-// regular one (never opened for its tags), one whose name did not come
-// through from the file system, or one whose first bytes cannot be read.
-std::optional<TagSongSource::LeftOutFile> unreadable(const FoundFile& file)
+// What keeps a file from being a song: a file that is not a regular one
+// (never opened for its tags), or one whose name did not come through from
+// the file system.
+std::optional<TagSongSource::LeftOutFile> leftOutUnread(const FoundFile& file)
 {
     using Reason = TagSongSource::LeftOutReason;
     const QString shown = QDir::toNativeSeparators(file.path);
@@ -79,29 +79,62 @@ std::optional<TagSongSource::LeftOutFile> unreadable(const FoundFile& file)
                                                                : QString()};
     if (!info.isFile())
         return TagSongSource::LeftOutFile{shown, Reason::NotRegularFile, {}};
-    // The check is repeated on the opened file, which nothing can swap.
-    QFile opened;
-    if (!RegularFile::openForReading(opened, file.path))
-        return TagSongSource::LeftOutFile{shown, Reason::ReadError, QStringLiteral("cannot be opened")};
-    char head[kHeadBytes];
-    if (opened.read(head, sizeof head) < 0)
-        return TagSongSource::LeftOutFile{shown, Reason::ReadError, opened.errorString()};
     return std::nullopt;
 }
 
-// The song of one file; else why the file is none: TagLib does not open it
-// as audio, or a read failed on the way.
-std::optional<TagSongSource::LeftOutReason> readSong(const FoundFile& file, SongRecord& song)
+// False when the file cannot be opened or its first bytes read. The check is
+// repeated on the opened file, which nothing can swap.
+bool headReadable(const QString& path)
 {
-    using Reason = TagSongSource::LeftOutReason;
+    QFile opened;
+    if (!RegularFile::openForReading(opened, path))
+        return false;
+    char head[kHeadBytes];
+    return opened.read(head, sizeof head) >= 0;
+}
+
+// What every song of a file has, whatever its tags say.
+void setFileFields(const FoundFile& file, SongRecord& song)
+{
+    song.FileSize = clamped(QFileInfo(file.path).size());
+    // Only for showing: a "\" in a file's own name reads as a folder here,
+    // so the copy takes the file from SourceFile.
+    song.SourcePath = u'\\' + QString::fromUtf8(file.relative).replace(u'/', u'\\');
+    song.SourceFile = file.path;
+}
+
+QString fileTitle(const FoundFile& file)
+{
+    return songText(TagLib::String(QFileInfo(file.path).completeBaseName().toStdWString()));
+}
+
+// A file whose tags a read error kept from being read may hold audio all the
+// same: it is a song named by its file, and the copy's retries and salvage
+// take it from there (or name it when it fails).
+void setUnreadSong(const FoundFile& file, SongRecord& song)
+{
+    song = SongRecord{};
+    song.Title = fileTitle(file);
+    setFileFields(file, song);
+}
+
+// The song of one file; false when TagLib does not open it as audio.
+bool readSong(const FoundFile& file, SongRecord& song)
+{
+    if (!headReadable(file.path)) {
+        setUnreadSong(file, song);
+        return true;
+    }
     CheckedTagStream stream(file.path);
     const TagLib::FileRef ref(&stream, true, TagLib::AudioProperties::Average);
-    if (stream.readFailed())
-        return Reason::ReadError;
+    if (stream.readFailed()) {
+        setUnreadSong(file, song);
+        return true;
+    }
     // TagLib gives a file named .mp3 properties even when it finds no frame
     // in it; a sample rate shows that audio was found.
     if (ref.isNull() || !ref.file()->isValid() || !ref.audioProperties() || ref.audioProperties()->sampleRate() <= 0)
-        return Reason::NotAudio;
+        return false;
     const TagLib::AudioProperties* audio = ref.audioProperties();
     if (const TagLib::Tag* tag = ref.tag()) {
         song.Title = songText(tag->title());
@@ -116,15 +149,11 @@ std::optional<TagSongSource::LeftOutReason> readSong(const FoundFile& file, Song
     song.Composer = songText(properties, "COMPOSER");
     setDiscs(song, songText(properties, "DISCNUMBER"));
     if (song.Title.isEmpty())
-        song.Title = songText(TagLib::String(QFileInfo(file.path).completeBaseName().toStdWString()));
+        song.Title = fileTitle(file);
     song.BitRate = SongNumberText::bitRate(audio->bitrate());
     song.LengthMs = clamped(audio->lengthInMilliseconds());
-    song.FileSize = clamped(QFileInfo(file.path).size());
-    // Only for showing: a "\" in a file's own name reads as a folder here,
-    // so the copy takes the file from SourceFile.
-    song.SourcePath = u'\\' + QString::fromUtf8(file.relative).replace(u'/', u'\\');
-    song.SourceFile = file.path;
-    return std::nullopt;
+    setFileFields(file, song);
+    return true;
 }
 
 // Where a song lies, for saying where songs were found: the iPod's music
@@ -148,8 +177,6 @@ QString TagSongSource::reasonText(LeftOutReason reason)
         return QStringLiteral("not readable as audio");
     case LeftOutReason::NotRegularFile:
         return QStringLiteral("not a regular file");
-    case LeftOutReason::ReadError:
-        return QStringLiteral("read error");
     case LeftOutReason::NameNotUtf8:
         return QStringLiteral("name not valid UTF-8");
     case LeftOutReason::PathTooLong:
@@ -171,8 +198,8 @@ QStringList TagSongSource::leftOutLines(const QList<LeftOutFile>& leftOut, bool 
         }
     }
     using Reason = LeftOutReason;
-    for (Reason reason : {Reason::NotAudio, Reason::NotRegularFile, Reason::ReadError, Reason::NameNotUtf8,
-                          Reason::PathTooLong, Reason::NotWalked}) {
+    for (Reason reason : {Reason::NotAudio, Reason::NotRegularFile, Reason::NameNotUtf8, Reason::PathTooLong,
+                          Reason::NotWalked}) {
         const auto count = std::count_if(leftOut.cbegin(), leftOut.cend(),
                                          [reason](const LeftOutFile& file) { return file.reason == reason; });
         if (count > 0 || reason == Reason::NotAudio)
@@ -220,12 +247,10 @@ QList<TagSongSource::LeftOutFile> TagSongSource::readSongs(const std::vector<Fou
         if (stopRequested && stopRequested())
             break;
         SongRecord song;
-        if (const auto refused = unreadable(files[i])) {
+        if (const auto refused = leftOutUnread(files[i])) {
             leftOut.append(*refused);
-        } else if (const auto reason = readSong(files[i], song)) {
-            leftOut.append(
-                {QDir::toNativeSeparators(files[i].path), *reason,
-                 *reason == LeftOutReason::ReadError ? QStringLiteral("while reading its tags") : QString()});
+        } else if (!readSong(files[i], song)) {
+            leftOut.append({QDir::toNativeSeparators(files[i].path), LeftOutReason::NotAudio, {}});
         } else {
             songs.append(std::move(song));
         }

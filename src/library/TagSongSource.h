@@ -16,18 +16,20 @@ class UiText;
 // whose database is missing or cannot be read: every regular file under
 // iPod_Control/Music that TagLib opens as audio, and every audio file
 // elsewhere on the volume (see VolumeWalk), becomes a song, in the order of
-// the files' paths, and one playlist, the master, lists them all.
+// the files' paths, and one playlist, the master, lists them all. A file
+// whose tags a read error keeps from being read is a song named by its file
+// name: the copy tries its reads again and salvages it, or names it.
 class TagSongSource
 {
 public:
     // Why a file found under the music folder is no song.
-    enum class LeftOutReason { NotAudio, NotRegularFile, ReadError, NameNotUtf8, PathTooLong, NotWalked };
+    enum class LeftOutReason { NotAudio, NotRegularFile, NameNotUtf8, PathTooLong, NotWalked };
 
     struct LeftOutFile
     {
         QString path; // in the platform's form, for messages and the log
         LeftOutReason reason;
-        QString detail; // the system's words for a read error
+        QString detail; // more about the reason, for a folder too long to list
     };
 
     // Fills `library` from the files below `iPodRoot`, replacing what it
@@ -53,7 +55,7 @@ public:
     // \Music" (the first folder below the root), "2 songs found in \".
     static QStringList foundLines(const Library& library);
 
-    // "not readable as audio", "not a regular file", "read error",
+    // "not readable as audio", "not a regular file",
     // "name not valid UTF-8", "path too long", "folder not searched": the
     // reason as the command line and the log say it.
     static QString reasonText(LeftOutReason reason);

@@ -126,7 +126,10 @@ CopyOutcome FileCopier::copy(SourceFile& source, const QString& destination, Cop
     if (!keepModificationTime(file, source.modified()))
         outcome.timeNotKept = file.errorString();
     existing.setFile(target);
-    if (existing.exists() && !existing.isDir() && mode.replace && !file.setPermissions(existing.permissions()))
+    // A file system without permission bits (FAT, exFAT) gives every file the
+    // same ones and refuses to change them: only bits that differ are set.
+    if (existing.exists() && !existing.isDir() && mode.replace && existing.permissions() != file.permissions()
+        && !file.setPermissions(existing.permissions()))
         return ended(CopyOutcome::End::Failed, file.errorString());
     switch (output.commit(target, mode.replace)) {
     case TemporaryOutput::Commit::Placed:

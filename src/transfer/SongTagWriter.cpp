@@ -1,6 +1,7 @@
 #include "transfer/SongTagWriter.h"
 
 #include "library/SongFieldTexts.h"
+#include "transfer/AudioContainer.h"
 #include "transfer/FileDeviceStream.h"
 
 #include <aifffile.h>
@@ -187,14 +188,12 @@ Outcome unreadable()
     return {Outcome::End::Skipped, QStringLiteral("TagLib cannot read the file")};
 }
 
-} // namespace
-
-SongTagWriter::Outcome SongTagWriter::write(QFileDevice& file, const QString& extension, const SongRecord& song,
-                                            const CoverFn& cover)
+// The audio properties are not needed, and reading them would scan the file.
+Outcome writeInto(FileDeviceStream& stream, AudioContainer::Kind kind, const SongRecord& song,
+                  const SongTagWriter::CoverFn& cover)
 {
-    FileDeviceStream stream(file);
-    // The audio properties are not needed, and reading them would scan the file.
-    if (extension == u"mp3" || extension == u"mp2") {
+    switch (kind) {
+    case AudioContainer::Kind::Mpeg: {
         TagLib::MPEG::File tagged(&stream, TagLib::ID3v2::FrameFactory::instance(), false);
         if (!tagged.isValid())
             return unreadable();
@@ -206,7 +205,7 @@ SongTagWriter::Outcome SongTagWriter::write(QFileDevice& file, const QString& ex
         return finished(stream,
                         tagged.save(kinds, TagLib::File::StripNone, TagLib::ID3v2::v4, TagLib::File::DoNotDuplicate));
     }
-    if (extension == u"m4a" || extension == u"m4b" || extension == u"m4p" || extension == u"mp4") {
+    case AudioContainer::Kind::Mp4: {
         TagLib::MP4::File tagged(&stream, false);
         if (!tagged.isValid() || !tagged.tag())
             return unreadable();
@@ -214,7 +213,7 @@ SongTagWriter::Outcome SongTagWriter::write(QFileDevice& file, const QString& ex
         setMp4Details(*tagged.tag(), song, cover);
         return finished(stream, tagged.save());
     }
-    if (extension == u"wav") {
+    case AudioContainer::Kind::Wav: {
         TagLib::RIFF::WAV::File tagged(&stream, false);
         if (!tagged.isValid())
             return unreadable();
@@ -223,7 +222,7 @@ SongTagWriter::Outcome SongTagWriter::write(QFileDevice& file, const QString& ex
         return finished(stream,
                         tagged.save(TagLib::RIFF::WAV::File::AllTags, TagLib::File::StripNone, TagLib::ID3v2::v4));
     }
-    if (extension == u"aif" || extension == u"aiff" || extension == u"aifc") {
+    case AudioContainer::Kind::Aiff: {
         TagLib::RIFF::AIFF::File tagged(&stream, false);
         if (!tagged.isValid())
             return unreadable();
@@ -231,7 +230,7 @@ SongTagWriter::Outcome SongTagWriter::write(QFileDevice& file, const QString& ex
         setId3Details(*tagged.tag(), song, cover);
         return finished(stream, tagged.save(TagLib::ID3v2::v4));
     }
-    if (extension == u"flac") {
+    case AudioContainer::Kind::Flac: {
         TagLib::FLAC::File tagged(&stream, TagLib::ID3v2::FrameFactory::instance(), false);
         if (!tagged.isValid())
             return unreadable();
@@ -239,7 +238,7 @@ SongTagWriter::Outcome SongTagWriter::write(QFileDevice& file, const QString& ex
         setXiphCounts(tagged, song);
         return finished(stream, tagged.save());
     }
-    if (extension == u"ogg") {
+    case AudioContainer::Kind::Ogg: {
         TagLib::Ogg::Vorbis::File tagged(&stream, false);
         if (!tagged.isValid())
             return unreadable();
@@ -247,7 +246,29 @@ SongTagWriter::Outcome SongTagWriter::write(QFileDevice& file, const QString& ex
         setXiphCounts(tagged, song);
         return finished(stream, tagged.save());
     }
+    case AudioContainer::Kind::Unknown:
+        break;
+    }
     return {Outcome::End::Skipped, QStringLiteral("not a format whose tags are written")};
+}
+
+} // namespace
+
+SongTagWriter::Outcome SongTagWriter::write(QFileDevice& file, const QString& extension, const SongRecord& song,
+                                            const CoverFn& cover)
+{
+    using Kind = AudioContainer::Kind;
+    const Kind named = AudioContainer::ofName(extension);
+    if (named == Kind::Unknown)
+        return {Outcome::End::Skipped, QStringLiteral("not a format whose tags are written")};
+    const Kind found = AudioContainer::ofContent(file);
+    if (found != named)
+        return {Outcome::End::Skipped, QStringLiteral("its content is %1, not %2 as its name says")
+                                           .arg(AudioContainer::name(found), AudioContainer::name(named))};
+    if (!AudioContainer::sizesMatch(file, found))
+        return {Outcome::End::Skipped, QStringLiteral("the sizes its chunks state do not match its length")};
+    FileDeviceStream stream(file);
+    return writeInto(stream, found, song, cover);
 }
 
 int SongTagWriter::popularimeterRating(qint32 rating)

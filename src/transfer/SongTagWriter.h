@@ -27,9 +27,12 @@ public:
     // Asked only for a file that has no picture of its own.
     using CoverFn = std::function<QByteArray()>;
 
-    // `extension` (lower case, no dot) names the file's format. A format
-    // TagLib cannot write, or a file it cannot read, is Skipped untouched;
-    // Failed means the file could not be read or written part-way.
+    // `extension` (lower case, no dot) is the file's name's. The tags are
+    // of the kind the content shows (AudioContainer); a file whose content
+    // is not what its name says, whose chunk sizes do not match its length,
+    // of a format TagLib cannot write, or which TagLib cannot read, is
+    // Skipped untouched. Failed means the file could not be read or written
+    // part-way.
     static Outcome write(QFileDevice& file, const QString& extension, const SongRecord& song, const CoverFn& cover);
 
     // Stars on the scale players share for the popularimeter: 0 (unrated),

@@ -1,25 +1,16 @@
 #include "transfer/TemporaryOutput.h"
 
+#include "transfer/PartLock.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
-#include <filesystem>
-#include <system_error>
-
-namespace {
-
-std::filesystem::path fsPath(const QString& path)
-{
-    return std::filesystem::path(path.toStdU16String());
-}
-
-} // namespace
+using CallEnd = FilePlacementCalls::Result::End;
 
 // A short name, so that a destination name already at the file system's
-// limit still leaves room for it; the process id tells a later run whether
-// the file's maker still runs.
+// limit still leaves room for it; the process id is there for people.
 QString TemporaryOutput::hiddenName(const QString& folder)
 {
     return QDir(folder).filePath(hiddenPrefix()
@@ -43,13 +34,25 @@ bool TemporaryOutput::open(const QString& folder)
     return openNamed(folder);
 }
 
+bool TemporaryOutput::openUnnamed(const QString& folder)
+{
+    const int handle = m_calls.openUnnamed(folder);
+    // A file system without unnamed files falls back to a named one.
+    if (handle < 0)
+        return false;
+    return m_file.open(handle, QIODevice::ReadWrite | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
+}
+
 bool TemporaryOutput::openNamed(const QString& folder)
 {
     for (int attempt = 0; attempt < 16; ++attempt) {
         m_namedPath = hiddenName(folder);
         m_file.setFileName(m_namedPath);
-        if (m_file.open(QIODevice::ReadWrite | QIODevice::NewOnly | QIODevice::Unbuffered))
+        if (m_file.open(QIODevice::ReadWrite | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+            // Tells a later run that the file is being written (LeftoverParts).
+            PartLock::hold(m_file);
             return true;
+        }
         if (!m_file.exists())
             break;
     }
@@ -88,7 +91,7 @@ TemporaryOutput::Commit TemporaryOutput::commitNamed(const QString& destination,
     }
     if (replace)
         return renameOver(m_namedPath, destination) ? Commit::Placed : Commit::Failed;
-    const Commit result = renameNoReplace(m_namedPath, destination);
+    const Commit result = placeWithoutReplacing(m_namedPath, destination);
     if (result == Commit::Placed)
         m_namedPath.clear();
     return result;
@@ -102,12 +105,75 @@ void TemporaryOutput::discard()
     m_namedPath.clear();
 }
 
+TemporaryOutput::Commit TemporaryOutput::failed(const QString& error)
+{
+    m_error = error;
+    return Commit::Failed;
+}
+
+// A link never replaces, so an existing destination is replaced by a rename
+// from a short-lived hidden name.
+TemporaryOutput::Commit TemporaryOutput::linkUnnamed(const QString& destination, bool replace)
+{
+    FilePlacementCalls::Result linked = m_calls.linkUnnamed(m_file.handle(), destination);
+    if (linked.done())
+        return Commit::Placed;
+    if (linked.end == CallEnd::Exists && !replace)
+        return Commit::Occupied;
+    if (linked.end != CallEnd::Exists)
+        return failed(linked.error);
+    const QString folder = QFileInfo(destination).absolutePath();
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const QString named = hiddenName(folder);
+        linked = m_calls.linkUnnamed(m_file.handle(), named);
+        if (linked.done())
+            return renameOver(named, destination) ? Commit::Placed : Commit::Failed;
+        if (linked.end != CallEnd::Exists)
+            break;
+    }
+    return failed(linked.error);
+}
+
+// The rename that refuses an existing name; where the file system has none,
+// a hard link (which never replaces either) and the removal of the temporary
+// name; where it has neither, an empty file holding the name.
+TemporaryOutput::Commit TemporaryOutput::placeWithoutReplacing(const QString& from, const QString& destination)
+{
+    FilePlacementCalls::Result placed = m_calls.renameNoReplace(from, destination);
+    if (placed.end == CallEnd::Unsupported) {
+        placed = m_calls.link(from, destination);
+        if (placed.done())
+            QFile::remove(from);
+    }
+    if (placed.end == CallEnd::Unsupported)
+        return holdNameThenReplace(from, destination);
+    if (placed.end == CallEnd::Exists)
+        return Commit::Occupied;
+    return placed.done() ? Commit::Placed : failed(placed.error);
+}
+
+// The exclusive create fails when a file appeared meanwhile, which is then
+// kept; once it holds, the name is this run's and the copy replaces the empty
+// file in one rename. Only a crash between the two calls can leave the empty
+// file, which the next run shows as an existing file of 0 bytes.
+TemporaryOutput::Commit TemporaryOutput::holdNameThenReplace(const QString& from, const QString& destination)
+{
+    const FilePlacementCalls::Result held = m_calls.createExclusive(destination);
+    if (held.end == CallEnd::Exists)
+        return Commit::Occupied;
+    if (!held.done())
+        return failed(held.error);
+    if (renameOver(from, destination))
+        return Commit::Placed;
+    QFile::remove(destination);
+    return Commit::Failed;
+}
+
 bool TemporaryOutput::renameOver(const QString& from, const QString& destination)
 {
-    std::error_code error;
-    std::filesystem::rename(fsPath(from), fsPath(destination), error);
-    if (error) {
-        m_error = QString::fromStdString(error.message());
+    const FilePlacementCalls::Result renamed = m_calls.renameOver(from, destination);
+    if (!renamed.done()) {
+        m_error = renamed.error;
         QFile::remove(from);
         return false;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "transfer/FilePlacementCalls.h"
+
 #include <QFile>
 #include <QString>
 
@@ -7,9 +9,11 @@
 // complete and flushed to its disk. Where the platform can create a file
 // without a name (Linux O_TMPFILE), it has none until then, so a process
 // killed mid-copy leaves nothing behind; elsewhere it is a short hidden
-// ".zopra-<process id>-*.part" file, removed when the copy is given up (and
-// by a later run when the process was killed: LeftoverParts). Not committing
-// discards it.
+// ".zopra-<process id>-*.part" file, locked while it is written (PartLock)
+// and removed when the copy is given up (and by a later run when the process
+// was killed: LeftoverParts). Not committing discards it. A file system with neither a rename that refuses an existing
+// name nor hard links gets the name held by an empty file first, which the
+// complete copy then replaces.
 class TemporaryOutput
 {
 public:
@@ -17,7 +21,7 @@ public:
     // and was not to be replaced; it is kept and the new one discarded.
     enum class Commit { Placed, Occupied, Failed };
 
-    TemporaryOutput() = default;
+    explicit TemporaryOutput(const FilePlacementCalls& calls = FilePlacementCalls::system()) : m_calls(calls) {}
     TemporaryOutput(const TemporaryOutput&) = delete;
     TemporaryOutput& operator=(const TemporaryOutput&) = delete;
     ~TemporaryOutput();
@@ -51,14 +55,16 @@ private:
     bool openNamed(const QString& folder);
     Commit commitNamed(const QString& destination, bool replace);
     bool renameOver(const QString& from, const QString& destination);
-    // Platform parts: an unnamed file and giving it its name, the flushes,
-    // and a rename that never replaces.
     bool openUnnamed(const QString& folder);
     Commit linkUnnamed(const QString& destination, bool replace);
+    Commit placeWithoutReplacing(const QString& from, const QString& destination);
+    Commit holdNameThenReplace(const QString& from, const QString& destination);
+    Commit failed(const QString& error);
+    // Platform parts: the flushes.
     bool syncToDisk();
     void startWriteBack();
-    Commit renameNoReplace(const QString& from, const QString& destination);
 
+    const FilePlacementCalls& m_calls;
     QFile m_file;
     QString m_namedPath; // empty while unnamed
     QString m_error;

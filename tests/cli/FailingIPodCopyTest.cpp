@@ -195,27 +195,45 @@ void PrintTo(const TagReadCase& place, std::ostream* out)
 }
 
 class FailingIPodTagRead : public FailingIPodCopyTest, public ::testing::WithParamInterface<TagReadCase>
-{};
+{
+protected:
+    QString run(QProcess& cli, const QStringList& arguments)
+    {
+        cli.start(QStringLiteral(ZOPRA_CLI_PATH), arguments);
+        cli.closeWriteChannel();
+        EXPECT_TRUE(cli.waitForFinished(60000));
+        return QString::fromUtf8(cli.readAllStandardError());
+    }
+};
 
-TEST_P(FailingIPodTagRead, AFileThatFailsToReadIsAReadErrorNamingIt)
+// A read error is no sign that a file holds no audio: the file is a song
+// named by its file, goes through the copy's retries and salvage, and fails
+// there by its name.
+TEST_P(FailingIPodTagRead, AFileThatFailsToReadIsASongNamedByItsFileThatTheCopyFails)
 {
     const qint64 size = sourceBytes(0).size();
     const qint64 start = GetParam().fromEnd ? size - GetParam().fromEnd : 0;
     command(QStringLiteral("fail %1 %2 %3").arg(fileOf(0)).arg(start).arg(GetParam().length));
-    QProcess cli;
-    cli.start(QStringLiteral(ZOPRA_CLI_PATH),
-              {QStringLiteral("songs"), mountPoint(), QStringLiteral("--from-files"), QStringLiteral("--verbose")});
-    cli.closeWriteChannel();
-    ASSERT_TRUE(cli.waitForFinished(60000));
+    const QString title = QFileInfo(fileOf(0)).completeBaseName();
 
-    const QString errors = QString::fromUtf8(cli.readAllStandardError());
-    const QString shown = QDir::toNativeSeparators(mountPoint() + u'/' + fileOf(0));
-    EXPECT_TRUE(errors.contains(QStringLiteral("left out: ") + shown + QStringLiteral(" (read error")))
-        << errors.toStdString();
-    EXPECT_TRUE(errors.contains(QStringLiteral("1 files left out: read error\n"))) << errors.toStdString();
-    EXPECT_TRUE(errors.contains(QStringLiteral("0 files left out: not readable as audio\n"))) << errors.toStdString();
-    const QString songs = QString::fromUtf8(cli.readAllStandardOutput());
-    EXPECT_EQ(songs.count(u'\n'), m_library.SongCount) << "a header and every other song";
+    QProcess songs;
+    const QString scanErrors = run(
+        songs, {QStringLiteral("songs"), mountPoint(), QStringLiteral("--from-files"), QStringLiteral("--verbose")});
+    EXPECT_FALSE(scanErrors.contains(QStringLiteral("left out: ") + QDir::toNativeSeparators(mountPoint())))
+        << scanErrors.toStdString();
+    EXPECT_TRUE(scanErrors.contains(QStringLiteral("0 files left out: not readable as audio\n")))
+        << scanErrors.toStdString();
+    const QString listed = QString::fromUtf8(songs.readAllStandardOutput());
+    EXPECT_EQ(listed.count(u'\n'), m_library.SongCount + 1) << "a header and every song";
+    EXPECT_TRUE(listed.contains(title)) << listed.toStdString();
+
+    QProcess copy;
+    const QString copyErrors = run(
+        copy, {QStringLiteral("copy"), mountPoint(), QStringLiteral("--from-files"), QStringLiteral("--out"), out()});
+    EXPECT_EQ(copy.exitCode(), 1) << copyErrors.toStdString();
+    EXPECT_EQ(QString::fromUtf8(copy.readAllStandardOutput()),
+              QStringLiteral("copied %1, skipped 0, failed 1\n").arg(m_library.SongCount - 1));
+    EXPECT_TRUE(copyErrors.contains(title)) << copyErrors.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, FailingIPodTagRead,

@@ -46,6 +46,12 @@ bool make(const QString& path, const QStringList& metadata)
                   << (metadata.isEmpty() ? QStringLiteral("0") : QStringLiteral("4"));
     } else if (path.endsWith(QStringLiteral(".flac"))) {
         arguments << QStringLiteral("-c:a") << QStringLiteral("flac");
+    } else if (path.endsWith(QStringLiteral(".wav"))) {
+        arguments << QStringLiteral("-c:a") << QStringLiteral("pcm_s16le");
+    } else if (path.endsWith(QStringLiteral(".aiff"))) {
+        arguments << QStringLiteral("-c:a") << QStringLiteral("pcm_s16be");
+    } else if (path.endsWith(QStringLiteral(".ogg"))) {
+        arguments << QStringLiteral("-c:a") << QStringLiteral("libvorbis");
     } else {
         arguments << QStringLiteral("-c:a") << QStringLiteral("aac") << QStringLiteral("-b:a") << QStringLiteral("64k");
     }

@@ -11,8 +11,9 @@ namespace AudioFixtures {
 // False when ffmpeg is not installed (scripts/setup installs it).
 bool available();
 
-// One second of a tone. The format follows the extension (.mp3, .flac, .m4a);
-// `metadata` are "key=value" tags to write (none: the file has no tags).
+// One second of a tone. The format follows the extension (.mp3, .flac, .m4a,
+// .wav, .aiff, .ogg); `metadata` are "key=value" tags to write (none: the
+// file has no tags).
 bool make(const QString& path, const QStringList& metadata = {});
 
 // ffmpeg's MD5 of the audio stream, copied without decoding; empty on failure.
