@@ -225,7 +225,8 @@ TEST_F(MainWindowListTest, PlayOpensTheSelectedSongOnTheIPod)
     list()->setCurrentIndex(model()->index(row, 0));
     page()->playAction()->trigger();
 
-    ASSERT_EQ(m_shell.targets.size(), 1);
+    // The song's file is looked up on the worker.
+    QTRY_COMPARE(m_shell.targets.size(), 1);
     EXPECT_EQ(m_shell.targets[0], m_root + QStringLiteral("/iPod_Control/Music/F03/D.mp3"));
     EXPECT_EQ(m_shell.parameters[0], QStringLiteral("1"));
 
@@ -243,7 +244,7 @@ TEST_F(MainWindowListTest, PlayThatNoProgramOpensIsSaid)
     list()->setCurrentIndex(model()->index(row, 0));
     page()->playAction()->trigger();
 
-    ASSERT_EQ(m_shell.targets.size(), 1);
+    QTRY_COMPARE(m_shell.targets.size(), 1);
     const QString said = m_state.uiText[Text::PlayNotOpened].arg(QDir::toNativeSeparators(m_shell.targets[0]));
     EXPECT_EQ(panel(1), said);
     // Longer than its panel: the tooltip holds it whole.

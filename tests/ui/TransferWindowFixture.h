@@ -153,9 +153,10 @@ protected:
     TransferWindow* clickStartCopy()
     {
         QTest::mouseClick(page()->copyButton(), Qt::LeftButton);
-        TransferWindow* transfer = m_host->transferWindow();
-        EXPECT_TRUE(transfer && transfer->isVisible()) << "Start Copy opened no transfer window";
-        return transfer;
+        // The copy's check runs on the worker; the window opens once it is done.
+        EXPECT_TRUE(waitUntil([this] { return m_host->transferWindow() && m_host->transferWindow()->isVisible(); }))
+            << "Start Copy opened no transfer window";
+        return m_host->transferWindow();
     }
 
     QString m_root;
