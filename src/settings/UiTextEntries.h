@@ -726,3 +726,7 @@ ZOPRA_TEXT(PlayNotOpened,
     u"No program could play %1",
     u"Kein Programm konnte %1 abspielen",
     u"Ningún programa pudo reproducir %1")
+ZOPRA_TEXT(PatternUnknownToken,
+    u"The file output format has a token that is not in the list below it: %1",
+    u"Das Dateiausgabeformat enthält ein Kürzel, das nicht in der Liste darunter steht: %1",
+    u"El formato de salida de archivos contiene un código que no está en la lista de abajo: %1")

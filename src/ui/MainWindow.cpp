@@ -147,7 +147,8 @@ void MainWindow::Load()
     else
         m_state.uiText.SetLanguage(QStringLiteral("english"));
     ApplyLanguage();
-    // Keys reach the window before its controls, for Ctrl+A in every control.
+    // Keys reach the window before its controls, for Ctrl+A in the song
+    // list's controls.
     qApp->installEventFilter(this);
     setWindowTitle(m_state.BuildCaption);
     if (m_hooks.checkForUpdates)
@@ -443,10 +444,12 @@ void MainWindow::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+// Ctrl+A ticks every listed row from the list and its search box; in any
+// other text box it selects that box's text, as the platform does.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType()
-        && static_cast<QWidget*>(watched)->window() == this) {
+    if (event->type() == QEvent::KeyPress
+        && (watched == m_songListPage->LV() || watched == m_songListPage->XPSearch())) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_A && key->modifiers() == Qt::ControlModifier) {
             m_songListPage->selectAllAction()->trigger();

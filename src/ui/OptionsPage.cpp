@@ -26,6 +26,8 @@
 
 namespace {
 
+const QColor kWarningRed(192, 0, 0);
+
 // Twips of the main window's width that the full-width group boxes leave free.
 constexpr int kFrameMargin = 830;
 // The token labels' rows, three to a column.
@@ -213,6 +215,16 @@ void OptionsPage::applyLanguage(const UiText& uiText)
 void OptionsPage::UpdateOutputPreview()
 {
     const UiText& uiText = m_state.uiText;
+    // A token the table lacks would be copied into every name as written;
+    // the line says so, in red, in place of the example.
+    const QStringList unknown = PatternTokens::unknownTokens(m_patternBox->text());
+    QPalette colours = m_exampleLabel->palette();
+    colours.setColor(QPalette::WindowText, unknown.isEmpty() ? palette().color(QPalette::WindowText) : kWarningRed);
+    m_exampleLabel->setPalette(colours);
+    if (!unknown.isEmpty()) {
+        m_exampleLabel->setText(uiText[Text::PatternUnknownToken].arg(unknown.join(QStringLiteral(", "))));
+        return;
+    }
     const QString example = PatternTokens::expand(
         m_patternBox->text(), [&uiText](const PatternTokens::Token& token) { return uiText[token.legendText]; },
         Qt::CaseInsensitive);

@@ -6,6 +6,7 @@
 #include "transfer/ArtworkCovers.h"
 #include "transfer/DebugLog.h"
 #include "transfer/OutputFolderCheck.h"
+#include "transfer/PatternTokens.h"
 #include "ui/MainWindowHooks.h"
 #include "ui/MessageBoxes.h"
 #include "ui/ModalRunner.h"
@@ -103,21 +104,24 @@ void TransferHost::transferClosed()
     m_window.update();
 }
 
-// An output folder on the iPod or an empty pattern is refused before the
-// transfer window opens, with the options page shown.
+// An output folder on the iPod, an empty pattern or one with a token the
+// table lacks is refused before the transfer window opens, with the options
+// page shown.
 bool TransferHost::optionsAllowCopy()
 {
     const QString folder = m_page->outputFolderText().trimmed();
-    const int refusal = !folder.isEmpty() && OutputFolderCheck::isInsideIPod(folder, m_state.IPodDrive)
-                            ? Text::OutputInsideIPod
-                        : m_page->pattern().trimmed().isEmpty() ? Text::PatternEmpty
-                                                                : -1;
-    if (refusal < 0)
+    const QStringList unknownTokens = PatternTokens::unknownTokens(m_page->pattern());
+    const QString refusal = !folder.isEmpty() && OutputFolderCheck::isInsideIPod(folder, m_state.IPodDrive)
+                                ? m_state.uiText[Text::OutputInsideIPod]
+                            : m_page->pattern().trimmed().isEmpty() ? m_state.uiText[Text::PatternEmpty]
+                            : !unknownTokens.isEmpty()
+                                ? m_state.uiText[Text::PatternUnknownToken].arg(unknownTokens.join(QStringLiteral(", ")))
+                                : QString();
+    if (refusal.isEmpty())
         return true;
     m_window.freeSpaceTimer()->start(); // Start Copy stopped it for the transfer window
     m_window.tabs()->setCurrentIndex(1);
-    m_services.messages.showMessage(&m_window, MessageBoxes::Icon::Critical, QStringLiteral("Zopra"),
-                                    m_state.uiText[refusal]);
+    m_services.messages.showMessage(&m_window, MessageBoxes::Icon::Critical, QStringLiteral("Zopra"), refusal);
     return false;
 }
 
