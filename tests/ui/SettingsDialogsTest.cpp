@@ -107,6 +107,34 @@ TEST(LanguageChooserWindow, AsksInEveryLanguageInTheMiddleOfTheScreen)
     EXPECT_LE((chooser.frameGeometry().center() - screenCentre).manhattanLength(), 2);
 }
 
+struct TabCase
+{
+    int tabs;
+    const char* focused;
+    const char* action;
+};
+
+// Enter presses the button that has the focus, wherever Tab has taken it;
+// the own language's button is the default only while it has the focus.
+TEST(LanguageChooserWindow, EnterPressesTheButtonTabReached)
+{
+    const TabCase cases[] = {{1, "XPBGER", "german"}, {2, "XPBSPA", "spanish"}, {3, "XPBEng", "english"}};
+    for (const TabCase& c : cases) {
+        LanguageDialog chooser(kBuildCaption);
+        chooser.show();
+        for (int i = 0; i < c.tabs; ++i)
+            QTest::keyClick(chooser.focusWidget(), Qt::Key_Tab);
+        QWidget* focus = chooser.focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_EQ(focus->objectName(), QString::fromLatin1(c.focused));
+
+        QTest::keyClick(focus, Qt::Key_Return);
+
+        EXPECT_FALSE(chooser.isVisible()) << c.focused;
+        EXPECT_EQ(chooser.Action, QString::fromLatin1(c.action));
+    }
+}
+
 struct OwnLanguageCase
 {
     const char* name;
