@@ -738,3 +738,19 @@ ZOPRA_TEXT(SearchTooltip,
     u"Lists only the songs whose title, artist, album or genre holds this text; accents and case do not count",
     u"Zeigt nur die Lieder, deren Titel, Interpret, Album oder Genre diesen Text enthält; Akzente und Groß-/Kleinschreibung zählen nicht",
     u"Muestra solo las canciones cuyo título, artista, álbum o género contiene este texto, sin distinguir acentos ni mayúsculas")
+ZOPRA_TEXT(ExistingFileQuestionCaption,
+    u"Replace the existing file?",
+    u"Vorhandene Datei ersetzen?",
+    u"¿Reemplazar el archivo existente?")
+ZOPRA_TEXT(AboutVersion,
+    u"Version %1 (build %2)",
+    u"Version %1 (Build %2)",
+    u"Versión %1 (compilación %2)")
+ZOPRA_TEXT(AboutLicence,
+    u"Licence: %1",
+    u"Lizenz: %1",
+    u"Licencia: %1")
+ZOPRA_TEXT(AboutReportProblem,
+    u"Report a problem: %1",
+    u"Ein Problem melden: %1",
+    u"Informar de un problema: %1")
