@@ -155,8 +155,8 @@ void MainWindow::Load()
         m_hooks.checkForUpdates();
     m_songListPage->setUpColumns();
     m_tabs->setCurrentIndex(0);
-    // The design size is the default and the smallest; the stored size and
-    // place of the last run win over it.
+    // The design size is the smallest; the first window takes a share of a
+    // large screen, and the stored size and place of the last run win over both.
     adjustSize();
     m_designSize = sizeHint();
     setMinimumSize(m_designSize);
@@ -164,6 +164,8 @@ void MainWindow::Load()
     m_placed = WindowPlacement::restore(*this, m_services.settings);
     if (m_placed)
         setMinimumSize(m_designSize);
+    else if (const QScreen* screen = this->screen())
+        resize(WindowPlacement::firstSize(m_designSize, screen->availableGeometry().size()));
     // The search and the read begin on the worker while the window is being
     // shown; their answers come once the window's events run.
     Activate();
