@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QTabWidget>
+#include <QTreeView>
 
 namespace {
 
