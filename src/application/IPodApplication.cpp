@@ -13,9 +13,10 @@ void IPodApplication::resolveSongFile(const QString& root, const QString& source
     ask<QString>([root, sourcePath] { return IPodPath::resolve(root, sourcePath); }, std::move(then));
 }
 
-void IPodApplication::checkCopy(const CopyChoices& choices, std::function<void(std::optional<int>)> then)
+void IPodApplication::checkCopy(const CopyChoices& choices,
+                                std::function<void(const std::optional<CopyRefusal>&)> then)
 {
-    ask<std::optional<int>>([choices] { return CopyRefusals::check(choices); }, std::move(then));
+    ask<std::optional<CopyRefusal>>([choices] { return CopyRefusals::check(choices); }, std::move(then));
 }
 
 void IPodApplication::copyProgram(const SelfCopy& copy, const QString& root, std::function<void(const QString&)> then)

@@ -47,8 +47,8 @@ public:
     // The file of the song at `sourcePath` on the iPod at `root`: empty for
     // a path that would leave the iPod.
     void resolveSongFile(const QString& root, const QString& sourcePath, std::function<void(const QString&)> then);
-    // Whether a copy may begin: the refusal's text entry, or nothing.
-    void checkCopy(const CopyChoices& choices, std::function<void(std::optional<int>)> then);
+    // Whether a copy may begin: the refusal, or nothing.
+    void checkCopy(const CopyChoices& choices, std::function<void(const std::optional<CopyRefusal>&)> then);
     // Writes the program file onto the iPod at `root`: empty text on success,
     // else why it failed.
     void copyProgram(const SelfCopy& copy, const QString& root, std::function<void(const QString&)> then);

@@ -726,3 +726,31 @@ ZOPRA_TEXT(PlayNotOpened,
     u"No program could play %1",
     u"Kein Programm konnte %1 abspielen",
     u"Ningún programa pudo reproducir %1")
+ZOPRA_TEXT(PatternUnknownToken,
+    u"The file output format has a token that is not in the list below it: %1",
+    u"Das Dateiausgabeformat enthält ein Kürzel, das nicht in der Liste darunter steht: %1",
+    u"El formato de salida de archivos contiene un código que no está en la lista de abajo: %1")
+ZOPRA_TEXT(StartCopyTooltip,
+    u"Copies the ticked songs into the output folder, named by the file output format (Ctrl+Enter)",
+    u"Kopiert die ausgewählten Lieder in den Zielordner, benannt nach dem Dateiausgabeformat (Strg+Eingabe)",
+    u"Copia las canciones marcadas en la carpeta de destino, con los nombres del formato de salida (Ctrl+Intro)")
+ZOPRA_TEXT(SearchTooltip,
+    u"Lists only the songs whose title, artist, album or genre holds this text; accents and case do not count",
+    u"Zeigt nur die Lieder, deren Titel, Interpret, Album oder Genre diesen Text enthält; Akzente und Groß-/Kleinschreibung zählen nicht",
+    u"Muestra solo las canciones cuyo título, artista, álbum o género contiene este texto, sin distinguir acentos ni mayúsculas")
+ZOPRA_TEXT(ExistingFileQuestionCaption,
+    u"Replace the existing file?",
+    u"Vorhandene Datei ersetzen?",
+    u"¿Reemplazar el archivo existente?")
+ZOPRA_TEXT(AboutVersion,
+    u"Version %1 (build %2)",
+    u"Version %1 (Build %2)",
+    u"Versión %1 (compilación %2)")
+ZOPRA_TEXT(AboutLicence,
+    u"Licence: %1",
+    u"Lizenz: %1",
+    u"Licencia: %1")
+ZOPRA_TEXT(AboutReportProblem,
+    u"Report a problem: %1",
+    u"Ein Problem melden: %1",
+    u"Informar de un problema: %1")

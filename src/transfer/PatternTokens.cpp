@@ -2,8 +2,6 @@
 
 #include "settings/TextId.h"
 
-#include <QStringList>
-
 namespace PatternTokens {
 
 const std::array<Token, 9> kTokens = {{
@@ -48,6 +46,23 @@ QString expand(const QString& pattern, const std::function<QString(const Token&)
         }
     }
     return text;
+}
+
+QStringList unknownTokens(const QString& pattern)
+{
+    QStringList unknown;
+    for (qsizetype i = 0; i + 1 < pattern.size(); ++i) {
+        const QChar next = pattern.at(i + 1);
+        if (pattern.at(i) != u'%' || !next.isLetterOrNumber())
+            continue;
+        if (!tokenOf(next, Qt::CaseInsensitive)) {
+            const QString token = u'%' + next;
+            if (!unknown.contains(token, Qt::CaseInsensitive))
+                unknown.append(token);
+        }
+        ++i;
+    }
+    return unknown;
 }
 
 QString helpList()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -31,6 +32,12 @@ extern const std::array<Token, 9> kTokens;
 // live example takes the letters in either case.
 QString expand(const QString& pattern, const std::function<QString(const Token&)>& valueOf,
                Qt::CaseSensitivity letterCase = Qt::CaseSensitive);
+
+// The tokens written in the pattern that the table lacks: "%" with a letter
+// or digit after it, in the order written, each once as first written (the
+// transfer lowers the pattern, so "%Q" and "%q" are one). A "%" before
+// anything else is text.
+QStringList unknownTokens(const QString& pattern);
 
 // "%a artist, %b album, ...": the tokens for the command line's help.
 QString helpList();

@@ -14,7 +14,10 @@
 namespace {
 
 constexpr int kWidth = 4215;
-constexpr int kHeight = 2205;
+// The design's height and three lines more: version, licence and where to
+// report a problem.
+constexpr int kLineHeight = 240;
+constexpr int kHeight = 2205 + 3 * kLineHeight;
 constexpr int kMargin = 90;
 constexpr int kButtonHeight = 300;
 // The texts start right of the picture's player and arrow.
@@ -48,6 +51,14 @@ AboutDialog::AboutDialog(const UiText& uiText, const LinkOpener& links, QString 
     name->setFont(title);
     label("lblBuild", buildCaption, 900, 255);
     label("lblPurpose", uiText[Text::ProgramSummary], 1170, 480);
+    const QString version = QStringLiteral(ZOPRA_VERSION);
+    label("lblVersion", uiText[Text::AboutVersion].arg(version).arg(ZOPRA_BUILD_NUMBER), 1710, kLineHeight);
+    label("lblLicence", uiText[Text::AboutLicence].arg(QStringLiteral(ZOPRA_LICENCE)), 1710 + kLineHeight,
+          kLineHeight);
+    QLabel* report = label("lblReport",
+                           uiText[Text::AboutReportProblem].arg(QStringLiteral(ZOPRA_PROBLEM_REPORTS)),
+                           1710 + 2 * kLineHeight, kLineHeight);
+    report->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* website = new QPushButton(uiText[Text::VisitWebSite], this);
     website->setObjectName(QStringLiteral("XPBWebsite"));

@@ -35,7 +35,7 @@ CopyErrorDialog::CopyErrorDialog(const UiText& uiText, const ExistingFile& file,
     setObjectName(QStringLiteral("frmCopyError"));
     DialogLook::apply(this, kWidth, 1530);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
-    setWindowTitle(uiText[Text::FileExistsCaption]);
+    setWindowTitle(uiText[Text::ExistingFileQuestionCaption]);
 
     auto* image = new QLabel(this);
     image->setObjectName(QStringLiteral("Image1"));

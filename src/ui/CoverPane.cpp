@@ -11,6 +11,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 CoverPane::CoverPane(const Library& library, IPodWorker& worker, QWidget* parent)
     : QFrame(parent)
     , m_library(library)
@@ -21,6 +23,11 @@ CoverPane::CoverPane(const Library& library, IPodWorker& worker, QWidget* parent
     m_coverPicture = new QLabel(this);
     m_coverPicture->setObjectName(QStringLiteral("picCover"));
     m_coverPicture->setAlignment(Qt::AlignCenter);
+    // A song without a cover shows a faint note, so the square does not look broken.
+    QPalette faint = m_coverPicture->palette();
+    faint.setColor(QPalette::WindowText, QColor(176, 176, 160));
+    m_coverPicture->setPalette(faint);
+    showPlaceholder();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(m_coverPicture);
@@ -40,7 +47,7 @@ void CoverPane::follow(QTreeView& list, const SongListModel& model)
 
 void CoverPane::load(const QString& root)
 {
-    m_coverPicture->clear();
+    showPlaceholder();
     m_reader->load(root, [this](bool hasArt) {
         if (hasArt == !isHidden())
             return;
@@ -52,7 +59,7 @@ void CoverPane::load(const QString& root)
 void CoverPane::clear()
 {
     m_reader->forget();
-    m_coverPicture->clear();
+    showPlaceholder();
     if (isHidden())
         return;
     hide();
@@ -62,30 +69,39 @@ void CoverPane::clear()
 void CoverPane::showSong(qsizetype songIndex)
 {
     if (songIndex < 0 || songIndex >= m_library.SongTable.size()) {
-        m_coverPicture->clear();
+        showPlaceholder();
         emit pictureShown();
         return;
     }
     // Behind a copy the answer may take minutes: the last song's cover is
     // not left standing for this one meanwhile.
     if (m_reader->behindOtherWork())
-        m_coverPicture->clear();
+        showPlaceholder();
     const SongRecord& song = m_library.SongTable[songIndex];
     m_reader->picture(song.ArtworkLink, song.DbId, m_coverPicture->contentsRect().size(), [this](const QImage& image) {
         if (image.isNull())
-            m_coverPicture->clear();
+            showPlaceholder();
         else
             m_coverPicture->setPixmap(QPixmap::fromImage(image));
         emit pictureShown();
     });
 }
 
+void CoverPane::showPlaceholder()
+{
+    m_coverPicture->setText(QStringLiteral("\u266A"));
+}
+
 void CoverPane::takeRoomFrom(QWidget& list)
 {
     if (isHidden())
         return;
-    const int side = Twips::toPixels(kSideTwips, this);
+    // A quarter of a wide list, never taller than the list, never smaller than the design's square.
+    const int side = std::max(Twips::toPixels(kSideTwips, this), std::min(list.width() / 4, list.height()));
     const int gap = Twips::toPixels(kGapTwips, this);
     list.resize(list.width() - side - gap, list.height());
     setGeometry(list.geometry().right() + 1 + gap, list.y(), side, side);
+    QFont note = m_coverPicture->font();
+    note.setPixelSize(std::max(1, side / 3));
+    m_coverPicture->setFont(note);
 }

@@ -9,15 +9,15 @@ class QLabel;
 class QTreeView;
 class SongListModel;
 
-// The cover of the song under the list's cursor, in a small square beside
-// the list. It stays hidden while the iPod has no cover art. The art is
+// The cover of the song under the list's cursor, in a square beside the
+// list that grows with it, a faint note where a song has no cover. It stays hidden while the iPod has no cover art. The art is
 // read and decoded on the worker; the square shows what comes back.
 class CoverPane : public QFrame
 {
     Q_OBJECT
 
 public:
-    // The side of the pane in twips.
+    // The smallest side of the pane in twips.
     static constexpr int kSideTwips = 2400;
     static constexpr int kGapTwips = 90;
 
@@ -31,7 +31,7 @@ public:
     void load(const QString& root);
     // What an unplugged iPod leaves: no art, the pane hidden.
     void clear();
-    // Shows the cover of the song table's entry `songIndex`; an empty square
+    // Shows the cover of the song table's entry `songIndex`; the placeholder
     // for a song without one.
     void showSong(qsizetype songIndex);
 
@@ -44,10 +44,12 @@ public:
 signals:
     // The pane was shown or hidden: the list's room changes.
     void shownChanged();
-    // A song's picture (or its empty square) is on show.
+    // A song's picture (or the placeholder) is on show.
     void pictureShown();
 
 private:
+    void showPlaceholder();
+
     const Library& m_library;
     CoverReader* m_reader;
     QLabel* m_coverPicture = nullptr;

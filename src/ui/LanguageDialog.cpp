@@ -104,7 +104,8 @@ QPushButton* LanguageDialog::addButton(const char* objectName, const QString& ca
 {
     auto* button = new QPushButton(caption, this);
     button->setObjectName(QString::fromLatin1(objectName));
-    button->setAutoDefault(false);
+    // Enter presses the button that has the focus.
+    button->setAutoDefault(true);
     DialogLook::place(button, kMargin, topTwips, kButtonWidth, kButtonHeight);
     connect(button, &QPushButton::clicked, this, [this, key] {
         Action = key;

@@ -8,8 +8,8 @@ class QPushButton;
 
 // The first-run language chooser: a one-line question in the three languages
 // over three buttons with each language under its own name. The button of the
-// user's own language (English for any other) is the default, so Enter
-// takes it. Action is "english", "german" or "spanish" after a click, and
+// user's own language (English for any other) has the focus first, so Enter
+// takes it; Enter presses whichever button has the focus. Action is "english", "german" or "spanish" after a click, and
 // stays empty when the chooser is closed without a choice.
 class LanguageDialog : public QDialog, public LanguagePrompt
 {

@@ -159,15 +159,16 @@ void MainWindow::Load()
     else
         m_state.uiText.SetLanguage(QStringLiteral("english"));
     ApplyLanguage();
-    // Keys reach the window before its controls, for Ctrl+A in every control.
+    // Keys reach the window before its controls, for Ctrl+A in the song
+    // list's controls.
     qApp->installEventFilter(this);
     setWindowTitle(m_state.BuildCaption);
     if (m_hooks.checkForUpdates)
         m_hooks.checkForUpdates();
     m_songListPage->setUpColumns();
     m_tabs->setCurrentIndex(0);
-    // The design size is the default and the smallest; the stored size and
-    // place of the last run win over it.
+    // The design size is the smallest; the first window takes a share of a
+    // large screen, and the stored size and place of the last run win over both.
     adjustSize();
     m_designSize = sizeHint();
     setMinimumSize(m_designSize);
@@ -175,6 +176,8 @@ void MainWindow::Load()
     m_placed = WindowPlacement::restore(*this, m_services.settings);
     if (m_placed)
         setMinimumSize(m_designSize);
+    else if (const QScreen* screen = this->screen())
+        resize(WindowPlacement::firstSize(m_designSize, screen->availableGeometry().size()));
     // The search and the read begin on the worker while the window is being
     // shown; their answers come once the window's events run.
     Activate();
@@ -455,10 +458,12 @@ void MainWindow::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+// Ctrl+A ticks every listed row from the list and its search box; in any
+// other text box it selects that box's text, as the platform does.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType()
-        && static_cast<QWidget*>(watched)->window() == this) {
+    if (event->type() == QEvent::KeyPress
+        && (watched == m_songListPage->LV() || watched == m_songListPage->XPSearch())) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_A && key->modifiers() == Qt::ControlModifier) {
             m_songListPage->selectAllAction()->trigger();

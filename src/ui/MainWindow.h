@@ -149,10 +149,9 @@ private:
     QAction* m_englishAction = nullptr;
     QAction* m_germanAction = nullptr;
     QAction* m_spanishAction = nullptr;
-    QAction* m_onlineHelpAction = nullptr;
     QAction* m_helpDocAction = nullptr;
-    QAction* m_webLinksAction = nullptr;
     QAction* m_websiteAction = nullptr;
+    QAction* m_partnerAction = nullptr;
     QAction* m_donateAction = nullptr;
     QAction* m_aboutAction = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "settings/AppState.h"
 #include "settings/LanguageChoice.h"
 #include "settings/TextId.h"
+#include "ui/MnemonicLetters.h"
 #include "ui/SongListModel.h"
 #include "ui/SongListPage.h"
 #include "ui/StatusPanels.h"
@@ -18,6 +19,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTreeView>
 
 namespace {
 
@@ -26,14 +28,6 @@ QAction* addItem(QMenu* menu, const char* name, const QString& caption)
     QAction* action = menu->addAction(caption);
     action->setObjectName(QString::fromLatin1(name));
     return action;
-}
-
-// A caption that heads a group of items and cannot be chosen.
-QAction* addHeading(QMenu* menu, const QString& caption)
-{
-    QAction* heading = menu->addAction(caption);
-    heading->setEnabled(false);
-    return heading;
 }
 
 QMenu* addMenu(QMenuBar* bar, const char* name, const char* caption)
@@ -58,20 +52,6 @@ constexpr LanguageLayout kLayouts[] = {
 
 constexpr int kFirstTabWidth = 60;
 
-// The caption with '&' before its first letter that is not in `taken`; the
-// letter is added to `taken`.
-QString withMnemonic(const QString& caption, QString& taken)
-{
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        const QChar letter = caption.at(i).toLower();
-        if (letter.isLetter() && !taken.contains(letter)) {
-            taken.append(letter);
-            return caption.left(i) + u'&' + caption.mid(i);
-        }
-    }
-    return caption;
-}
-
 } // namespace
 
 void MainWindow::buildMenus()
@@ -91,9 +71,10 @@ void MainWindow::buildMenus()
     m_checkUpdatesAction = addItem(m_toolsMenu, "mnuCheckUpdates", QStringLiteral("Check for Updates"));
 
     m_languageMenu = addMenu(bar, "mnuLanguage", "&Language");
-    m_englishAction = addItem(m_languageMenu, "mnuEnglish", QStringLiteral("English"));
-    m_germanAction = addItem(m_languageMenu, "mnuGerman", QStringLiteral("Deutsch"));
-    m_spanishAction = addItem(m_languageMenu, "mnuSpanish", QStringLiteral("Español"));
+    // Each language under its own name, with a key of its own.
+    m_englishAction = addItem(m_languageMenu, "mnuEnglish", QStringLiteral("&English"));
+    m_germanAction = addItem(m_languageMenu, "mnuGerman", QStringLiteral("&Deutsch"));
+    m_spanishAction = addItem(m_languageMenu, "mnuSpanish", QStringLiteral("E&spañol"));
     // One language at a time: the items are radio items of one group.
     auto* languages = new QActionGroup(m_languageMenu);
     languages->setExclusive(true);
@@ -103,14 +84,13 @@ void MainWindow::buildMenus()
     }
 
     m_helpMenu = addMenu(bar, "mnuHelp", "&Help");
-    m_onlineHelpAction = addHeading(m_helpMenu, QStringLiteral("Online Help"));
     m_helpDocAction = addItem(m_helpMenu, "mnuHelpDoc", QStringLiteral("Help"));
     // An item that can never be chosen is not shown.
     m_helpDocAction->setEnabled(false);
     m_helpDocAction->setVisible(false);
-    m_webLinksAction = addHeading(m_helpMenu, QStringLiteral("Web Links"));
+    m_helpMenu->addSeparator();
     m_websiteAction = addItem(m_helpMenu, "mnuZopraLink", QStringLiteral("Zopra on the Web"));
-    addItem(m_helpMenu, "mnuVerlino", m_services.links.partnerSiteName());
+    m_partnerAction = addItem(m_helpMenu, "mnuVerlino", m_services.links.partnerSiteName());
     m_helpMenu->addSeparator();
     m_donateAction = addItem(m_helpMenu, "mnudonate", QStringLiteral("Make a Donation"));
     m_helpMenu->addSeparator();
@@ -165,25 +145,28 @@ void MainWindow::ApplyLanguage()
     m_songListPage->deselectAllAction()->setText(text[Text::DeselectAll]);
     m_songListPage->playAction()->setText(text[Text::Play]);
     // Each menu's title gets the first of its letters no other title has taken (Alt+letter).
-    QString taken;
-    m_fileMenu->setTitle(withMnemonic(text[Text::File], taken));
-    m_toolsMenu->setTitle(withMnemonic(text[Text::Tools], taken));
-    m_languageMenu->setTitle(withMnemonic(text[Text::Language], taken));
-    m_helpMenu->setTitle(withMnemonic(text[Text::Help], taken));
-    m_openFolderAction->setText(text[Text::OpenIPodFolder]);
-    m_readFromFilesAction->setText(text[Text::ReadSongsFromFiles]);
-    m_exitAction->setText(text[Text::Exit]);
+    const QStringList titles = MnemonicLetters::menuTitles(text);
+    m_fileMenu->setTitle(titles[0]);
+    m_toolsMenu->setTitle(titles[1]);
+    m_languageMenu->setTitle(titles[2]);
+    m_helpMenu->setTitle(titles[3]);
+    // The items of each menu have keys of their own.
+    MnemonicLetters fileKeys;
+    m_openFolderAction->setText(fileKeys.mark(text[Text::OpenIPodFolder]));
+    m_readFromFilesAction->setText(fileKeys.mark(text[Text::ReadSongsFromFiles]));
+    m_exitAction->setText(fileKeys.mark(text[Text::Exit]));
     m_exitAction->setData(text[Text::Exit]);
-    m_startCopyAction->setText(text[Text::StartCopy]);
-    m_selfCopyAction->setText(text[Text::CopyZopraToIPod]);
-    m_checkUpdatesAction->setText(text[Text::CheckForUpdates]);
-    m_aboutAction->setText(text[Text::About]);
+    MnemonicLetters toolKeys;
+    m_startCopyAction->setText(toolKeys.mark(text[Text::StartCopy]));
+    m_selfCopyAction->setText(toolKeys.mark(text[Text::CopyZopraToIPod]));
+    m_checkUpdatesAction->setText(toolKeys.mark(text[Text::CheckForUpdates]));
+    MnemonicLetters helpKeys;
     m_helpDocAction->setText(text[Text::Help]);
     m_helpDocAction->setData(text[Text::Help]);
-    m_onlineHelpAction->setText(text[Text::OnlineHelp]);
-    m_webLinksAction->setText(text[Text::WebLinks]);
-    m_websiteAction->setText(text[Text::ZopraOnTheWeb]);
-    m_donateAction->setText(text[Text::MakeDonation]);
+    m_websiteAction->setText(helpKeys.mark(text[Text::ZopraOnTheWeb]));
+    m_partnerAction->setText(helpKeys.mark(m_services.links.partnerSiteName()));
+    m_donateAction->setText(helpKeys.mark(text[Text::MakeDonation]));
+    m_aboutAction->setText(helpKeys.mark(text[Text::About]));
 
     m_tabs->setTabText(1, text[Text::OutputOptions]);
 
@@ -195,10 +178,13 @@ void MainWindow::ApplyLanguage()
         m_statusPanels->setPanelText(4, m_state.FreeSpaceText);
     m_songListPage->applyLanguage();
 
-    // The labels are their controls' buddies: the first letter is the key,
+    // The labels are their controls' buddies: each has a key no menu has,
     // and the caption names the control for screen readers.
-    m_songListPage->Label2()->setText(u'&' + text[Text::Playlists]);
+    MnemonicLetters pageLetters = MnemonicLetters::afterMenuTitles(text);
+    m_songListPage->Label2()->setText(pageLetters.mark(text[Text::Playlists]));
     m_songListPage->cmbPlaylists()->setAccessibleName(text[Text::Playlists]);
+    // The list has no label of its own; the status bar's "Songs:" names it.
+    m_songListPage->LV()->setAccessibleName(QString(text[Text::SongsLabel]).remove(u':').trimmed());
 
     const QString language = text[Text::LanguageKey].toLower();
     for (const LanguageLayout& layout : kLayouts) {
@@ -215,9 +201,11 @@ void MainWindow::ApplyLanguage()
     m_songListPage->model()->setHeaders({text[Text::Title], text[Text::Artist], text[Text::Album], text[Text::Genre],
                                     text[Text::Filesize], text[Text::Year], text[Text::Track], text[Text::BitRate],
                                     text[Text::SourcePath]});
-    m_songListPage->Label3()->setText(u'&' + text[Text::Search]);
+    m_songListPage->Label3()->setText(pageLetters.mark(text[Text::Search]));
     m_songListPage->XPSearch()->setAccessibleName(text[Text::Search]);
+    m_songListPage->XPSearch()->setToolTip(text[Text::SearchTooltip]);
     m_songListPage->copyButton()->setText(text[Text::StartCopy]);
+    m_songListPage->copyButton()->setToolTip(text[Text::StartCopyTooltip]);
 
     if (m_hooks.applyOptionsLanguage)
         m_hooks.applyOptionsLanguage();

@@ -10,6 +10,7 @@
 #include "ui/DialogLook.h"
 #include "ui/FolderChooser.h"
 #include "ui/MessageBoxes.h"
+#include "ui/MnemonicLetters.h"
 #include "ui/Twips.h"
 #include "ui/CaptionedFrame.h"
 
@@ -25,6 +26,8 @@
 #include <algorithm>
 
 namespace {
+
+const QColor kWarningRed(192, 0, 0);
 
 // Twips of the main window's width that the full-width group boxes leave free.
 constexpr int kFrameMargin = 830;
@@ -95,11 +98,13 @@ void OptionsPage::buildFolderFrame()
     setFontStyle(m_folderLabel, true, false);
     m_outputFolderBox = make<QLineEdit>(m_outputFrame, "txtBrowsePath", 135, 555, 9120, 255);
     m_outputFolderBox->setReadOnly(true);
+    m_folderLabel->setBuddy(m_outputFolderBox);
     m_browseButton = make<QPushButton>(m_outputFrame, "cmdBrowse", 9360, 525, 1695, 300);
     m_patternLabel = make<QLabel>(m_outputFrame, "Label7", 120, 960, 9375, 255);
     setFontStyle(m_patternLabel, true, false);
     m_patternBox = make<QLineEdit>(m_outputFrame, "txtOutPutFormat", 120, 1200, 5400, 255);
     m_patternBox->installEventFilter(this);
+    m_patternLabel->setBuddy(m_patternBox);
     m_defaultButton = make<QPushButton>(m_outputFrame, "XPBDefault", 5640, 1170, 975, 300);
     m_exampleLabel = make<QLabel>(m_outputFrame, "lblOutputPreView", 120, 1500, 10815, 210);
     setFontStyle(m_exampleLabel, false, true);
@@ -177,7 +182,12 @@ void OptionsPage::applyLanguage(const UiText& uiText)
 {
     if (!uiText.language().isEmpty())
         DialogLook::place(m_defaultButton, 5640, 1170, defaultButtonWidth(uiText.language()), 300);
-    m_defaultButton->setText(uiText[Text::Default]);
+    // Alt+letter for every control, none of them a menu's.
+    MnemonicLetters letters = MnemonicLetters::afterMenuTitles(uiText);
+    m_folderLabel->setText(letters.mark(uiText[Text::OutputDirectory]));
+    m_browseButton->setText(letters.mark(uiText[Text::Browse]));
+    m_patternLabel->setText(letters.mark(uiText[Text::FileOutputFormat]));
+    m_defaultButton->setText(letters.mark(uiText[Text::Default]));
     // The layout's width may be too small for the caption in the font at hand;
     // the style's minimum button width is not a reason to grow.
     m_defaultButton->resize(std::max(m_defaultButton->width(), DialogLook::captionRoom(m_defaultButton)),
@@ -185,26 +195,26 @@ void OptionsPage::applyLanguage(const UiText& uiText)
     UpdateOutputPreview();
     m_outputFrame->setCaption(uiText[Text::FolderTrackOptions]);
     m_playlistFrame->setCaption(uiText[Text::PlaylistOptions]);
-    m_folderLabel->setText(uiText[Text::OutputDirectory]);
-    m_browseButton->setText(uiText[Text::Browse]);
-    m_patternLabel->setText(uiText[Text::FileOutputFormat]);
-    m_m3uBox->setText(uiText[Text::CreatePlaylistOption]);
-    m_allPlaylistsBox->setText(uiText[Text::WriteEveryPlaylist]);
+    // The boxes are named for screen readers by their labels.
+    m_outputFolderBox->setAccessibleName(uiText[Text::OutputDirectory]);
+    m_patternBox->setAccessibleName(uiText[Text::FileOutputFormat]);
+    m_m3uBox->setText(letters.mark(uiText[Text::CreatePlaylistOption]));
+    m_allPlaylistsBox->setText(letters.mark(uiText[Text::WriteEveryPlaylist]));
     for (int i = 0; i < int(kTokens.size()); ++i)
         m_legendLabels[i]->setText(QStringLiteral("- ") + uiText[kTokens[i].legendText]);
     m_unattendedFrame->setCaption(uiText[Text::UnattendedOptions]);
-    m_unattendedBox->setText(uiText[Text::UnattendedTransfer]);
-    m_unOpt1->setText(uiText[Text::OverwriteOption]);
-    m_unOpt2->setText(uiText[Text::SkipOption]);
+    m_unattendedBox->setText(letters.mark(uiText[Text::UnattendedTransfer]));
+    m_unOpt1->setText(letters.mark(uiText[Text::OverwriteOption]));
+    m_unOpt2->setText(letters.mark(uiText[Text::SkipOption]));
+    m_keepDamagedBox->setText(letters.mark(uiText[Text::KeepDamagedOption]));
     m_unattendedNote->setText(uiText[Text::UnattendedHelp]);
     m_detailsFrame->setCaption(uiText[Text::SongDetailsInCopies]);
-    m_tagsKeepButton->setText(uiText[Text::TagsKeepOption]);
+    m_tagsKeepButton->setText(letters.mark(uiText[Text::TagsKeepOption]));
     m_tagsKeepNote->setText(uiText[Text::TagsKeepHelp]);
-    m_tagsIPodButton->setText(uiText[Text::TagsIPodOption]);
+    m_tagsIPodButton->setText(letters.mark(uiText[Text::TagsIPodOption]));
     m_tagsIPodNote->setText(uiText[Text::TagsIPodHelp]);
-    m_libraryCsvBox->setText(uiText[Text::WriteLibraryCsv]);
-    m_coverJpgBox->setText(uiText[Text::WriteCoverJpg]);
-    m_keepDamagedBox->setText(uiText[Text::KeepDamagedOption]);
+    m_libraryCsvBox->setText(letters.mark(uiText[Text::WriteLibraryCsv]));
+    m_coverJpgBox->setText(letters.mark(uiText[Text::WriteCoverJpg]));
 }
 
 // The pattern with each token shown as its column name, in any letter case,
@@ -213,6 +223,16 @@ void OptionsPage::applyLanguage(const UiText& uiText)
 void OptionsPage::UpdateOutputPreview()
 {
     const UiText& uiText = m_state.uiText;
+    // A token the table lacks would be copied into every name as written;
+    // the line says so, in red, in place of the example.
+    const QStringList unknown = PatternTokens::unknownTokens(m_patternBox->text());
+    QPalette colours = m_exampleLabel->palette();
+    colours.setColor(QPalette::WindowText, unknown.isEmpty() ? palette().color(QPalette::WindowText) : kWarningRed);
+    m_exampleLabel->setPalette(colours);
+    if (!unknown.isEmpty()) {
+        m_exampleLabel->setText(uiText[Text::PatternUnknownToken].arg(unknown.join(QStringLiteral(", "))));
+        return;
+    }
     const QString example = PatternTokens::expand(
         m_patternBox->text(), [&uiText](const PatternTokens::Token& token) { return uiText[token.legendText]; },
         Qt::CaseInsensitive);

@@ -5,6 +5,8 @@
 #include "ui/SongIcons.h"
 #include "ui/SongSortRanks.h"
 
+#include <QDir>
+
 #include <algorithm>
 #include <numeric>
 #include <utility>
@@ -172,6 +174,10 @@ QVariant SongListModel::data(const QModelIndex& index, int role) const
     const SongRow& row = m_rows.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
+        // The iPod's path is shown with this platform's separator; sorting
+        // and searching keep the iPod's own.
+        if (index.column() == SourcePath)
+            return QDir::toNativeSeparators(QString(row.SourcePath).replace(u'\\', u'/'));
         return text(row, index.column());
     case Qt::CheckStateRole:
         if (index.column() == Title)

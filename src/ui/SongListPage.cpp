@@ -168,7 +168,7 @@ void SongListPage::buildMenu()
     m_untickAction = item("mnuUntick", "Deselect");
     m_popupMenu->addSeparator();
     m_selectAllAction = item("mnuSelectall", "Select-All");
-    // Shown in the menu; the main window takes Ctrl+A from every control itself.
+    // Shown in the menu; the main window takes Ctrl+A from the list and the search box.
     m_selectAllAction->setShortcut(QKeySequence::SelectAll);
     m_selectAllAction->setShortcutContext(Qt::WidgetShortcut);
     m_deselectAllAction = item("mnudeselectall", "Deselect-All");

@@ -47,13 +47,22 @@ QList<int> SongSortRanks::ofColumn(const QCollator& collator, const QList<SongRo
     keys.reserve(distinct.size());
     for (const QString& text : std::as_const(distinct))
         keys.push_back(collator.sortKey(text));
+    // Songs without an artist come after the named ones rather than before "A".
+    std::vector<bool> last(distinct.size(), false);
+    if (column == SongListModel::Artist) {
+        for (size_t i = 0; i < last.size(); ++i)
+            last[i] = distinct[qsizetype(i)].trimmed().isEmpty();
+    }
+    const auto order = [&keys, &last](int a, int b) {
+        return last[a] != last[b] ? (last[a] ? 1 : -1) : keys[a].compare(keys[b]);
+    };
     std::vector<int> byKey(distinct.size());
     std::iota(byKey.begin(), byKey.end(), 0);
-    std::sort(byKey.begin(), byKey.end(), [&keys](int a, int b) { return keys[a].compare(keys[b]) < 0; });
+    std::sort(byKey.begin(), byKey.end(), [&order](int a, int b) { return order(a, b) < 0; });
     std::vector<int> rankOf(distinct.size());
     int rank = 0;
     for (size_t i = 0; i < byKey.size(); ++i) {
-        if (i > 0 && keys[byKey[i - 1]].compare(keys[byKey[i]]) != 0)
+        if (i > 0 && order(byKey[i - 1], byKey[i]) != 0)
             ++rank;
         rankOf[byKey[i]] = rank;
     }

@@ -58,7 +58,7 @@ void TransferHost::checkThenCopy()
     const CopyChoices choices{m_page->outputFolderText(), m_page->pattern(), m_state.IPodDrive,
                               m_window.songListPage()->model()->rows().size()};
     m_checking = true;
-    m_window.application().checkCopy(choices, [this](std::optional<int> refusal) {
+    m_window.application().checkCopy(choices, [this](const std::optional<CopyRefusal>& refusal) {
         m_checking = false;
         if (m_window.isUnloaded() || m_transfer)
             return;
@@ -126,12 +126,12 @@ void TransferHost::transferClosed()
 }
 
 // A refused copy is said with the options page shown, where it is mended.
-void TransferHost::refuse(int text)
+void TransferHost::refuse(const CopyRefusal& refusal)
 {
     m_window.freeSpaceTimer()->start(); // Start Copy stopped it for the transfer window
     m_window.tabs()->setCurrentIndex(1);
     m_services.messages.showMessage(&m_window, MessageBoxes::Icon::Critical, QStringLiteral("Zopra"),
-                                    m_state.uiText[text]);
+                                    refusal.message(m_state.uiText));
 }
 
 bool TransferHost::eventFilter(QObject* watched, QEvent* event)

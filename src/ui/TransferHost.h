@@ -15,6 +15,7 @@ class ModalRunner;
 class OptionsPage;
 class ShellOpener;
 class SourceFiles;
+struct CopyRefusal;
 class TransferWindow;
 class MainWindow;
 struct MainWindowHooks;
@@ -62,7 +63,7 @@ private:
     // Asks on the worker whether the copy may begin (the output folder's
     // check resolves the iPod's root) and opens the transfer when it may.
     void checkThenCopy();
-    void refuse(int text);
+    void refuse(const CopyRefusal& refusal);
     void openTransfer();
     void folderBrowsed();
     void transferEnded();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRect>
+
 class QWidget;
 class SettingsStore;
 
@@ -10,6 +12,10 @@ namespace WindowPlacement {
 // could not be used. Qt moves a place on a screen that is gone onto one
 // that is there.
 bool restore(QWidget& window, const SettingsStore& settings);
+// The size of the first window on a screen whose free area is `available`:
+// about two thirds of it each way in the design's proportions for a large
+// screen, never less than the design size, never more than the free area.
+QSize firstSize(QSize design, QSize available);
 // False when the store could not keep it.
 bool save(const QWidget& window, SettingsStore& settings);
 

@@ -26,8 +26,8 @@ public:
         this->initStyleOption(&option);
         option.rect = QRect(0, 0, width, 1 << 16);
         const QRect text = this->style()->subElementRect(contentsElement(), &option, this);
-        const QRect needed =
-            this->fontMetrics().boundingRect(QRect(0, 0, text.width(), 1 << 16), Qt::TextWordWrap, this->text());
+        const QRect needed = this->fontMetrics().boundingRect(QRect(0, 0, text.width(), 1 << 16),
+                                                              Qt::TextWordWrap | Qt::TextShowMnemonic, this->text());
         return needed.height();
     }
 
@@ -43,8 +43,12 @@ protected:
         option.text.clear();
         this->style()->drawControl(controlElement(), &option, &painter, this);
         const QRect text = this->style()->subElementRect(contentsElement(), &option, this);
-        this->style()->drawItemText(&painter, text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, option.palette,
-                                    this->isEnabled(), caption, QPalette::WindowText);
+        // The caption's '&' marks its Alt+letter, underlined where the style shows them.
+        const int mnemonic = this->style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this)
+                                 ? Qt::TextShowMnemonic
+                                 : Qt::TextHideMnemonic;
+        this->style()->drawItemText(&painter, text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | mnemonic,
+                                    option.palette, this->isEnabled(), caption, QPalette::WindowText);
     }
 
 private:

@@ -51,11 +51,10 @@ bool UpdateCheck::runFromMenu()
 bool UpdateCheck::startupWantsCheck()
 {
     if (chkUpdatesEquals(m_store, kSection, 0)) {
+        // Closing the question (Escape) declines it, so that it does not come
+        // back at every start; Check for Updates stays in the menu.
         const QString action = m_prompt.askCheckAtStart();
-        if (isAnswer(action, kYes))
-            storeAnswer(QStringLiteral("1"));
-        else if (isAnswer(action, kNo))
-            storeAnswer(QStringLiteral("2"));
+        storeAnswer(isAnswer(action, kYes) ? QStringLiteral("1") : QStringLiteral("2"));
     }
     return chkUpdatesEquals(m_store, kSectionLower, 1);
 }

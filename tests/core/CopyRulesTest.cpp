@@ -89,6 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Text::OutputInsideIPod},
         RefusalCase{"EmptyPattern", QStringLiteral("HOME/Music"), QStringLiteral(""), 3, Text::PatternEmpty},
         RefusalCase{"BlankPattern", QStringLiteral("HOME/Music"), QStringLiteral("   "), 3, Text::PatternEmpty},
+        RefusalCase{"UnknownToken", QStringLiteral("HOME/Music"), QStringLiteral("%a\\%Xt"), 3,
+                    Text::PatternUnknownToken},
         RefusalCase{"NoSongListed", QStringLiteral("HOME/Music"), QStringLiteral("%t"), 0, Text::NoSongMatches},
         // The iPod comes first: the user is told the graver mistake.
         RefusalCase{"OnTheIPodWithEmptyPattern", QStringLiteral("IPOD"), QStringLiteral(""), 0,

@@ -134,3 +134,31 @@ TEST(PatternTokens, TheHelpListNamesEveryToken)
 }
 
 } // namespace
+
+namespace {
+
+struct UnknownCase
+{
+    const char16_t* pattern;
+    QStringList unknown;
+};
+
+// What the options page marks and Start Copy refuses: a "%" with a letter or
+// digit the table lacks, each once; a "%" before anything else is text.
+TEST(PatternTokens, UnknownTokensAreFoundOnceEachAsWritten)
+{
+    const UnknownCase cases[] = {
+        {u"%a\\%b\\%t", {}},
+        {u"%A\\%B\\%T - %R %D", {}},
+        {u"%a\\%b\\%Xt", {QStringLiteral("%X")}},
+        {u"%q %9 %q %Q", {QStringLiteral("%q"), QStringLiteral("%9")}},
+        {u"100% pure %%t %", {}},
+        {u"%%x", {QStringLiteral("%x")}},
+        {u"%é", {QStringLiteral("%é")}},
+    };
+    for (const UnknownCase& c : cases)
+        EXPECT_EQ(PatternTokens::unknownTokens(QString::fromUtf16(c.pattern)), c.unknown)
+            << QString::fromUtf16(c.pattern).toStdString();
+}
+
+} // namespace

@@ -113,9 +113,10 @@ TEST_F(AssembledWindow, AcceptedNewerBuildAtStartOpensTheDownloadPageAndEnds)
 }
 
 // Start Copy never opens the transfer for an output folder on the iPod (the
-// root, a folder below it, one reached through a link) or an empty pattern:
-// the message says why, in the window's language, and the options page is shown.
-TEST_F(AssembledWindow, StartCopyRefusesAnOutputFolderOnTheIPodAndAnEmptyPattern)
+// root, a folder below it, one reached through a link), an empty pattern or
+// one with an unknown token: the message says why, in the window's language,
+// and the options page is shown.
+TEST_F(AssembledWindow, StartCopyRefusesAnOutputFolderOnTheIPodAndAnEmptyOrUnknownPattern)
 {
     start();
     trigger("mnuSelectall");
@@ -126,12 +127,15 @@ TEST_F(AssembledWindow, StartCopyRefusesAnOutputFolderOnTheIPodAndAnEmptyPattern
         QString folder;
         QString pattern;
         int text;
+        QString token; // the text's %1, where it has one
     };
     const QList<Refusal> refusals = {
         {m_root, QStringLiteral("%a\\%t"), Text::OutputInsideIPod},
         {m_root + QStringLiteral("/Backup"), QStringLiteral("%a\\%t"), Text::OutputInsideIPod},
         {link + QStringLiteral("/Music"), QStringLiteral("%a\\%t"), Text::OutputInsideIPod},
         {m_dir.path() + QStringLiteral("/Music"), QStringLiteral("  "), Text::PatternEmpty},
+        {m_dir.path() + QStringLiteral("/Music"), QStringLiteral("%a\\%b\\%Xt"), Text::PatternUnknownToken,
+         QStringLiteral("%X")},
     };
     for (const char* language : {"mnuEnglish", "mnuGerman", "mnuSpanish"}) {
         trigger(language);
@@ -145,7 +149,8 @@ TEST_F(AssembledWindow, StartCopyRefusesAnOutputFolderOnTheIPodAndAnEmptyPattern
 
             EXPECT_EQ(m_dialogs.count, 0) << language << " " << refusal.folder.toStdString();
             QTRY_COMPARE(m_messages.shown.size(), 1);
-            EXPECT_EQ(m_messages.shown[0].text, m_state->uiText[refusal.text]);
+            const QString expected = m_state->uiText[refusal.text];
+            EXPECT_EQ(m_messages.shown[0].text, refusal.token.isEmpty() ? expected : expected.arg(refusal.token));
             EXPECT_EQ(m_window->tabs()->currentIndex(), 1);
             EXPECT_TRUE(m_window->freeSpaceTimer()->isActive());
         }

@@ -237,7 +237,7 @@ TEST_F(AssembledWindow, FirstStartAsksForTheLanguageOnceAndStoresIt)
     m_languages.answer = QStringLiteral("german");
     start();
     EXPECT_EQ(m_languages.shown, 1);
-    EXPECT_EQ(child<QLabel>("Label4")->text(), QStringLiteral("Zielverzeichnis"));
+    EXPECT_EQ(child<QLabel>("Label4")->text().remove(u'&'), QStringLiteral("Zielverzeichnis"));
     EXPECT_EQ(m_settings.value(QStringLiteral("Settings"), QStringLiteral("Language"), QString()),
               QStringLiteral("german"));
     stop();
@@ -252,7 +252,7 @@ TEST_F(AssembledWindow, ClosingTheChooserStoresNothingAndShowsEnglish)
     m_languages.answer.clear();
     start();
     EXPECT_FALSE(m_settings.contains(QStringLiteral("settings"), QStringLiteral("Language")));
-    EXPECT_EQ(child<QLabel>("Label4")->text(), QStringLiteral("Output Directory"));
+    EXPECT_EQ(child<QLabel>("Label4")->text().remove(u'&'), QStringLiteral("Output Directory"));
 }
 
 // Every text the window shows: labels, buttons, line edits' neighbours,
@@ -261,11 +261,11 @@ QStringList shownTexts(const MainWindow& window)
 {
     QStringList texts;
     for (const QLabel* label : window.findChildren<QLabel*>())
-        texts << label->text();
+        texts << QString(label->text()).remove(u'&');
     for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
-        texts << button->text();
+        texts << QString(button->text()).remove(u'&');
     for (const QAction* action : window.findChildren<QAction*>())
-        texts << action->text();
+        texts << QString(action->text()).remove(u'&');
     const QTabWidget* tabs = window.findChild<QTabWidget*>(QStringLiteral("Tab1"));
     for (int i = 0; i < tabs->count(); ++i)
         texts << tabs->tabText(i);
@@ -279,7 +279,7 @@ TEST_F(AssembledWindow, SwitchingBackToEnglishLeavesNoGermanText)
 {
     start();
     trigger("mnuGerman");
-    EXPECT_EQ(child<QLabel>("Label7")->text(), QStringLiteral("Dateiausgabeformat"));
+    EXPECT_EQ(child<QLabel>("Label7")->text().remove(u'&'), QStringLiteral("Dateiausgabeformat"));
     trigger("mnuEnglish");
 
     UiText english;

@@ -6,6 +6,7 @@
 
 #include "TestCovers.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -100,8 +101,25 @@ TEST_F(CoverPaneTest, ShowsTheCoverOfTheSongUnderTheCursorBesideTheList)
 
     clickSong(QStringLiteral("Green"));
     EXPECT_TRUE(pane()->picCover()->pixmap().isNull());
+    EXPECT_FALSE(pane()->picCover()->text().isEmpty()) << "a song without a cover shows the placeholder";
     clickSong(QStringLiteral("Rockaway"));
     EXPECT_FALSE(pane()->picCover()->pixmap().isNull());
+    EXPECT_TRUE(pane()->picCover()->text().isEmpty());
+}
+
+// The square grows with a larger window, beside the list and no taller than it.
+TEST_F(CoverPaneTest, GrowsWithTheWindow)
+{
+    startOn(true);
+    const int side = pane()->width();
+    EXPECT_EQ(pane()->height(), side);
+    m_window->resize(m_window->size() + QSize(800, 400));
+    QApplication::processEvents();
+    EXPECT_GT(pane()->width(), side);
+    EXPECT_EQ(pane()->height(), pane()->width());
+    EXPECT_LE(pane()->height(), list()->height());
+    EXPECT_GT(pane()->x(), list()->geometry().right());
+    EXPECT_LE(pane()->geometry().right(), page()->width());
 }
 
 TEST_F(CoverPaneTest, IsHiddenAndTheListKeepsItsWidthWithoutArt)

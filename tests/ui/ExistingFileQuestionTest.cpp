@@ -72,6 +72,20 @@ TEST_P(ExistingFileQuestion, ShowsThePathAndBothFiles)
     }
 }
 
+// The window asks, and its dates are written as the window's language writes them.
+TEST_P(ExistingFileQuestion, IsTitledAsAQuestionWithDatesInTheWindowsLanguage)
+{
+    CopyErrorDialog window(m_text, rockaway());
+    EXPECT_EQ(window.windowTitle(), m_text[Text::ExistingFileQuestionCaption]);
+    EXPECT_TRUE(window.windowTitle().endsWith(u'?'));
+    // 1 March 2024, as the tests' own locale (English, United States), German and Spanish write it.
+    const QString language = QString::fromLatin1(GetParam());
+    const QString day = language == u"german"    ? QStringLiteral("01.03.24")
+                        : language == u"spanish" ? QStringLiteral("1/3/24")
+                                                 : QStringLiteral("3/1/24");
+    EXPECT_TRUE(label(window, "lblExisting").contains(day)) << label(window, "lblExisting").toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, ExistingFileQuestion, ::testing::Values("english", "german", "spanish"));
 
 TEST(ExistingFileQuestionFacts, UnknownSizesAndTimesShowAsQuestionMarks)

@@ -132,7 +132,7 @@ TEST_F(MainWindowFromFilesTest, TheMenuItemSpeaksTheChosenLanguage)
     writeDatabase();
     m_hooks.settleLanguage = [this] { m_state.uiText.SetLanguage(QStringLiteral("spanish")); };
     startLoaded();
-    EXPECT_EQ(readFromFilesItem()->text(), QStringLiteral("Leer canciones de los archivos"));
+    EXPECT_EQ(readFromFilesItem()->text().remove(u'&'), QStringLiteral("Leer canciones de los archivos"));
 }
 
 struct DamageCase

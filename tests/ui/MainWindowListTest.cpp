@@ -170,13 +170,12 @@ TEST_F(MainWindowListTest, TheHelpMenuSpeaksTheChosenLanguage)
     m_window->findChild<QAction*>(QStringLiteral("mnuSpanish"))->trigger();
     QStringList items;
     for (const QAction* action : m_window->findChild<QMenu*>(QStringLiteral("mnuHelp"))->actions()) {
-        if (!action->isSeparator() && action->objectName() != u"mnuVerlino")
-            items << action->text();
+        if (!action->isSeparator() && action->isVisible() && action->objectName() != u"mnuVerlino")
+            items << QString(action->text()).remove(u'&');
     }
     const UiText& text = m_state.uiText;
-    EXPECT_EQ(items, (QStringList{text[Text::OnlineHelp], text[Text::Help], text[Text::WebLinks],
-                                  text[Text::ZopraOnTheWeb], text[Text::MakeDonation], text[Text::About]}));
-    EXPECT_EQ(items.first(), QStringLiteral("Ayuda en línea"));
+    EXPECT_EQ(items, (QStringList{text[Text::ZopraOnTheWeb], text[Text::MakeDonation], text[Text::About]}));
+    EXPECT_EQ(items.last(), QStringLiteral("Acerca de"));
 }
 
 TEST_F(MainWindowListTest, HeaderClicksOnAnEmptyListChangeNothing)

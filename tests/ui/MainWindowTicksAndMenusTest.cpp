@@ -116,10 +116,28 @@ TEST_F(MainWindowListTest, LanguagesAreRadioItemsOfOneGroupAndTheHelpMenuHidesWh
     for (const char* item : {"mnuGerman", "mnuSpanish"})
         EXPECT_EQ(m_window->findChild<QAction*>(QString::fromLatin1(item))->actionGroup(), group) << item;
     for (const QAction* action : m_window->findChild<QMenu*>(QStringLiteral("mnuHelp"))->actions()) {
-        if (action->isVisible() && !action->isSeparator() && !action->isEnabled())
-            EXPECT_TRUE(action->text() == m_state.uiText[Text::OnlineHelp]
-                        || action->text() == m_state.uiText[Text::WebLinks])
-                << action->text().toStdString() << " is greyed yet shown";
+        if (action->isVisible() && !action->isSeparator())
+            EXPECT_TRUE(action->isEnabled()) << action->text().toStdString() << " is greyed yet shown";
+    }
+}
+
+// Every item of every menu has a key of its own within its menu, in every language.
+TEST_F(MainWindowListTest, EveryMenuItemHasAKeyOfItsOwn)
+{
+    for (const char* language : {"mnuEnglish", "mnuGerman", "mnuSpanish"}) {
+        m_window->findChild<QAction*>(QString::fromLatin1(language))->trigger();
+        for (const char* name : {"mnuFile", "mnuTools", "mnuLanguage", "mnuHelp"}) {
+            QString keys;
+            for (const QAction* action : m_window->findChild<QMenu*>(QString::fromLatin1(name))->actions()) {
+                if (action->isSeparator() || !action->isVisible())
+                    continue;
+                const qsizetype amp = action->text().indexOf(u'&');
+                ASSERT_GE(amp, 0) << language << ": " << action->text().toStdString();
+                const QChar key = action->text().at(amp + 1).toLower();
+                EXPECT_FALSE(keys.contains(key)) << language << ": " << action->text().toStdString();
+                keys += key;
+            }
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "ui/OptionsPage.h"
+#include "ui/MnemonicLetters.h"
 #include "settings/AppState.h"
 #include "ui/Twips.h"
 #include "ui/CaptionedFrame.h"
@@ -215,6 +216,11 @@ TEST_F(OptionsPageTest, SongDetailsKeepTheBytesAndWriteBothFilesAtFirst)
     EXPECT_TRUE(m_page->songDetails().libraryCsv);
 }
 
+QString withoutMnemonic(QString caption)
+{
+    return caption.remove(u'&');
+}
+
 TEST_F(OptionsPageTest, ApplyLanguageWritesEveryText)
 {
     for (const char* language : {"german", "spanish", "english"}) {
@@ -222,31 +228,31 @@ TEST_F(OptionsPageTest, ApplyLanguageWritesEveryText)
         m_page->applyLanguage(m_state.uiText);
         const UiText& t = m_state.uiText;
         EXPECT_EQ(child<CaptionedFrame>(QStringLiteral("Frame1"))->caption(), t[Text::FolderTrackOptions]) << language;
-        EXPECT_EQ(child<QLabel>(QStringLiteral("Label4"))->text(), t[Text::OutputDirectory]) << language;
-        EXPECT_EQ(child<QPushButton>(QStringLiteral("cmdBrowse"))->text(), t[Text::Browse]) << language;
-        EXPECT_EQ(child<QLabel>(QStringLiteral("Label7"))->text(), t[Text::FileOutputFormat]) << language;
-        EXPECT_EQ(child<QPushButton>(QStringLiteral("XPBDefault"))->text(), t[Text::Default]) << language;
-        EXPECT_EQ(child<QCheckBox>(QStringLiteral("chkExportPlaylists"))->text(), t[Text::CreatePlaylistOption])
+        EXPECT_EQ(withoutMnemonic(child<QLabel>(QStringLiteral("Label4"))->text()), t[Text::OutputDirectory]) << language;
+        EXPECT_EQ(withoutMnemonic(child<QPushButton>(QStringLiteral("cmdBrowse"))->text()), t[Text::Browse]) << language;
+        EXPECT_EQ(withoutMnemonic(child<QLabel>(QStringLiteral("Label7"))->text()), t[Text::FileOutputFormat]) << language;
+        EXPECT_EQ(withoutMnemonic(child<QPushButton>(QStringLiteral("XPBDefault"))->text()), t[Text::Default]) << language;
+        EXPECT_EQ(withoutMnemonic(child<QCheckBox>(QStringLiteral("chkExportPlaylists"))->text()), t[Text::CreatePlaylistOption])
             << language;
-        EXPECT_EQ(child<QCheckBox>(QStringLiteral("chkExportAllPlaylists"))->text(), t[Text::WriteEveryPlaylist])
+        EXPECT_EQ(withoutMnemonic(child<QCheckBox>(QStringLiteral("chkExportAllPlaylists"))->text()), t[Text::WriteEveryPlaylist])
             << language;
         const int names[] = {88, 89, 69, 90, 97, 85, 110, 111, 112};
         for (int i = 0; i < 9; ++i)
             EXPECT_EQ(child<QLabel>(QStringLiteral("txtFormat(%1)").arg(i))->text(),
                       QStringLiteral("- ") + t[names[i]]);
         EXPECT_EQ(child<CaptionedFrame>(QStringLiteral("Xpgroupbox1"))->caption(), t[Text::UnattendedOptions]) << language;
-        EXPECT_EQ(child<QCheckBox>(QStringLiteral("optUnattended"))->text(), t[Text::UnattendedTransfer]) << language;
-        EXPECT_EQ(child<QRadioButton>(QStringLiteral("unOpt1"))->text(), t[Text::OverwriteOption]) << language;
-        EXPECT_EQ(child<QRadioButton>(QStringLiteral("unOpt2"))->text(), t[Text::SkipOption]) << language;
+        EXPECT_EQ(withoutMnemonic(child<QCheckBox>(QStringLiteral("optUnattended"))->text()), t[Text::UnattendedTransfer]) << language;
+        EXPECT_EQ(withoutMnemonic(child<QRadioButton>(QStringLiteral("unOpt1"))->text()), t[Text::OverwriteOption]) << language;
+        EXPECT_EQ(withoutMnemonic(child<QRadioButton>(QStringLiteral("unOpt2"))->text()), t[Text::SkipOption]) << language;
         EXPECT_EQ(child<QLabel>(QStringLiteral("lblLabel1"))->text(), t[Text::UnattendedHelp]) << language;
         EXPECT_EQ(child<CaptionedFrame>(QStringLiteral("FrameDetails"))->caption(), t[Text::SongDetailsInCopies])
             << language;
-        EXPECT_EQ(child<QRadioButton>(QStringLiteral("optTagsKeep"))->text(), t[Text::TagsKeepOption]) << language;
+        EXPECT_EQ(withoutMnemonic(child<QRadioButton>(QStringLiteral("optTagsKeep"))->text()), t[Text::TagsKeepOption]) << language;
         EXPECT_EQ(child<QLabel>(QStringLiteral("lblTagsKeep"))->text(), t[Text::TagsKeepHelp]) << language;
-        EXPECT_EQ(child<QRadioButton>(QStringLiteral("optTagsIPod"))->text(), t[Text::TagsIPodOption]) << language;
+        EXPECT_EQ(withoutMnemonic(child<QRadioButton>(QStringLiteral("optTagsIPod"))->text()), t[Text::TagsIPodOption]) << language;
         EXPECT_EQ(child<QLabel>(QStringLiteral("lblTagsIPod"))->text(), t[Text::TagsIPodHelp]) << language;
-        EXPECT_EQ(child<QCheckBox>(QStringLiteral("chkLibraryCsv"))->text(), t[Text::WriteLibraryCsv]) << language;
-        EXPECT_EQ(child<QCheckBox>(QStringLiteral("chkCoverJpg"))->text(), t[Text::WriteCoverJpg]) << language;
+        EXPECT_EQ(withoutMnemonic(child<QCheckBox>(QStringLiteral("chkLibraryCsv"))->text()), t[Text::WriteLibraryCsv]) << language;
+        EXPECT_EQ(withoutMnemonic(child<QCheckBox>(QStringLiteral("chkCoverJpg"))->text()), t[Text::WriteCoverJpg]) << language;
         EXPECT_EQ(example(),
                   QDir::toNativeSeparators(QString(t[Text::ExampleOutputDir]).replace(u'\\', u'/') + t[Text::Artist]
                                            + u'/' + t[Text::Album] + u'/' + t[Text::Title]))
@@ -326,6 +332,36 @@ TEST_F(OptionsPageTest, NoFrameCoversAnotherOrCutsAControl)
         for (const QWidget* control : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             EXPECT_TRUE(frame->rect().contains(control->geometry()))
                 << control->objectName().toStdString() << " in " << frames[i].toStdString();
+    }
+}
+
+// Every control of the page has an Alt+letter of its own, none of them a
+// menu's, and the two text boxes are named for screen readers by their labels.
+TEST_F(OptionsPageTest, EveryControlHasItsOwnKeyAndEveryBoxANameInEveryLanguage)
+{
+    for (const char* language : {"english", "german", "spanish"}) {
+        m_state.uiText.SetLanguage(QLatin1String(language));
+        m_page->applyLanguage(m_state.uiText);
+        const UiText& t = m_state.uiText;
+        QString taken;
+        for (const QString& title : MnemonicLetters::menuTitles(t))
+            taken += title.at(title.indexOf(u'&') + 1).toLower();
+        QStringList captions;
+        for (const QAbstractButton* button : m_page->findChildren<QAbstractButton*>())
+            captions << button->text();
+        for (const char* label : {"Label4", "Label7"})
+            captions << child<QLabel>(QString::fromLatin1(label))->text();
+        for (const QString& caption : captions) {
+            const qsizetype mark = caption.indexOf(u'&');
+            ASSERT_GE(mark, 0) << language << ": " << caption.toStdString();
+            const QChar key = caption.at(mark + 1).toLower();
+            EXPECT_FALSE(taken.contains(key)) << language << ": " << caption.toStdString();
+            taken += key;
+        }
+        EXPECT_EQ(child<QLabel>(QStringLiteral("Label4"))->buddy(), child<QLineEdit>(QStringLiteral("txtBrowsePath")));
+        EXPECT_EQ(child<QLabel>(QStringLiteral("Label7"))->buddy(), patternBox());
+        EXPECT_EQ(child<QLineEdit>(QStringLiteral("txtBrowsePath"))->accessibleName(), t[Text::OutputDirectory]);
+        EXPECT_EQ(patternBox()->accessibleName(), t[Text::FileOutputFormat]);
     }
 }
 

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -105,6 +106,34 @@ TEST(LanguageChooserWindow, AsksInEveryLanguageInTheMiddleOfTheScreen)
     EXPECT_EQ(chooser.minimumSize(), chooser.maximumSize());
     const QPoint screenCentre = chooser.screen()->availableGeometry().center();
     EXPECT_LE((chooser.frameGeometry().center() - screenCentre).manhattanLength(), 2);
+}
+
+struct TabCase
+{
+    int tabs;
+    const char* focused;
+    const char* action;
+};
+
+// Enter presses the button that has the focus, wherever Tab has taken it;
+// the own language's button is the default only while it has the focus.
+TEST(LanguageChooserWindow, EnterPressesTheButtonTabReached)
+{
+    const TabCase cases[] = {{1, "XPBGER", "german"}, {2, "XPBSPA", "spanish"}, {3, "XPBEng", "english"}};
+    for (const TabCase& c : cases) {
+        LanguageDialog chooser(kBuildCaption);
+        chooser.show();
+        for (int i = 0; i < c.tabs; ++i)
+            QTest::keyClick(chooser.focusWidget(), Qt::Key_Tab);
+        QWidget* focus = chooser.focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_EQ(focus->objectName(), QString::fromLatin1(c.focused));
+
+        QTest::keyClick(focus, Qt::Key_Return);
+
+        EXPECT_FALSE(chooser.isVisible()) << c.focused;
+        EXPECT_EQ(chooser.Action, QString::fromLatin1(c.action));
+    }
 }
 
 struct OwnLanguageCase
@@ -310,6 +339,25 @@ TEST_P(AboutWindowLanguage, TextsAreLabelsInTheLanguage)
     EXPECT_TRUE(labels.contains(QStringLiteral("Zopra")));
     EXPECT_TRUE(labels.contains(kBuildCaption));
     EXPECT_TRUE(labels.contains(text[Text::ProgramSummary]));
+    // The version, the licence and where to report a problem, each on a line of its own.
+    const auto shown = [&about](const char* name) {
+        return about.findChild<QLabel*>(QString::fromLatin1(name))->text();
+    };
+    // The text with its %1 as `value`, a regular expression; the rest as written.
+    const auto pattern = [](const QString& text, const QString& value) {
+        QStringList parts = text.split(QStringLiteral("%1"));
+        for (QString& part : parts)
+            part = QRegularExpression::escape(part);
+        return QRegularExpression(QRegularExpression::anchoredPattern(parts.join(value)));
+    };
+    EXPECT_TRUE(pattern(text[Text::AboutVersion].arg(QStringLiteral("%1"), QString::number(ZOPRA_BUILD_NUMBER)),
+                        QStringLiteral("\\d+\\.\\d+\\.\\d+"))
+                    .match(shown("lblVersion"))
+                    .hasMatch())
+        << shown("lblVersion").toStdString();
+    EXPECT_TRUE(pattern(text[Text::AboutLicence], QStringLiteral("\\S.*")).match(shown("lblLicence")).hasMatch());
+    EXPECT_TRUE(pattern(text[Text::AboutReportProblem], QStringLiteral("\\S+@\\S+")).match(shown("lblReport")).hasMatch())
+        << shown("lblReport").toStdString();
     EXPECT_EQ(about.findChild<QPushButton*>(QStringLiteral("XPBWebsite"))->text(), text[Text::VisitWebSite]);
     EXPECT_EQ(about.findChild<QPushButton*>(QStringLiteral("XPBDone"))->text(), text[Text::Done]);
 }

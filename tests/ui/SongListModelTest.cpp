@@ -38,6 +38,20 @@ protected:
     QAbstractItemModelTester m_tester{&m_model, QAbstractItemModelTester::FailureReportingMode::Fatal};
 };
 
+// The iPod writes its paths with "\\"; the list shows them as this platform writes paths.
+TEST_F(SongListModelTest, TheSourcePathIsShownWithThePlatformsSeparator)
+{
+    m_model.setRows({row(QStringLiteral("t1"), QStringLiteral("beta"))});
+#ifdef Q_OS_WIN
+    const QString shown = QStringLiteral("\\iPod_Control\\Music\\F00\\t1.mp3");
+#else
+    const QString shown = QStringLiteral("/iPod_Control/Music/F00/t1.mp3");
+#endif
+    EXPECT_EQ(column(m_model, SongListModel::SourcePath), QStringList{shown});
+    EXPECT_EQ(SongListModel::text(m_model.row(0), SongListModel::SourcePath),
+              QStringLiteral("\\iPod_Control\\Music\\F00\\t1.mp3"));
+}
+
 TEST_F(SongListModelTest, ClickingAColumnSortsByItsTextAndTheSameColumnAgainInvertsTheOrder)
 {
     m_model.setRows({row(QStringLiteral("t1"), QStringLiteral("beta")),

@@ -139,6 +139,32 @@ TEST(SongSortRanksFitTest, RowsOfOtherSongsAreSortedByTheirTexts)
                                    "Zoë"}));
 }
 
+// By Artist, the songs without an artist come after the named ones, with
+// the ranks made ahead as without them.
+TEST(SongSortRanksBlankTest, SongsWithoutAnArtistComeLastByArtist)
+{
+    QList<SongRow> rows;
+    for (const char* artist : {"", "Zed", "  ", "abba"}) {
+        SongRow row;
+        row.Artist = QString::fromLatin1(artist);
+        row.Title = QStringLiteral("Song %1").arg(rows.size());
+        row.songIndex = rows.size();
+        rows << row;
+    }
+    SongIcons icons;
+    for (const bool ranksAhead : {false, true}) {
+        SongListModel model(icons);
+        if (ranksAhead)
+            model.setSortRanks(SongSortRanks::of(rows, 1));
+        model.setRows(rows);
+        model.ColumnClick(SongListModel::Artist);
+        QStringList artists;
+        for (const SongRow& row : model.rows())
+            artists << row.Artist.trimmed();
+        EXPECT_EQ(artists, QStringList({"abba", "Zed", "", ""})) << ranksAhead;
+    }
+}
+
 // While the worker makes the ranks, a click on a text column leaves the rows
 // as they are (collating 100,000 texts would hold the window); the header
 // keeps the choice, and the rows take that order, in either direction, the

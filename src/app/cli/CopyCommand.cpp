@@ -253,11 +253,11 @@ int CopyCommand::run(const CliArgs& parsed, QTextStream& out, QTextStream& err)
     // The playlist lists absolute paths, so a relative folder is resolved here.
     const QString outputFolder = QFileInfo(trimBlanks(options.out)).absoluteFilePath();
     const QList<qsizetype> listed = listedSongs(library, options);
-    if (const std::optional<int> refusal =
+    if (const std::optional<CopyRefusal> refusal =
             CopyRefusals::check({outputFolder, options.pattern, root.iPodRoot(), listed.size()})) {
-        reportFailure(err, parsed.uiText()[*refusal]);
+        reportFailure(err, refusal->message(parsed.uiText()));
         // A search of nothing is an answer, not a mistake in the command.
-        return *refusal == Text::NoSongMatches ? kCopyFailed : kFailure;
+        return refusal->text == Text::NoSongMatches ? kCopyFailed : kFailure;
     }
 
     TransferRequest request;
