@@ -7,11 +7,11 @@
 #include "settings/TextId.h"
 #include "transfer/OutputPath.h"
 #include "transfer/PatternTokens.h"
+#include "ui/CaptionedFrame.h"
 #include "ui/DialogLook.h"
 #include "ui/FolderChooser.h"
 #include "ui/MessageBoxes.h"
 #include "ui/Twips.h"
-#include "ui/CaptionedFrame.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -28,9 +28,9 @@ namespace {
 
 // Twips of the main window's width that the full-width group boxes leave free.
 constexpr int kFrameMargin = 830;
+using PatternTokens::kTokens;
 // The token labels' rows, three to a column.
 constexpr std::array<int, 3> kTokenRows = {1800, 2040, 2280};
-using PatternTokens::kTokens;
 // Each column of the legend: its left edge (the token, then its name) and
 // the width of the names; the last column reaches to the playlist group.
 constexpr std::array<int, 3> kTokenColumns = {120, 1920, 3720};
@@ -112,12 +112,11 @@ void OptionsPage::buildFolderFrame()
         const QByteArray textName = "txtFormat(" + QByteArray::number(i) + ')';
         auto* token = make<QLabel>(m_outputFrame, tokenName.constData(), left, top, 360, 240);
         token->setText(u'%' + QChar(kTokens[i].letter));
-        m_legendLabels[i] = make<QLabel>(m_outputFrame, textName.constData(), left + 360, top, kTokenNameWidths[i / 3], 240);
+        m_legendLabels[i] =
+            make<QLabel>(m_outputFrame, textName.constData(), left + 360, top, kTokenNameWidths[i / 3], 240);
     }
     m_playlistFrame = make<CaptionedFrame>(m_outputFrame, "FramePlaylist", 5940, 1800, 5055, 1035);
-    m_m3uBox = make<WrapButton<QCheckBox>>(m_playlistFrame, "chkExportPlaylists", 240, 210, 4695, 495);
-    m_allPlaylistsBox =
-        make<WrapButton<QCheckBox>>(m_playlistFrame, "chkExportAllPlaylists", 240, 705, 4695, 285);
+    addSwitchBoxes(CopySwitches::PageGroup::Playlists, m_playlistFrame);
 
     connect(m_browseButton, &QPushButton::clicked, this, &OptionsPage::browseForFolder);
     connect(m_patternBox, &QLineEdit::textChanged, this, &OptionsPage::UpdateOutputPreview);
@@ -126,7 +125,6 @@ void OptionsPage::buildFolderFrame()
         emit optionsEdited();
     });
     connect(m_patternBox, &QLineEdit::textEdited, this, &OptionsPage::optionsEdited);
-    connect(m_allPlaylistsBox, &QCheckBox::clicked, this, &OptionsPage::optionsEdited);
 }
 
 void OptionsPage::buildUnattendedFrame()
@@ -137,9 +135,7 @@ void OptionsPage::buildUnattendedFrame()
     m_unOpt2 = make<WrapButton<QRadioButton>>(m_unattendedFrame, "unOpt2", 480, 1020, 5535, 450);
     m_unattendedNote = make<QLabel>(m_unattendedFrame, "lblLabel1", 6360, 360, 4695, 975);
     m_unattendedNote->setWordWrap(true);
-    // A song that a failing iPod only partly gives back is kept, with gaps.
-    m_keepDamagedBox = make<WrapButton<QCheckBox>>(m_unattendedFrame, "chkKeepDamaged", 240, 1500, 10815, 255);
-    m_keepDamagedBox->setChecked(true);
+    addSwitchBoxes(CopySwitches::PageGroup::Unattended, m_unattendedFrame);
     m_unattendedNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setFontStyle(m_unattendedNote, false, true);
     // The main window's load selects overwrite; both stay disabled until
@@ -166,11 +162,23 @@ void OptionsPage::buildDetailsFrame()
     m_tagsIPodNote = make<QLabel>(m_detailsFrame, "lblTagsIPod", 3960, 510, 7095, 255);
     setFontStyle(m_tagsKeepNote, false, true);
     setFontStyle(m_tagsIPodNote, false, true);
-    m_libraryCsvBox = make<QCheckBox>(m_detailsFrame, "chkLibraryCsv", 240, 795, 5300, 255);
-    m_coverJpgBox = make<QCheckBox>(m_detailsFrame, "chkCoverJpg", 5640, 795, 5415, 255);
+    addSwitchBoxes(CopySwitches::PageGroup::SongDetails, m_detailsFrame);
     m_tagsKeepButton->setChecked(true);
-    m_libraryCsvBox->setChecked(true);
-    m_coverJpgBox->setChecked(true);
+}
+
+// The group's yes/no options in table order, each ticked as when never stored.
+void OptionsPage::addSwitchBoxes(CopySwitches::PageGroup group, QWidget* frame)
+{
+    for (const CopySwitches::Switch& row : CopySwitches::kSwitches) {
+        if (row.place.group != group)
+            continue;
+        const CopySwitches::PagePlace& place = row.place;
+        QCheckBox* box =
+            make<WrapButton<QCheckBox>>(frame, row.objectName, place.left, place.top, place.width, place.height);
+        box->setChecked(row.on);
+        connect(box, &QCheckBox::clicked, this, &OptionsPage::optionsEdited);
+        m_switchBoxes[row.id] = box;
+    }
 }
 
 void OptionsPage::applyLanguage(const UiText& uiText)
@@ -181,15 +189,15 @@ void OptionsPage::applyLanguage(const UiText& uiText)
     // The layout's width may be too small for the caption in the font at hand;
     // the style's minimum button width is not a reason to grow.
     m_defaultButton->resize(std::max(m_defaultButton->width(), DialogLook::captionRoom(m_defaultButton)),
-                         m_defaultButton->height());
+                            m_defaultButton->height());
     UpdateOutputPreview();
     m_outputFrame->setCaption(uiText[Text::FolderTrackOptions]);
     m_playlistFrame->setCaption(uiText[Text::PlaylistOptions]);
     m_folderLabel->setText(uiText[Text::OutputDirectory]);
     m_browseButton->setText(uiText[Text::Browse]);
     m_patternLabel->setText(uiText[Text::FileOutputFormat]);
-    m_m3uBox->setText(uiText[Text::CreatePlaylistOption]);
-    m_allPlaylistsBox->setText(uiText[Text::WriteEveryPlaylist]);
+    for (const CopySwitches::Switch& row : CopySwitches::kSwitches)
+        m_switchBoxes[row.id]->setText(uiText[row.pageText]);
     for (int i = 0; i < int(kTokens.size()); ++i)
         m_legendLabels[i]->setText(QStringLiteral("- ") + uiText[kTokens[i].legendText]);
     m_unattendedFrame->setCaption(uiText[Text::UnattendedOptions]);
@@ -202,9 +210,6 @@ void OptionsPage::applyLanguage(const UiText& uiText)
     m_tagsKeepNote->setText(uiText[Text::TagsKeepHelp]);
     m_tagsIPodButton->setText(uiText[Text::TagsIPodOption]);
     m_tagsIPodNote->setText(uiText[Text::TagsIPodHelp]);
-    m_libraryCsvBox->setText(uiText[Text::WriteLibraryCsv]);
-    m_coverJpgBox->setText(uiText[Text::WriteCoverJpg]);
-    m_keepDamagedBox->setText(uiText[Text::KeepDamagedOption]);
 }
 
 // The pattern with each token shown as its column name, in any letter case,
@@ -246,29 +251,22 @@ void OptionsPage::setPattern(const QString& pattern)
     m_patternBox->setText(pattern);
 }
 
-bool OptionsPage::exportPlaylist() const
+bool OptionsPage::switchOn(CopySwitches::Id id) const
 {
-    return m_m3uBox->isChecked();
+    return m_switchBoxes[id]->isChecked();
 }
 
-bool OptionsPage::exportAllPlaylists() const
+void OptionsPage::setSwitch(CopySwitches::Id id, bool on)
 {
-    return m_allPlaylistsBox->isChecked();
+    m_switchBoxes[id]->setChecked(on);
 }
 
-void OptionsPage::setExportAllPlaylists(bool on)
+CopySwitches::Values OptionsPage::switches() const
 {
-    m_allPlaylistsBox->setChecked(on);
-}
-
-bool OptionsPage::keepDamaged() const
-{
-    return m_keepDamagedBox->isChecked();
-}
-
-void OptionsPage::setKeepDamaged(bool on)
-{
-    m_keepDamagedBox->setChecked(on);
+    CopySwitches::Values values{};
+    for (int id = 0; id < CopySwitches::kCount; ++id)
+        values[id] = m_switchBoxes[id]->isChecked();
+    return values;
 }
 
 bool OptionsPage::unattended() const
@@ -303,25 +301,14 @@ UnattendedOptions OptionsPage::unattendedOptions() const
                                                                  : ConflictPolicy::Skip};
 }
 
-SongDetailsOptions OptionsPage::songDetails() const
+SongTags OptionsPage::songTags() const
 {
-    return {m_tagsIPodButton->isChecked() ? SongTags::IPod : SongTags::Keep, m_libraryCsvBox->isChecked(),
-            m_coverJpgBox->isChecked()};
+    return m_tagsIPodButton->isChecked() ? SongTags::IPod : SongTags::Keep;
 }
 
 void OptionsPage::setTagsAsIPod(bool on)
 {
     (on ? m_tagsIPodButton : m_tagsKeepButton)->setChecked(true);
-}
-
-void OptionsPage::setLibraryCsv(bool on)
-{
-    m_libraryCsvBox->setChecked(on);
-}
-
-void OptionsPage::setCoverJpg(bool on)
-{
-    m_coverJpgBox->setChecked(on);
 }
 
 bool OptionsPage::eventFilter(QObject* watched, QEvent* event)

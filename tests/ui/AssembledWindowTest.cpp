@@ -27,7 +27,7 @@ TEST_F(AssembledWindow, FirstStartShowsTheDefaultOptions)
     EXPECT_EQ(options()->outputFolderText(), m_dir.path() + QStringLiteral("/Music"));
     EXPECT_FALSE(options()->unattended());
     EXPECT_EQ(options()->unattendChoice(), UnattendChoice::Overwrite);
-    EXPECT_FALSE(options()->exportAllPlaylists());
+    EXPECT_FALSE(options()->switchOn(CopySwitches::ExportAllPlaylists));
 }
 
 TEST_F(AssembledWindow, OptionsAndColumnWidthsSurviveARestart)
@@ -39,7 +39,8 @@ TEST_F(AssembledWindow, OptionsAndColumnWidthsSurviveARestart)
     options()->setPattern(QStringLiteral("%n %t"));
     options()->setUnattended(true);
     options()->setUnattendChoice(UnattendChoice::Skip);
-    options()->setExportAllPlaylists(true);
+    options()->setSwitch(CopySwitches::ExportAllPlaylists, true);
+    options()->setSwitch(CopySwitches::ExportPlaylist, true);
     QTreeView* list = m_window->songListPage()->LV();
     list->setColumnWidth(1, 222);
     list->setColumnWidth(8, 111);
@@ -50,7 +51,8 @@ TEST_F(AssembledWindow, OptionsAndColumnWidthsSurviveARestart)
     EXPECT_EQ(options()->pattern(), QStringLiteral("%n %t"));
     EXPECT_TRUE(options()->unattended());
     EXPECT_EQ(options()->unattendChoice(), UnattendChoice::Skip);
-    EXPECT_TRUE(options()->exportAllPlaylists());
+    EXPECT_TRUE(options()->switchOn(CopySwitches::ExportAllPlaylists));
+    EXPECT_TRUE(options()->switchOn(CopySwitches::ExportPlaylist));
     list = m_window->songListPage()->LV();
     EXPECT_NEAR(list->columnWidth(1), 222, 1);
     EXPECT_NEAR(list->columnWidth(8), 111, 1);

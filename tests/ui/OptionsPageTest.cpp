@@ -1,7 +1,7 @@
 #include "ui/OptionsPage.h"
 #include "settings/AppState.h"
-#include "ui/Twips.h"
 #include "ui/CaptionedFrame.h"
+#include "ui/Twips.h"
 
 #include "QtPrinters.h"
 #include "RecordingMessageBoxes.h"
@@ -182,37 +182,37 @@ TEST_F(OptionsPageTest, UnattendedEnablesTheTwoChoicesAndTheChoiceSurvives)
 TEST_F(OptionsPageTest, EveryPlaylistOptionIsItsOwnTickOffAtFirst)
 {
     auto* all = child<QCheckBox>(QStringLiteral("chkExportAllPlaylists"));
-    EXPECT_FALSE(m_page->exportAllPlaylists());
+    EXPECT_FALSE(m_page->switchOn(CopySwitches::ExportAllPlaylists));
 
     QTest::mouseClick(all, Qt::LeftButton, {}, QPoint(5, all->height() / 2));
-    EXPECT_TRUE(m_page->exportAllPlaylists());
-    EXPECT_FALSE(m_page->exportPlaylist());
+    EXPECT_TRUE(m_page->switchOn(CopySwitches::ExportAllPlaylists));
+    EXPECT_FALSE(m_page->switchOn(CopySwitches::ExportPlaylist));
 
-    m_page->setExportAllPlaylists(false);
+    m_page->setSwitch(CopySwitches::ExportAllPlaylists, false);
     EXPECT_FALSE(all->isChecked());
 }
 
 TEST_F(OptionsPageTest, SongDetailsKeepTheBytesAndWriteBothFilesAtFirst)
 {
-    EXPECT_EQ(m_page->songDetails().tags, SongTags::Keep);
-    EXPECT_TRUE(m_page->songDetails().libraryCsv);
-    EXPECT_TRUE(m_page->songDetails().coverJpg);
+    EXPECT_EQ(m_page->songTags(), SongTags::Keep);
+    EXPECT_TRUE(m_page->switchOn(CopySwitches::LibraryCsv));
+    EXPECT_TRUE(m_page->switchOn(CopySwitches::CoverJpg));
 
     auto* ipod = child<QRadioButton>(QStringLiteral("optTagsIPod"));
     QTest::mouseClick(ipod, Qt::LeftButton, {}, QPoint(5, ipod->height() / 2));
-    EXPECT_EQ(m_page->songDetails().tags, SongTags::IPod);
+    EXPECT_EQ(m_page->songTags(), SongTags::IPod);
     EXPECT_FALSE(child<QRadioButton>(QStringLiteral("optTagsKeep"))->isChecked());
     auto* csv = child<QCheckBox>(QStringLiteral("chkLibraryCsv"));
     QTest::mouseClick(csv, Qt::LeftButton, {}, QPoint(5, csv->height() / 2));
-    EXPECT_FALSE(m_page->songDetails().libraryCsv);
-    EXPECT_TRUE(m_page->songDetails().coverJpg);
+    EXPECT_FALSE(m_page->switchOn(CopySwitches::LibraryCsv));
+    EXPECT_TRUE(m_page->switchOn(CopySwitches::CoverJpg));
 
     m_page->setTagsAsIPod(false);
-    m_page->setCoverJpg(false);
-    m_page->setLibraryCsv(true);
-    EXPECT_EQ(m_page->songDetails().tags, SongTags::Keep);
-    EXPECT_FALSE(m_page->songDetails().coverJpg);
-    EXPECT_TRUE(m_page->songDetails().libraryCsv);
+    m_page->setSwitch(CopySwitches::CoverJpg, false);
+    m_page->setSwitch(CopySwitches::LibraryCsv, true);
+    EXPECT_EQ(m_page->songTags(), SongTags::Keep);
+    EXPECT_FALSE(m_page->switchOn(CopySwitches::CoverJpg));
+    EXPECT_TRUE(m_page->switchOn(CopySwitches::LibraryCsv));
 }
 
 TEST_F(OptionsPageTest, ApplyLanguageWritesEveryText)
@@ -234,7 +234,8 @@ TEST_F(OptionsPageTest, ApplyLanguageWritesEveryText)
         for (int i = 0; i < 9; ++i)
             EXPECT_EQ(child<QLabel>(QStringLiteral("txtFormat(%1)").arg(i))->text(),
                       QStringLiteral("- ") + t[names[i]]);
-        EXPECT_EQ(child<CaptionedFrame>(QStringLiteral("Xpgroupbox1"))->caption(), t[Text::UnattendedOptions]) << language;
+        EXPECT_EQ(child<CaptionedFrame>(QStringLiteral("Xpgroupbox1"))->caption(), t[Text::UnattendedOptions])
+            << language;
         EXPECT_EQ(child<QCheckBox>(QStringLiteral("optUnattended"))->text(), t[Text::UnattendedTransfer]) << language;
         EXPECT_EQ(child<QRadioButton>(QStringLiteral("unOpt1"))->text(), t[Text::OverwriteOption]) << language;
         EXPECT_EQ(child<QRadioButton>(QStringLiteral("unOpt2"))->text(), t[Text::SkipOption]) << language;
@@ -251,7 +252,8 @@ TEST_F(OptionsPageTest, ApplyLanguageWritesEveryText)
                   QDir::toNativeSeparators(QString(t[Text::ExampleOutputDir]).replace(u'\\', u'/') + t[Text::Artist]
                                            + u'/' + t[Text::Album] + u'/' + t[Text::Title]))
             << language;
-        EXPECT_EQ(child<CaptionedFrame>(QStringLiteral("FramePlaylist"))->caption(), t[Text::PlaylistOptions]) << language;
+        EXPECT_EQ(child<CaptionedFrame>(QStringLiteral("FramePlaylist"))->caption(), t[Text::PlaylistOptions])
+            << language;
         for (const char* box : {"Frame1", "FramePlaylist", "Xpgroupbox1"}) {
             const CaptionedFrame* group = child<CaptionedFrame>(QString::fromLatin1(box));
             EXPECT_EQ(group->accessibleName(), group->caption().trimmed()) << language << box;
