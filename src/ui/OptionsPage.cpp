@@ -164,6 +164,8 @@ void OptionsPage::buildDetailsFrame()
     setFontStyle(m_tagsIPodNote, false, true);
     addSwitchBoxes(CopySwitches::PageGroup::SongDetails, m_detailsFrame);
     m_tagsKeepButton->setChecked(true);
+    connect(m_tagsKeepButton, &QRadioButton::clicked, this, &OptionsPage::optionsEdited);
+    connect(m_tagsIPodButton, &QRadioButton::clicked, this, &OptionsPage::optionsEdited);
 }
 
 // The group's yes/no options in table order, each ticked as when never stored.

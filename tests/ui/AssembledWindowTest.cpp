@@ -124,7 +124,36 @@ INSTANTIATE_TEST_SUITE_P(
                        [](QWidget* page, ScriptedFolderChooser&, const QString&) {
                            clickChild<QCheckBox>(page, "chkExportAllPlaylists");
                        },
-                       "exportallplaylists", [](const QString&) { return QStringLiteral("1"); }}),
+                       "exportallplaylists", [](const QString&) { return QStringLiteral("1"); }},
+        OptionEditCase{"m3u",
+                       [](QWidget* page, ScriptedFolderChooser&, const QString&) {
+                           clickChild<QCheckBox>(page, "chkExportPlaylists");
+                       },
+                       "exportplaylist", [](const QString&) { return QStringLiteral("1"); }},
+        OptionEditCase{"songDetails",
+                       [](QWidget* page, ScriptedFolderChooser&, const QString&) {
+                           clickChild<QRadioButton>(page, "optTagsIPod");
+                       },
+                       "songdetails", [](const QString&) { return QStringLiteral("ipod"); }},
+        OptionEditCase{"songDetailsBack",
+                       [](QWidget* page, ScriptedFolderChooser&, const QString&) {
+                           clickChild<QRadioButton>(page, "optTagsIPod");
+                           clickChild<QRadioButton>(page, "optTagsKeep");
+                       },
+                       "songdetails", [](const QString&) { return QStringLiteral("keep"); }},
+        OptionEditCase{
+            "libraryCsv",
+            [](QWidget* page, ScriptedFolderChooser&, const QString&) { clickChild<QCheckBox>(page, "chkLibraryCsv"); },
+            "librarycsv", [](const QString&) { return QStringLiteral("0"); }},
+        OptionEditCase{
+            "coverJpg",
+            [](QWidget* page, ScriptedFolderChooser&, const QString&) { clickChild<QCheckBox>(page, "chkCoverJpg"); },
+            "coverjpg", [](const QString&) { return QStringLiteral("0"); }},
+        OptionEditCase{"keepDamaged",
+                       [](QWidget* page, ScriptedFolderChooser&, const QString&) {
+                           clickChild<QCheckBox>(page, "chkKeepDamaged");
+                       },
+                       "keepdamaged", [](const QString&) { return QStringLiteral("0"); }}),
     [](const ::testing::TestParamInfo<OptionEditCase>& info) { return std::string(info.param.name); });
 
 // An edit that cannot be stored is said in the status bar, in the chosen
