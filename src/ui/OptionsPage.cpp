@@ -29,12 +29,20 @@ namespace {
 // Twips of the main window's width that the full-width group boxes leave free.
 constexpr int kFrameMargin = 830;
 using PatternTokens::kTokens;
-// The token labels' rows, three to a column.
-constexpr std::array<int, 3> kTokenRows = {1800, 2040, 2280};
-// Each column of the legend: its left edge (the token, then its name) and
-// the width of the names; the last column reaches to the playlist group.
-constexpr std::array<int, 3> kTokenColumns = {120, 1920, 3720};
-constexpr std::array<int, 3> kTokenNameWidths = {1440, 1440, 1800};
+// The legend: the tokens in three columns, top to bottom, as many rows as
+// they need below the example; the playlist group beside it leaves room for
+// five. Each column is the token, then its name; the last column's names
+// reach to the playlist group.
+constexpr int kLegendColumns = 3;
+constexpr int kLegendRows = (int(kTokens.size()) + kLegendColumns - 1) / kLegendColumns;
+static_assert(kLegendRows <= 5, "the legend's room holds five rows of tokens");
+constexpr int kLegendTop = 1800;
+constexpr int kLegendRowHeight = 240;
+constexpr int kLegendLeft = 120;
+constexpr int kLegendColumnWidth = 1800;
+constexpr int kTokenWidth = 360;
+constexpr int kTokenNameWidth = 1440;
+constexpr int kLastTokenNameWidth = 1800;
 
 template <typename Control> Control* make(QWidget* parent, const char* name, int left, int top, int width, int height)
 {
@@ -103,17 +111,17 @@ void OptionsPage::buildFolderFrame()
     m_defaultButton = make<QPushButton>(m_outputFrame, "XPBDefault", 5640, 1170, 975, 300);
     m_exampleLabel = make<QLabel>(m_outputFrame, "lblOutputPreView", 120, 1500, 10815, 210);
     setFontStyle(m_exampleLabel, false, true);
-    // The legend's places hold every token of the table, three to a column.
-    static_assert(std::tuple_size_v<decltype(kTokens)> == std::tuple_size_v<decltype(m_legendLabels)>);
     for (int i = 0; i < int(kTokens.size()); ++i) {
-        const int left = kTokenColumns[i / 3];
-        const int top = kTokenRows[i % 3];
+        const int column = i / kLegendRows;
+        const int left = kLegendLeft + column * kLegendColumnWidth;
+        const int top = kLegendTop + (i % kLegendRows) * kLegendRowHeight;
+        const int nameWidth = column == kLegendColumns - 1 ? kLastTokenNameWidth : kTokenNameWidth;
         const QByteArray tokenName = "lblOPformat(" + QByteArray::number(i) + ')';
         const QByteArray textName = "txtFormat(" + QByteArray::number(i) + ')';
-        auto* token = make<QLabel>(m_outputFrame, tokenName.constData(), left, top, 360, 240);
+        auto* token = make<QLabel>(m_outputFrame, tokenName.constData(), left, top, kTokenWidth, kLegendRowHeight);
         token->setText(u'%' + QChar(kTokens[i].letter));
         m_legendLabels[i] =
-            make<QLabel>(m_outputFrame, textName.constData(), left + 360, top, kTokenNameWidths[i / 3], 240);
+            make<QLabel>(m_outputFrame, textName.constData(), left + kTokenWidth, top, nameWidth, kLegendRowHeight);
     }
     m_playlistFrame = make<CaptionedFrame>(m_outputFrame, "FramePlaylist", 5940, 1800, 5055, 1035);
     addSwitchBoxes(CopySwitches::PageGroup::Playlists, m_playlistFrame);

@@ -3,6 +3,7 @@
 #include "settings/UnattendChoice.h"
 #include "transfer/ConflictPolicy.h"
 #include "transfer/CopySwitches.h"
+#include "transfer/PatternTokens.h"
 #include "transfer/SongDetailsOptions.h"
 
 #include <QWidget>
@@ -89,7 +90,7 @@ private:
     QLineEdit* m_patternBox;
     QPushButton* m_defaultButton;
     QLabel* m_exampleLabel;
-    std::array<QLabel*, 9> m_legendLabels{};
+    std::array<QLabel*, PatternTokens::kTokens.size()> m_legendLabels{};
     CaptionedFrame* m_playlistFrame;
     CaptionedFrame* m_unattendedFrame;
     QCheckBox* m_unattendedBox;
