@@ -726,3 +726,11 @@ ZOPRA_TEXT(PlayNotOpened,
     u"No program could play %1",
     u"Kein Programm konnte %1 abspielen",
     u"Ningún programa pudo reproducir %1")
+ZOPRA_TEXT(ReadyPatterns,
+    u"Ready patterns",
+    u"Fertige Muster",
+    u"Patrones listos")
+ZOPRA_TEXT(ForCompilations,
+    u"for compilations",
+    u"für Sampler",
+    u"para recopilatorios")

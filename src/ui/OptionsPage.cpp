@@ -7,6 +7,7 @@
 #include "settings/TextId.h"
 #include "transfer/OutputPath.h"
 #include "transfer/PatternTokens.h"
+#include "transfer/ReadyPatterns.h"
 #include "ui/CaptionedFrame.h"
 #include "ui/DialogLook.h"
 #include "ui/FolderChooser.h"
@@ -14,10 +15,12 @@
 #include "ui/Twips.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -109,6 +112,8 @@ void OptionsPage::buildFolderFrame()
     m_patternBox = make<QLineEdit>(m_outputFrame, "txtOutPutFormat", 120, 1200, 5400, 255);
     m_patternBox->installEventFilter(this);
     m_defaultButton = make<QPushButton>(m_outputFrame, "XPBDefault", 5640, 1170, 975, 300);
+    // Beside Default at its widest (Spanish), to the example's right edge.
+    m_readyPatterns = make<QComboBox>(m_outputFrame, "cmbReadyPatterns", 7760, 1170, 3175, 300);
     m_exampleLabel = make<QLabel>(m_outputFrame, "lblOutputPreView", 120, 1500, 10815, 210);
     setFontStyle(m_exampleLabel, false, true);
     for (int i = 0; i < int(kTokens.size()); ++i) {
@@ -128,6 +133,11 @@ void OptionsPage::buildFolderFrame()
 
     connect(m_browseButton, &QPushButton::clicked, this, &OptionsPage::browseForFolder);
     connect(m_patternBox, &QLineEdit::textChanged, this, &OptionsPage::UpdateOutputPreview);
+    connect(m_patternBox, &QLineEdit::textChanged, this, &OptionsPage::showReadyPatternOfBox);
+    connect(m_readyPatterns, &QComboBox::activated, this, [this](int index) {
+        m_patternBox->setText(m_readyPatterns->itemData(index).toString());
+        emit optionsEdited();
+    });
     connect(m_defaultButton, &QPushButton::clicked, this, [this] {
         m_patternBox->setText(kDefaultPattern);
         emit optionsEdited();
@@ -206,6 +216,7 @@ void OptionsPage::applyLanguage(const UiText& uiText)
     m_folderLabel->setText(uiText[Text::OutputDirectory]);
     m_browseButton->setText(uiText[Text::Browse]);
     m_patternLabel->setText(uiText[Text::FileOutputFormat]);
+    fillReadyPatterns(uiText);
     for (const CopySwitches::Switch& row : CopySwitches::kSwitches)
         m_switchBoxes[row.id]->setText(uiText[row.pageText]);
     for (int i = 0; i < int(kTokens.size()); ++i)
@@ -232,6 +243,31 @@ void OptionsPage::UpdateOutputPreview()
         m_patternBox->text(), [&uiText](const PatternTokens::Token& token) { return uiText[token.legendText]; },
         Qt::CaseInsensitive);
     m_exampleLabel->setText(OutputPath::toFileSystemPath(uiText[Text::ExampleOutputDir] + example));
+}
+
+// Each ready pattern as its example in this language's names, then the
+// pattern itself; the list opens as wide as its longest entry.
+void OptionsPage::fillReadyPatterns(const UiText& uiText)
+{
+    m_readyPatterns->clear();
+    m_readyPatterns->setPlaceholderText(uiText[Text::ReadyPatterns]);
+    m_readyPatterns->setAccessibleName(uiText[Text::ReadyPatterns]);
+    for (const ReadyPatterns::ReadyPattern& ready : ReadyPatterns::kPatterns) {
+        const QString pattern = QString::fromUtf16(ready.pattern);
+        QString shown = OutputPath::toFileSystemPath(PatternTokens::expand(
+            pattern, [&uiText](const PatternTokens::Token& token) { return uiText[token.legendText]; }));
+        if (ready.noteText)
+            shown += QStringLiteral(" (") + uiText[*ready.noteText] + u')';
+        m_readyPatterns->addItem(shown + QStringLiteral("   ") + pattern, pattern);
+    }
+    m_readyPatterns->view()->setMinimumWidth(m_readyPatterns->view()->sizeHintForColumn(0));
+    showReadyPatternOfBox();
+}
+
+// The drop-down names the box's pattern when it is a ready one, else none.
+void OptionsPage::showReadyPatternOfBox()
+{
+    m_readyPatterns->setCurrentIndex(m_readyPatterns->findData(m_patternBox->text()));
 }
 
 void OptionsPage::resizeTo(int windowWidthTwips)

@@ -15,6 +15,7 @@ struct AppState;
 class FolderChooser;
 class MessageBoxes;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -77,6 +78,8 @@ private:
     void addSwitchBoxes(CopySwitches::PageGroup group, QWidget* frame);
     void browseForFolder();
     void refreshExample();
+    void fillReadyPatterns(const UiText& uiText);
+    void showReadyPatternOfBox();
 
     AppState& m_state;
     FolderChooser& m_folders;
@@ -89,6 +92,7 @@ private:
     QLabel* m_patternLabel;
     QLineEdit* m_patternBox;
     QPushButton* m_defaultButton;
+    QComboBox* m_readyPatterns;
     QLabel* m_exampleLabel;
     std::array<QLabel*, PatternTokens::kTokens.size()> m_legendLabels{};
     CaptionedFrame* m_playlistFrame;

@@ -9,6 +9,7 @@
 #include "settings/TextId.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFocusEvent>
 #include <QLabel>
@@ -259,6 +260,51 @@ TEST_F(OptionsPageTest, ApplyLanguageWritesEveryText)
             EXPECT_EQ(group->accessibleName(), group->caption().trimmed()) << language << box;
         }
     }
+}
+
+// Each ready pattern shows its example in the page's language; choosing one
+// puts it in the box, and the drop-down follows what the box holds.
+TEST_F(OptionsPageTest, ReadyPatternsShowTheirExampleAndFillTheBox)
+{
+    auto* ready = child<QComboBox>(QStringLiteral("cmbReadyPatterns"));
+    QSignalSpy edited(m_page.get(), &OptionsPage::optionsEdited);
+    const struct
+    {
+        const char* pattern;
+        QStringList names;
+    } cases[] = {
+        {"%a\\%b\\%t", {"Artist", "Album", "Title"}},
+        {"%r\\%b\\%d-%n %t", {"Album Artist", "Album", "Disc-Track Nr Title"}},
+        {"%a\\%b\\%n %t", {"Artist", "Album", "Track Nr Title"}},
+        {"%g\\%a\\%t", {"Genre", "Artist", "Title"}},
+    };
+    ASSERT_EQ(ready->count(), int(std::size(cases)));
+    EXPECT_EQ(ready->currentIndex(), 0); // the default pattern is in the box
+    for (int i = 0; i < ready->count(); ++i) {
+        SCOPED_TRACE(cases[i].pattern);
+        EXPECT_TRUE(ready->itemText(i).startsWith(QDir::toNativeSeparators(cases[i].names.join(u'/'))))
+            << ready->itemText(i).toStdString();
+        EXPECT_TRUE(ready->itemText(i).endsWith(QLatin1String(cases[i].pattern)));
+        ready->setCurrentIndex(-1);
+        emit ready->activated(i);
+        EXPECT_EQ(patternBox()->text(), QLatin1String(cases[i].pattern));
+        EXPECT_EQ(ready->currentIndex(), i);
+        EXPECT_TRUE(example().endsWith(QDir::toNativeSeparators(cases[i].names.join(u'/'))));
+    }
+    EXPECT_EQ(edited.count(), ready->count());
+    EXPECT_TRUE(ready->itemText(1).contains(QStringLiteral("(for compilations)")));
+
+    patternBox()->clear();
+    QTest::keyClicks(patternBox(), QStringLiteral("%y %t"));
+    EXPECT_EQ(ready->currentIndex(), -1);
+    EXPECT_EQ(ready->placeholderText(), QStringLiteral("Ready patterns"));
+
+    m_state.uiText.SetLanguage(QStringLiteral("german"));
+    m_page->applyLanguage(m_state.uiText);
+    EXPECT_TRUE(ready->itemText(1).startsWith(QDir::toNativeSeparators(QStringLiteral("Album-Interpret/"))))
+        << ready->itemText(1).toStdString();
+    EXPECT_TRUE(ready->itemText(1).contains(QStringLiteral("(für Sampler)")));
+    EXPECT_EQ(ready->currentIndex(), -1);
 }
 
 TEST_F(OptionsPageTest, DefaultButtonWidthFollowsTheLanguageAndResizeWidensBothFrames)
