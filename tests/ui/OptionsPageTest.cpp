@@ -333,6 +333,7 @@ TEST_F(OptionsPageTest, EveryControlIsInItsGroupBox)
                                                           {"Label7", "Frame1"},
                                                           {"txtOutPutFormat", "Frame1"},
                                                           {"XPBDefault", "Frame1"},
+                                                          {"cmbReadyPatterns", "Frame1"},
                                                           {"lblOutputPreView", "Frame1"},
                                                           {"lblOPformat(0)", "Frame1"},
                                                           {"lblOPformat(5)", "Frame1"},
@@ -358,6 +359,27 @@ TEST_F(OptionsPageTest, EveryControlIsInItsGroupBox)
     EXPECT_EQ(child<QLabel>(QStringLiteral("lblOPformat(6)"))->text(), QStringLiteral("%r"));
     EXPECT_EQ(child<QLabel>(QStringLiteral("lblOPformat(7)"))->text(), QStringLiteral("%c"));
     EXPECT_EQ(child<QLabel>(QStringLiteral("lblOPformat(8)"))->text(), QStringLiteral("%d"));
+}
+
+// The legend holds every token of the table, each pair apart and clear of
+// the playlist group beside it.
+TEST_F(OptionsPageTest, TheLegendShowsEveryTokenWithoutOverlaps)
+{
+    const QRect playlists = child<QWidget>(QStringLiteral("FramePlaylist"))->geometry();
+    QList<QRect> taken;
+    for (int i = 0; i < int(PatternTokens::kTokens.size()); ++i) {
+        SCOPED_TRACE(i);
+        const auto* token = child<QLabel>(QStringLiteral("lblOPformat(%1)").arg(i));
+        const auto* name = child<QLabel>(QStringLiteral("txtFormat(%1)").arg(i));
+        ASSERT_TRUE(token && name);
+        EXPECT_EQ(token->text(), u'%' + QChar(PatternTokens::kTokens[i].letter));
+        for (const QRect& place : {token->geometry(), name->geometry()}) {
+            EXPECT_FALSE(place.intersects(playlists));
+            for (const QRect& other : taken)
+                EXPECT_FALSE(place.intersects(other));
+            taken.append(place);
+        }
+    }
 }
 
 // The frames stack without covering one another, and every control is
