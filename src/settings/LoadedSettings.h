@@ -2,6 +2,7 @@
 
 #include "settings/ColumnWidths.h"
 #include "settings/UnattendChoice.h"
+#include "transfer/CopySwitches.h"
 
 #include <QString>
 
@@ -11,14 +12,11 @@
 // optional means "leave that control as it is".
 struct LoadedSettings
 {
-    QString OutputFolder;                   // also the text of txtBrowsePath
-    QString OutputString;                   // text of txtOutPutFormat, never empty
-    std::optional<bool> UnattendSwitch;     // tick of optUnattended
-    std::optional<UnattendChoice> Unattend; // unOpt1 / unOpt2
-    std::optional<bool> exportAllPlaylists; // tick of chkExportAllPlaylists
-    std::optional<bool> tagsAsIPod;         // optTagsIPod rather than optTagsKeep
-    std::optional<bool> libraryCsv;         // tick of chkLibraryCsv
-    std::optional<bool> coverJpg;           // tick of chkCoverJpg
-    std::optional<bool> keepDamaged;        // tick of chkKeepDamaged
+    QString OutputFolder;                                             // also the text of txtBrowsePath
+    QString OutputString;                                             // text of txtOutPutFormat, never empty
+    std::optional<bool> UnattendSwitch;                               // tick of optUnattended
+    std::optional<UnattendChoice> Unattend;                           // unOpt1 / unOpt2
+    std::optional<bool> tagsAsIPod;                                   // optTagsIPod rather than optTagsKeep
+    std::array<std::optional<bool>, CopySwitches::kCount> switches{}; // the tick of each switch's box
     StoredColumnWidths columnWidths{};
 };

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// The names under which Zopra keeps its values. Readers and writers spell the
+// The names under which Zopra keeps its values (the copy's yes/no options
+// name theirs in CopySwitches). Readers and writers spell the
 // section differently in places; the store folds case, so both are one.
 namespace SettingsKeys {
 
@@ -14,12 +15,8 @@ inline const QString kOutputString = QStringLiteral("OutputString");
 inline const QString kUnattendSwitch = QStringLiteral("UnattendSwitch");
 inline const QString kUnattend = QStringLiteral("Unattend");
 inline const QString kLanguage = QStringLiteral("Language");
-inline const QString kExportAllPlaylists = QStringLiteral("exportallplaylists");
-inline const QString kKeepDamaged = QStringLiteral("keepdamaged");
 inline const QString kChkUpdates = QStringLiteral("ChkUpdates");
 inline const QString kSongDetails = QStringLiteral("songdetails"); // "keep" or "ipod"
-inline const QString kLibraryCsv = QStringLiteral("librarycsv");
-inline const QString kCoverJpg = QStringLiteral("coverjpg");
 
 // The main window's size, place and maximised state, as Qt writes them.
 inline const QString kWindowSection = QStringLiteral("Window");

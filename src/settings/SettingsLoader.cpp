@@ -14,10 +14,12 @@ SettingsLoader::SettingsLoader(SettingsStore& store, ColumnWidthsFile widthsFile
     , m_defaultFolder(std::move(defaultFolder))
 {}
 
-// A 0 or 1 setting, on when never stored; any other value leaves the control.
-std::optional<bool> SettingsLoader::readSwitch(const QString& key) const
+// A 0 or 1 setting, the row's default when never stored; any other value
+// leaves the control.
+std::optional<bool> SettingsLoader::readSwitch(const CopySwitches::Switch& row) const
 {
-    const auto value = SettingsNumber::parse(m_store.value(kSection, key, QStringLiteral("1")));
+    const auto value = SettingsNumber::parse(
+        m_store.value(kSection, QLatin1String(row.key), row.on ? QStringLiteral("1") : QStringLiteral("0")));
     if (value && (*value == 0 || *value == 1))
         return *value == 1;
     return std::nullopt;
@@ -50,20 +52,11 @@ LoadedSettings SettingsLoader::LoadSettings()
             loaded.Unattend = UnattendChoice::Skip;
     }
 
-    if (const auto all = SettingsNumber::parse(m_store.value(kSection, kExportAllPlaylists, QStringLiteral("0")))) {
-        if (*all == 0 || *all == 1)
-            loaded.exportAllPlaylists = *all == 1;
-    }
-
     const QString tags = m_store.value(kSection, kSongDetails, QStringLiteral("keep"));
     if (tags == u"keep" || tags == u"ipod")
         loaded.tagsAsIPod = tags == u"ipod";
-    loaded.libraryCsv = readSwitch(kLibraryCsv);
-    loaded.coverJpg = readSwitch(kCoverJpg);
-    if (const auto keep = SettingsNumber::parse(m_store.value(kSection, kKeepDamaged, QStringLiteral("1")))) {
-        if (*keep == 0 || *keep == 1)
-            loaded.keepDamaged = *keep == 1;
-    }
+    for (const CopySwitches::Switch& row : CopySwitches::kSwitches)
+        loaded.switches[row.id] = readSwitch(row);
 
     loaded.columnWidths = m_widthsFile.read();
     m_loaded = true;
@@ -86,11 +79,9 @@ bool SettingsLoader::SaveSettings(const SettingsToSave& current)
         put(kOutputFolder, current.outputFolderText);
     put(kOutputString, current.outputString);
     put(kUnattendSwitch, flag(current.unattended));
-    put(kExportAllPlaylists, flag(current.exportAllPlaylists));
     put(kSongDetails, current.tagsAsIPod ? QStringLiteral("ipod") : QStringLiteral("keep"));
-    put(kLibraryCsv, flag(current.libraryCsv));
-    put(kCoverJpg, flag(current.coverJpg));
-    put(kKeepDamaged, flag(current.keepDamaged));
+    for (const CopySwitches::Switch& row : CopySwitches::kSwitches)
+        put(QLatin1String(row.key), flag(current.switches[row.id]));
     if (current.unattend)
         put(kUnattend, QString::number(static_cast<int>(*current.unattend)));
     return saved;

@@ -26,7 +26,7 @@ public:
     bool loadedThisRun() const { return m_loaded; }
 
 private:
-    std::optional<bool> readSwitch(const QString& key) const;
+    std::optional<bool> readSwitch(const CopySwitches::Switch& row) const;
 
     SettingsStore& m_store;
     ColumnWidthsFile m_widthsFile;

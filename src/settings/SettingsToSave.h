@@ -2,6 +2,7 @@
 
 #include "settings/ColumnWidths.h"
 #include "settings/UnattendChoice.h"
+#include "transfer/CopySwitches.h"
 
 #include <QString>
 
@@ -16,9 +17,6 @@ struct SettingsToSave
     QString outputString;                   // txtOutPutFormat, stored even when empty
     bool unattended = false;                // optUnattended
     std::optional<UnattendChoice> unattend; // neither option selected: keep the stored value
-    bool exportAllPlaylists = false;        // chkExportAllPlaylists
     bool tagsAsIPod = false;                // optTagsIPod
-    bool libraryCsv = true;                 // chkLibraryCsv
-    bool coverJpg = true;                   // chkCoverJpg
-    bool keepDamaged = true;                // chkKeepDamaged
+    CopySwitches::Values switches = CopySwitches::defaults();
 };

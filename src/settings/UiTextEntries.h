@@ -754,3 +754,11 @@ ZOPRA_TEXT(AboutReportProblem,
     u"Report a problem: %1",
     u"Ein Problem melden: %1",
     u"Informar de un problema: %1")
+ZOPRA_TEXT(ReadyPatterns,
+    u"Ready patterns",
+    u"Fertige Muster",
+    u"Patrones listos")
+ZOPRA_TEXT(ForCompilations,
+    u"for compilations",
+    u"für Sampler",
+    u"para recopilatorios")

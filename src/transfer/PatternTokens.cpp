@@ -1,20 +1,9 @@
 #include "transfer/PatternTokens.h"
 
 #include "settings/TextId.h"
+#include <QStringList>
 
 namespace PatternTokens {
-
-const std::array<Token, 9> kTokens = {{
-    {u'a', Field::Artist, Text::Artist, "artist", ""},
-    {u'b', Field::Album, Text::Album, "album", ""},
-    {u't', Field::Title, Text::Title, "title", ""},
-    {u'g', Field::Genre, Text::Genre, "genre", ""},
-    {u'n', Field::Track, Text::TrackNr, "track number", ""},
-    {u'y', Field::Year, Text::Year, "year", ""},
-    {u'r', Field::AlbumArtist, Text::AlbumArtist, "album artist", "the artist when a song has none"},
-    {u'c', Field::Composer, Text::Composer, "composer", ""},
-    {u'd', Field::Disc, Text::Disc, "disc number", "empty when a song has none"},
-}};
 
 namespace {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/TextId.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -8,8 +10,8 @@
 
 // The tokens of the file-name pattern: one table from which the path
 // builder, the options page's legend and live example and the command
-// line's help are made. Adding a token is a row here and its value in the
-// path builder.
+// line's help are made. Adding a token is a row here, its value in the path
+// builder, its legend text and its line in the manual pages.
 namespace PatternTokens {
 
 enum class Field { Artist, Album, Title, Genre, Track, Year, AlbumArtist, Composer, Disc };
@@ -23,7 +25,17 @@ struct Token
     const char* note; // said after the name in the help; may be empty
 };
 
-extern const std::array<Token, 9> kTokens;
+inline constexpr auto kTokens = std::to_array<Token>({
+    {u'a', Field::Artist, Text::Artist, "artist", ""},
+    {u'b', Field::Album, Text::Album, "album", ""},
+    {u't', Field::Title, Text::Title, "title", ""},
+    {u'g', Field::Genre, Text::Genre, "genre", ""},
+    {u'n', Field::Track, Text::TrackNr, "track number", ""},
+    {u'y', Field::Year, Text::Year, "year", ""},
+    {u'r', Field::AlbumArtist, Text::AlbumArtist, "album artist", "the artist when a song has none"},
+    {u'c', Field::Composer, Text::Composer, "composer", ""},
+    {u'd', Field::Disc, Text::Disc, "disc number", "empty when a song has none"},
+});
 
 // The pattern with every token replaced by its value, in one pass over the
 // pattern, so that a value holding "%" is never read for tokens. A "/"

@@ -7,18 +7,21 @@
 #include "settings/TextId.h"
 #include "transfer/OutputPath.h"
 #include "transfer/PatternTokens.h"
+#include "transfer/ReadyPatterns.h"
+#include "ui/CaptionedFrame.h"
 #include "ui/DialogLook.h"
 #include "ui/FolderChooser.h"
 #include "ui/MessageBoxes.h"
 #include "ui/MnemonicLetters.h"
 #include "ui/Twips.h"
-#include "ui/CaptionedFrame.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -31,13 +34,21 @@ const QColor kWarningRed(192, 0, 0);
 
 // Twips of the main window's width that the full-width group boxes leave free.
 constexpr int kFrameMargin = 830;
-// The token labels' rows, three to a column.
-constexpr std::array<int, 3> kTokenRows = {1800, 2040, 2280};
 using PatternTokens::kTokens;
-// Each column of the legend: its left edge (the token, then its name) and
-// the width of the names; the last column reaches to the playlist group.
-constexpr std::array<int, 3> kTokenColumns = {120, 1920, 3720};
-constexpr std::array<int, 3> kTokenNameWidths = {1440, 1440, 1800};
+// The legend: the tokens in three columns, top to bottom, as many rows as
+// they need below the example; the playlist group beside it leaves room for
+// five. Each column is the token, then its name; the last column's names
+// reach to the playlist group.
+constexpr int kLegendColumns = 3;
+constexpr int kLegendRows = (int(kTokens.size()) + kLegendColumns - 1) / kLegendColumns;
+static_assert(kLegendRows <= 5, "the legend's room holds five rows of tokens");
+constexpr int kLegendTop = 1800;
+constexpr int kLegendRowHeight = 240;
+constexpr int kLegendLeft = 120;
+constexpr int kLegendColumnWidth = 1800;
+constexpr int kTokenWidth = 360;
+constexpr int kTokenNameWidth = 1440;
+constexpr int kLastTokenNameWidth = 1800;
 
 template <typename Control> Control* make(QWidget* parent, const char* name, int left, int top, int width, int height)
 {
@@ -106,32 +117,37 @@ void OptionsPage::buildFolderFrame()
     m_patternBox->installEventFilter(this);
     m_patternLabel->setBuddy(m_patternBox);
     m_defaultButton = make<QPushButton>(m_outputFrame, "XPBDefault", 5640, 1170, 975, 300);
+    // Beside Default at its widest (Spanish), to the example's right edge.
+    m_readyPatterns = make<QComboBox>(m_outputFrame, "cmbReadyPatterns", 7760, 1170, 3175, 300);
     m_exampleLabel = make<QLabel>(m_outputFrame, "lblOutputPreView", 120, 1500, 10815, 210);
     setFontStyle(m_exampleLabel, false, true);
-    // The legend's places hold every token of the table, three to a column.
-    static_assert(std::tuple_size_v<decltype(kTokens)> == std::tuple_size_v<decltype(m_legendLabels)>);
     for (int i = 0; i < int(kTokens.size()); ++i) {
-        const int left = kTokenColumns[i / 3];
-        const int top = kTokenRows[i % 3];
+        const int column = i / kLegendRows;
+        const int left = kLegendLeft + column * kLegendColumnWidth;
+        const int top = kLegendTop + (i % kLegendRows) * kLegendRowHeight;
+        const int nameWidth = column == kLegendColumns - 1 ? kLastTokenNameWidth : kTokenNameWidth;
         const QByteArray tokenName = "lblOPformat(" + QByteArray::number(i) + ')';
         const QByteArray textName = "txtFormat(" + QByteArray::number(i) + ')';
-        auto* token = make<QLabel>(m_outputFrame, tokenName.constData(), left, top, 360, 240);
+        auto* token = make<QLabel>(m_outputFrame, tokenName.constData(), left, top, kTokenWidth, kLegendRowHeight);
         token->setText(u'%' + QChar(kTokens[i].letter));
-        m_legendLabels[i] = make<QLabel>(m_outputFrame, textName.constData(), left + 360, top, kTokenNameWidths[i / 3], 240);
+        m_legendLabels[i] =
+            make<QLabel>(m_outputFrame, textName.constData(), left + kTokenWidth, top, nameWidth, kLegendRowHeight);
     }
     m_playlistFrame = make<CaptionedFrame>(m_outputFrame, "FramePlaylist", 5940, 1800, 5055, 1035);
-    m_m3uBox = make<WrapButton<QCheckBox>>(m_playlistFrame, "chkExportPlaylists", 240, 210, 4695, 495);
-    m_allPlaylistsBox =
-        make<WrapButton<QCheckBox>>(m_playlistFrame, "chkExportAllPlaylists", 240, 705, 4695, 285);
+    addSwitchBoxes(CopySwitches::PageGroup::Playlists, m_playlistFrame);
 
     connect(m_browseButton, &QPushButton::clicked, this, &OptionsPage::browseForFolder);
     connect(m_patternBox, &QLineEdit::textChanged, this, &OptionsPage::UpdateOutputPreview);
+    connect(m_patternBox, &QLineEdit::textChanged, this, &OptionsPage::showReadyPatternOfBox);
+    connect(m_readyPatterns, &QComboBox::activated, this, [this](int index) {
+        m_patternBox->setText(m_readyPatterns->itemData(index).toString());
+        emit optionsEdited();
+    });
     connect(m_defaultButton, &QPushButton::clicked, this, [this] {
         m_patternBox->setText(kDefaultPattern);
         emit optionsEdited();
     });
     connect(m_patternBox, &QLineEdit::textEdited, this, &OptionsPage::optionsEdited);
-    connect(m_allPlaylistsBox, &QCheckBox::clicked, this, &OptionsPage::optionsEdited);
 }
 
 void OptionsPage::buildUnattendedFrame()
@@ -142,9 +158,7 @@ void OptionsPage::buildUnattendedFrame()
     m_unOpt2 = make<WrapButton<QRadioButton>>(m_unattendedFrame, "unOpt2", 480, 1020, 5535, 450);
     m_unattendedNote = make<QLabel>(m_unattendedFrame, "lblLabel1", 6360, 360, 4695, 975);
     m_unattendedNote->setWordWrap(true);
-    // A song that a failing iPod only partly gives back is kept, with gaps.
-    m_keepDamagedBox = make<WrapButton<QCheckBox>>(m_unattendedFrame, "chkKeepDamaged", 240, 1500, 10815, 255);
-    m_keepDamagedBox->setChecked(true);
+    addSwitchBoxes(CopySwitches::PageGroup::Unattended, m_unattendedFrame);
     m_unattendedNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setFontStyle(m_unattendedNote, false, true);
     // The main window's load selects overwrite; both stay disabled until
@@ -171,11 +185,25 @@ void OptionsPage::buildDetailsFrame()
     m_tagsIPodNote = make<QLabel>(m_detailsFrame, "lblTagsIPod", 3960, 510, 7095, 255);
     setFontStyle(m_tagsKeepNote, false, true);
     setFontStyle(m_tagsIPodNote, false, true);
-    m_libraryCsvBox = make<QCheckBox>(m_detailsFrame, "chkLibraryCsv", 240, 795, 5300, 255);
-    m_coverJpgBox = make<QCheckBox>(m_detailsFrame, "chkCoverJpg", 5640, 795, 5415, 255);
+    addSwitchBoxes(CopySwitches::PageGroup::SongDetails, m_detailsFrame);
     m_tagsKeepButton->setChecked(true);
-    m_libraryCsvBox->setChecked(true);
-    m_coverJpgBox->setChecked(true);
+    connect(m_tagsKeepButton, &QRadioButton::clicked, this, &OptionsPage::optionsEdited);
+    connect(m_tagsIPodButton, &QRadioButton::clicked, this, &OptionsPage::optionsEdited);
+}
+
+// The group's yes/no options in table order, each ticked as when never stored.
+void OptionsPage::addSwitchBoxes(CopySwitches::PageGroup group, QWidget* frame)
+{
+    for (const CopySwitches::Switch& row : CopySwitches::kSwitches) {
+        if (row.place.group != group)
+            continue;
+        const CopySwitches::PagePlace& place = row.place;
+        QCheckBox* box =
+            make<WrapButton<QCheckBox>>(frame, row.objectName, place.left, place.top, place.width, place.height);
+        box->setChecked(row.on);
+        connect(box, &QCheckBox::clicked, this, &OptionsPage::optionsEdited);
+        m_switchBoxes[row.id] = box;
+    }
 }
 
 void OptionsPage::applyLanguage(const UiText& uiText)
@@ -191,30 +219,28 @@ void OptionsPage::applyLanguage(const UiText& uiText)
     // The layout's width may be too small for the caption in the font at hand;
     // the style's minimum button width is not a reason to grow.
     m_defaultButton->resize(std::max(m_defaultButton->width(), DialogLook::captionRoom(m_defaultButton)),
-                         m_defaultButton->height());
+                            m_defaultButton->height());
     UpdateOutputPreview();
     m_outputFrame->setCaption(uiText[Text::FolderTrackOptions]);
     m_playlistFrame->setCaption(uiText[Text::PlaylistOptions]);
     // The boxes are named for screen readers by their labels.
     m_outputFolderBox->setAccessibleName(uiText[Text::OutputDirectory]);
     m_patternBox->setAccessibleName(uiText[Text::FileOutputFormat]);
-    m_m3uBox->setText(letters.mark(uiText[Text::CreatePlaylistOption]));
-    m_allPlaylistsBox->setText(letters.mark(uiText[Text::WriteEveryPlaylist]));
+    fillReadyPatterns(uiText);
+    for (const CopySwitches::Switch& row : CopySwitches::kSwitches)
+        m_switchBoxes[row.id]->setText(letters.mark(uiText[row.pageText]));
     for (int i = 0; i < int(kTokens.size()); ++i)
         m_legendLabels[i]->setText(QStringLiteral("- ") + uiText[kTokens[i].legendText]);
     m_unattendedFrame->setCaption(uiText[Text::UnattendedOptions]);
     m_unattendedBox->setText(letters.mark(uiText[Text::UnattendedTransfer]));
     m_unOpt1->setText(letters.mark(uiText[Text::OverwriteOption]));
     m_unOpt2->setText(letters.mark(uiText[Text::SkipOption]));
-    m_keepDamagedBox->setText(letters.mark(uiText[Text::KeepDamagedOption]));
     m_unattendedNote->setText(uiText[Text::UnattendedHelp]);
     m_detailsFrame->setCaption(uiText[Text::SongDetailsInCopies]);
     m_tagsKeepButton->setText(letters.mark(uiText[Text::TagsKeepOption]));
     m_tagsKeepNote->setText(uiText[Text::TagsKeepHelp]);
     m_tagsIPodButton->setText(letters.mark(uiText[Text::TagsIPodOption]));
     m_tagsIPodNote->setText(uiText[Text::TagsIPodHelp]);
-    m_libraryCsvBox->setText(letters.mark(uiText[Text::WriteLibraryCsv]));
-    m_coverJpgBox->setText(letters.mark(uiText[Text::WriteCoverJpg]));
 }
 
 // The pattern with each token shown as its column name, in any letter case,
@@ -237,6 +263,31 @@ void OptionsPage::UpdateOutputPreview()
         m_patternBox->text(), [&uiText](const PatternTokens::Token& token) { return uiText[token.legendText]; },
         Qt::CaseInsensitive);
     m_exampleLabel->setText(OutputPath::toFileSystemPath(uiText[Text::ExampleOutputDir] + example));
+}
+
+// Each ready pattern as its example in this language's names, then the
+// pattern itself; the list opens as wide as its longest entry.
+void OptionsPage::fillReadyPatterns(const UiText& uiText)
+{
+    m_readyPatterns->clear();
+    m_readyPatterns->setPlaceholderText(uiText[Text::ReadyPatterns]);
+    m_readyPatterns->setAccessibleName(uiText[Text::ReadyPatterns]);
+    for (const ReadyPatterns::ReadyPattern& ready : ReadyPatterns::kPatterns) {
+        const QString pattern = QString::fromUtf16(ready.pattern);
+        QString shown = OutputPath::toFileSystemPath(PatternTokens::expand(
+            pattern, [&uiText](const PatternTokens::Token& token) { return uiText[token.legendText]; }));
+        if (ready.noteText)
+            shown += QStringLiteral(" (") + uiText[*ready.noteText] + u')';
+        m_readyPatterns->addItem(shown + QStringLiteral("   ") + pattern, pattern);
+    }
+    m_readyPatterns->view()->setMinimumWidth(m_readyPatterns->view()->sizeHintForColumn(0));
+    showReadyPatternOfBox();
+}
+
+// The drop-down names the box's pattern when it is a ready one, else none.
+void OptionsPage::showReadyPatternOfBox()
+{
+    m_readyPatterns->setCurrentIndex(m_readyPatterns->findData(m_patternBox->text()));
 }
 
 void OptionsPage::resizeTo(int windowWidthTwips)
@@ -266,29 +317,22 @@ void OptionsPage::setPattern(const QString& pattern)
     m_patternBox->setText(pattern);
 }
 
-bool OptionsPage::exportPlaylist() const
+bool OptionsPage::switchOn(CopySwitches::Id id) const
 {
-    return m_m3uBox->isChecked();
+    return m_switchBoxes[id]->isChecked();
 }
 
-bool OptionsPage::exportAllPlaylists() const
+void OptionsPage::setSwitch(CopySwitches::Id id, bool on)
 {
-    return m_allPlaylistsBox->isChecked();
+    m_switchBoxes[id]->setChecked(on);
 }
 
-void OptionsPage::setExportAllPlaylists(bool on)
+CopySwitches::Values OptionsPage::switches() const
 {
-    m_allPlaylistsBox->setChecked(on);
-}
-
-bool OptionsPage::keepDamaged() const
-{
-    return m_keepDamagedBox->isChecked();
-}
-
-void OptionsPage::setKeepDamaged(bool on)
-{
-    m_keepDamagedBox->setChecked(on);
+    CopySwitches::Values values{};
+    for (int id = 0; id < CopySwitches::kCount; ++id)
+        values[id] = m_switchBoxes[id]->isChecked();
+    return values;
 }
 
 bool OptionsPage::unattended() const
@@ -323,25 +367,14 @@ UnattendedOptions OptionsPage::unattendedOptions() const
                                                                  : ConflictPolicy::Skip};
 }
 
-SongDetailsOptions OptionsPage::songDetails() const
+SongTags OptionsPage::songTags() const
 {
-    return {m_tagsIPodButton->isChecked() ? SongTags::IPod : SongTags::Keep, m_libraryCsvBox->isChecked(),
-            m_coverJpgBox->isChecked()};
+    return m_tagsIPodButton->isChecked() ? SongTags::IPod : SongTags::Keep;
 }
 
 void OptionsPage::setTagsAsIPod(bool on)
 {
     (on ? m_tagsIPodButton : m_tagsKeepButton)->setChecked(true);
-}
-
-void OptionsPage::setLibraryCsv(bool on)
-{
-    m_libraryCsvBox->setChecked(on);
-}
-
-void OptionsPage::setCoverJpg(bool on)
-{
-    m_coverJpgBox->setChecked(on);
 }
 
 bool OptionsPage::eventFilter(QObject* watched, QEvent* event)

@@ -2,6 +2,8 @@
 
 #include "settings/UnattendChoice.h"
 #include "transfer/ConflictPolicy.h"
+#include "transfer/CopySwitches.h"
+#include "transfer/PatternTokens.h"
 #include "transfer/SongDetailsOptions.h"
 
 #include <QWidget>
@@ -13,6 +15,7 @@ struct AppState;
 class FolderChooser;
 class MessageBoxes;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -44,20 +47,16 @@ public:
     void setOutputFolderText(const QString& text);
     QString pattern() const;
     void setPattern(const QString& pattern);
-    bool exportPlaylist() const;
-    bool exportAllPlaylists() const;
-    void setExportAllPlaylists(bool on);
-    bool keepDamaged() const;
-    void setKeepDamaged(bool on);
+    bool switchOn(CopySwitches::Id id) const;
+    void setSwitch(CopySwitches::Id id, bool on);
+    CopySwitches::Values switches() const;
     bool unattended() const;
     void setUnattended(bool on);
     std::optional<UnattendChoice> unattendChoice() const;
     void setUnattendChoice(UnattendChoice choice);
     UnattendedOptions unattendedOptions() const;
-    SongDetailsOptions songDetails() const;
+    SongTags songTags() const;
     void setTagsAsIPod(bool on);
-    void setLibraryCsv(bool on);
-    void setCoverJpg(bool on);
 
 signals:
     // Browse has set OutputFolder (empty when cancelled) and emptied
@@ -66,7 +65,7 @@ signals:
     // The title check warned: the main window shows this page.
     void titleMissing();
     // The user changed an option that is stored (folder, pattern, unattended
-    // choice, every-playlist export); changes made by the program are not told.
+    // choice, song details, a switch); changes made by the program are not told.
     void optionsEdited();
 
 protected:
@@ -76,8 +75,11 @@ private:
     void buildFolderFrame();
     void buildUnattendedFrame();
     void buildDetailsFrame();
+    void addSwitchBoxes(CopySwitches::PageGroup group, QWidget* frame);
     void browseForFolder();
     void refreshExample();
+    void fillReadyPatterns(const UiText& uiText);
+    void showReadyPatternOfBox();
 
     AppState& m_state;
     FolderChooser& m_folders;
@@ -90,14 +92,12 @@ private:
     QLabel* m_patternLabel;
     QLineEdit* m_patternBox;
     QPushButton* m_defaultButton;
+    QComboBox* m_readyPatterns;
     QLabel* m_exampleLabel;
-    std::array<QLabel*, 9> m_legendLabels{};
+    std::array<QLabel*, PatternTokens::kTokens.size()> m_legendLabels{};
     CaptionedFrame* m_playlistFrame;
-    QCheckBox* m_m3uBox;
-    QCheckBox* m_allPlaylistsBox;
     CaptionedFrame* m_unattendedFrame;
     QCheckBox* m_unattendedBox;
-    QCheckBox* m_keepDamagedBox;
     QRadioButton* m_unOpt1;
     QRadioButton* m_unOpt2;
     QLabel* m_unattendedNote;
@@ -106,7 +106,6 @@ private:
     QLabel* m_tagsKeepNote;
     QRadioButton* m_tagsIPodButton;
     QLabel* m_tagsIPodNote;
-    QCheckBox* m_libraryCsvBox;
-    QCheckBox* m_coverJpgBox;
+    std::array<QCheckBox*, CopySwitches::kCount> m_switchBoxes{};
     QTimer* m_exampleTimer;
 };

@@ -3,11 +3,11 @@
 #include "settings/AppState.h"
 #include "settings/LanguageChoice.h"
 #include "settings/SettingsLoader.h"
+#include "ui/MainWindow.h"
 #include "ui/MainWindowHooks.h"
 #include "ui/OptionsPage.h"
 #include "ui/SongListPage.h"
 #include "ui/Twips.h"
-#include "ui/MainWindow.h"
 
 #include <QTreeView>
 
@@ -55,16 +55,12 @@ void SettingsHost::LoadSettings()
         m_page.setUnattended(*loaded.UnattendSwitch);
     if (loaded.Unattend)
         m_page.setUnattendChoice(*loaded.Unattend);
-    if (loaded.exportAllPlaylists)
-        m_page.setExportAllPlaylists(*loaded.exportAllPlaylists);
     if (loaded.tagsAsIPod)
         m_page.setTagsAsIPod(*loaded.tagsAsIPod);
-    if (loaded.libraryCsv)
-        m_page.setLibraryCsv(*loaded.libraryCsv);
-    if (loaded.coverJpg)
-        m_page.setCoverJpg(*loaded.coverJpg);
-    if (loaded.keepDamaged)
-        m_page.setKeepDamaged(*loaded.keepDamaged);
+    for (int id = 0; id < CopySwitches::kCount; ++id) {
+        if (loaded.switches[id])
+            m_page.setSwitch(CopySwitches::Id(id), *loaded.switches[id]);
+    }
     QTreeView* list = m_window.songListPage()->LV();
     for (int column = 0; column < kStoredColumnCount; ++column) {
         if (loaded.columnWidths[column])
@@ -82,12 +78,8 @@ void SettingsHost::SaveSettings()
     current.outputString = m_page.pattern();
     current.unattended = m_page.unattended();
     current.unattend = m_page.unattendChoice();
-    current.exportAllPlaylists = m_page.exportAllPlaylists();
-    const SongDetailsOptions details = m_page.songDetails();
-    current.tagsAsIPod = details.tags == SongTags::IPod;
-    current.libraryCsv = details.libraryCsv;
-    current.coverJpg = details.coverJpg;
-    current.keepDamaged = m_page.keepDamaged();
+    current.tagsAsIPod = m_page.songTags() == SongTags::IPod;
+    current.switches = m_page.switches();
     // Said where the user looks, so that a choice is not taken for kept.
     m_window.reportSettingsSave(m_loader.SaveSettings(current));
 }

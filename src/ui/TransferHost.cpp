@@ -81,13 +81,11 @@ void TransferHost::openTransfer()
     request.songTable = m_state.library.SongTable;
     request.outputFolderText = m_page->outputFolderText();
     request.pattern = m_page->pattern();
-    request.exportPlaylist = m_page->exportPlaylist();
     request.playlistBoxText = list->cmbPlaylists()->currentText();
-    request.exportAllPlaylists = m_page->exportAllPlaylists();
-    request.keepDamaged = m_page->keepDamaged();
     request.playlistTable = m_state.library.PlaylistTable;
     request.IPodDrive = m_state.IPodDrive;
-    request.details = m_page->songDetails();
+    request.details.tags = m_page->songTags();
+    CopySwitches::putInto(m_page->switches(), request);
     request.covers = std::make_shared<ArtworkCovers>(request.IPodDrive);
     input.run.programFolder = m_services.programFolder();
     input.run.sources = m_services.sources;
@@ -98,7 +96,8 @@ void TransferHost::openTransfer()
     input.clock = m_services.clock;
     input.shell = m_services.shell;
 
-    m_transfer = new TransferWindow(std::move(input), m_state.uiText, m_services.messages, m_services.dialogs, &m_window);
+    m_transfer =
+        new TransferWindow(std::move(input), m_state.uiText, m_services.messages, m_services.dialogs, &m_window);
     connect(m_transfer, &TransferWindow::runEnded, this, &TransferHost::transferEnded);
     connect(m_transfer, &QDialog::finished, this, &TransferHost::transferClosed);
     m_window.setCopyRunning(true);

@@ -121,6 +121,29 @@ TEST(PatternTokens, TheReadmeListsTheTokensOfTheTable)
     EXPECT_EQ(listed, table);
 }
 
+// Both manual pages list every token of the table, in its order, as a bold
+// token followed by its name.
+TEST(PatternTokens, TheManualPagesListTheTokensOfTheTable)
+{
+    for (const QString& path : {QStringLiteral(ZOPRA_CLI_MAN_PAGE), QStringLiteral(ZOPRA_WINDOW_MAN_PAGE)}) {
+        SCOPED_TRACE(path.toStdString());
+        QFile page(path);
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(page.readAll());
+        QString listed;
+        const QRegularExpression listedToken(QStringLiteral("^\\.B %([a-z])$"), QRegularExpression::MultilineOption);
+        for (auto it = listedToken.globalMatch(text); it.hasNext();)
+            listed += it.next().captured(1);
+        QString table;
+        for (const PatternTokens::Token& token : kTokens) {
+            table += QChar(token.letter);
+            const QString entry = QStringLiteral(".B %") + QChar(token.letter) + u'\n' + QLatin1String(token.name);
+            EXPECT_TRUE(text.contains(entry)) << entry.toStdString();
+        }
+        EXPECT_EQ(listed, table);
+    }
+}
+
 TEST(PatternTokens, TheHelpListNamesEveryToken)
 {
     const QString help = PatternTokens::helpList();

@@ -258,19 +258,19 @@ TEST_P(SettingsLoaderTest, AStoreThatCannotBeWrittenIsSaidAndConfigCfgIsStillWri
 TEST_P(SettingsLoaderTest, EveryPlaylistOptionIsStoredAsZeroOrOneAndOnlyThoseAreLoaded)
 {
     SettingsLoader loader = makeLoader();
-    EXPECT_EQ(loader.LoadSettings().exportAllPlaylists, std::optional<bool>(false));
+    EXPECT_EQ(loader.LoadSettings().switches[CopySwitches::ExportAllPlaylists], std::optional<bool>(false));
     SettingsToSave current = panel();
-    current.exportAllPlaylists = true;
+    current.switches[CopySwitches::ExportAllPlaylists] = true;
     loader.SaveSettings(current);
     EXPECT_EQ(stored(QStringLiteral("exportallplaylists")), QStringLiteral("1"));
-    EXPECT_EQ(makeLoader().LoadSettings().exportAllPlaylists, std::optional<bool>(true));
+    EXPECT_EQ(makeLoader().LoadSettings().switches[CopySwitches::ExportAllPlaylists], std::optional<bool>(true));
 
-    current.exportAllPlaylists = false;
+    current.switches[CopySwitches::ExportAllPlaylists] = false;
     loader.SaveSettings(current);
     EXPECT_EQ(stored(QStringLiteral("exportallplaylists")), QStringLiteral("0"));
 
     put(QStringLiteral("exportallplaylists"), QStringLiteral("2"));
-    EXPECT_EQ(makeLoader().LoadSettings().exportAllPlaylists, std::nullopt);
+    EXPECT_EQ(makeLoader().LoadSettings().switches[CopySwitches::ExportAllPlaylists], std::nullopt);
 }
 
 TEST_P(SettingsLoaderTest, SongDetailsChoicesAreRememberedAndOnlyKnownValuesLoaded)
@@ -278,43 +278,67 @@ TEST_P(SettingsLoaderTest, SongDetailsChoicesAreRememberedAndOnlyKnownValuesLoad
     SettingsLoader loader = makeLoader();
     const LoadedSettings first = loader.LoadSettings();
     EXPECT_EQ(first.tagsAsIPod, std::optional<bool>(false));
-    EXPECT_EQ(first.libraryCsv, std::optional<bool>(true));
-    EXPECT_EQ(first.coverJpg, std::optional<bool>(true));
+    EXPECT_EQ(first.switches[CopySwitches::LibraryCsv], std::optional<bool>(true));
+    EXPECT_EQ(first.switches[CopySwitches::CoverJpg], std::optional<bool>(true));
 
     SettingsToSave current = panel();
     current.tagsAsIPod = true;
-    current.libraryCsv = false;
-    current.coverJpg = false;
+    current.switches[CopySwitches::LibraryCsv] = false;
+    current.switches[CopySwitches::CoverJpg] = false;
     loader.SaveSettings(current);
     EXPECT_EQ(stored(QStringLiteral("songdetails")), QStringLiteral("ipod"));
     EXPECT_EQ(stored(QStringLiteral("librarycsv")), QStringLiteral("0"));
     EXPECT_EQ(stored(QStringLiteral("coverjpg")), QStringLiteral("0"));
     const LoadedSettings next = makeLoader().LoadSettings();
     EXPECT_EQ(next.tagsAsIPod, std::optional<bool>(true));
-    EXPECT_EQ(next.libraryCsv, std::optional<bool>(false));
-    EXPECT_EQ(next.coverJpg, std::optional<bool>(false));
+    EXPECT_EQ(next.switches[CopySwitches::LibraryCsv], std::optional<bool>(false));
+    EXPECT_EQ(next.switches[CopySwitches::CoverJpg], std::optional<bool>(false));
 
     put(QStringLiteral("songdetails"), QStringLiteral("tags"));
     put(QStringLiteral("librarycsv"), QStringLiteral("2"));
     put(QStringLiteral("coverjpg"), QStringLiteral("yes"));
     const LoadedSettings odd = makeLoader().LoadSettings();
     EXPECT_EQ(odd.tagsAsIPod, std::nullopt);
-    EXPECT_EQ(odd.libraryCsv, std::nullopt);
-    EXPECT_EQ(odd.coverJpg, std::nullopt);
+    EXPECT_EQ(odd.switches[CopySwitches::LibraryCsv], std::nullopt);
+    EXPECT_EQ(odd.switches[CopySwitches::CoverJpg], std::nullopt);
 }
 
 TEST_P(SettingsLoaderTest, KeepingDamagedSongsIsOnUntilStoredOffAndOnlyZeroOrOneIsLoaded)
 {
     SettingsLoader loader = makeLoader();
-    EXPECT_EQ(loader.LoadSettings().keepDamaged, std::optional<bool>(true));
+    EXPECT_EQ(loader.LoadSettings().switches[CopySwitches::KeepDamaged], std::optional<bool>(true));
     SettingsToSave current = panel();
-    current.keepDamaged = false;
+    current.switches[CopySwitches::KeepDamaged] = false;
     loader.SaveSettings(current);
     EXPECT_EQ(stored(QStringLiteral("keepdamaged")), QStringLiteral("0"));
-    EXPECT_EQ(makeLoader().LoadSettings().keepDamaged, std::optional<bool>(false));
+    EXPECT_EQ(makeLoader().LoadSettings().switches[CopySwitches::KeepDamaged], std::optional<bool>(false));
 
     put(QStringLiteral("keepdamaged"), QStringLiteral("yes"));
-    EXPECT_EQ(makeLoader().LoadSettings().keepDamaged, std::nullopt);
+    EXPECT_EQ(makeLoader().LoadSettings().switches[CopySwitches::KeepDamaged], std::nullopt);
+}
+
+// Every switch of the table, the playlist file's included: its default until
+// stored, stored as 0 or 1 under its key, and only those two loaded.
+TEST_P(SettingsLoaderTest, EverySwitchIsStoredUnderItsKeyAndLoadedBack)
+{
+    for (const CopySwitches::Switch& row : CopySwitches::kSwitches) {
+        SCOPED_TRACE(row.key);
+        const QString key = QString::fromLatin1(row.key);
+        SettingsLoader loader = makeLoader();
+        EXPECT_EQ(loader.LoadSettings().switches[row.id], std::optional<bool>(row.on));
+
+        SettingsToSave current = panel();
+        current.switches[row.id] = !row.on;
+        loader.SaveSettings(current);
+        EXPECT_EQ(stored(key), row.on ? QStringLiteral("0") : QStringLiteral("1"));
+        const LoadedSettings next = makeLoader().LoadSettings();
+        for (int id = 0; id < CopySwitches::kCount; ++id)
+            EXPECT_EQ(next.switches[id], std::optional<bool>(id == row.id ? !row.on : CopySwitches::kSwitches[id].on));
+
+        put(key, QStringLiteral("yes"));
+        EXPECT_EQ(makeLoader().LoadSettings().switches[row.id], std::nullopt);
+        put(key, row.on ? QStringLiteral("1") : QStringLiteral("0"));
+    }
 }
 
 TEST_P(SettingsLoaderTest, UnattendSwitchOffAndNoOptionSelected)

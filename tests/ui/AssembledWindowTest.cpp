@@ -27,7 +27,7 @@ TEST_F(AssembledWindow, FirstStartShowsTheDefaultOptions)
     EXPECT_EQ(options()->outputFolderText(), m_dir.path() + QStringLiteral("/Music"));
     EXPECT_FALSE(options()->unattended());
     EXPECT_EQ(options()->unattendChoice(), UnattendChoice::Overwrite);
-    EXPECT_FALSE(options()->exportAllPlaylists());
+    EXPECT_FALSE(options()->switchOn(CopySwitches::ExportAllPlaylists));
 }
 
 TEST_F(AssembledWindow, OptionsAndColumnWidthsSurviveARestart)
@@ -39,7 +39,8 @@ TEST_F(AssembledWindow, OptionsAndColumnWidthsSurviveARestart)
     options()->setPattern(QStringLiteral("%n %t"));
     options()->setUnattended(true);
     options()->setUnattendChoice(UnattendChoice::Skip);
-    options()->setExportAllPlaylists(true);
+    options()->setSwitch(CopySwitches::ExportAllPlaylists, true);
+    options()->setSwitch(CopySwitches::ExportPlaylist, true);
     QTreeView* list = m_window->songListPage()->LV();
     list->setColumnWidth(1, 222);
     list->setColumnWidth(8, 111);
@@ -50,7 +51,8 @@ TEST_F(AssembledWindow, OptionsAndColumnWidthsSurviveARestart)
     EXPECT_EQ(options()->pattern(), QStringLiteral("%n %t"));
     EXPECT_TRUE(options()->unattended());
     EXPECT_EQ(options()->unattendChoice(), UnattendChoice::Skip);
-    EXPECT_TRUE(options()->exportAllPlaylists());
+    EXPECT_TRUE(options()->switchOn(CopySwitches::ExportAllPlaylists));
+    EXPECT_TRUE(options()->switchOn(CopySwitches::ExportPlaylist));
     list = m_window->songListPage()->LV();
     EXPECT_NEAR(list->columnWidth(1), 222, 1);
     EXPECT_NEAR(list->columnWidth(8), 111, 1);
@@ -122,7 +124,36 @@ INSTANTIATE_TEST_SUITE_P(
                        [](QWidget* page, ScriptedFolderChooser&, const QString&) {
                            clickChild<QCheckBox>(page, "chkExportAllPlaylists");
                        },
-                       "exportallplaylists", [](const QString&) { return QStringLiteral("1"); }}),
+                       "exportallplaylists", [](const QString&) { return QStringLiteral("1"); }},
+        OptionEditCase{"m3u",
+                       [](QWidget* page, ScriptedFolderChooser&, const QString&) {
+                           clickChild<QCheckBox>(page, "chkExportPlaylists");
+                       },
+                       "exportplaylist", [](const QString&) { return QStringLiteral("1"); }},
+        OptionEditCase{"songDetails",
+                       [](QWidget* page, ScriptedFolderChooser&, const QString&) {
+                           clickChild<QRadioButton>(page, "optTagsIPod");
+                       },
+                       "songdetails", [](const QString&) { return QStringLiteral("ipod"); }},
+        OptionEditCase{"songDetailsBack",
+                       [](QWidget* page, ScriptedFolderChooser&, const QString&) {
+                           clickChild<QRadioButton>(page, "optTagsIPod");
+                           clickChild<QRadioButton>(page, "optTagsKeep");
+                       },
+                       "songdetails", [](const QString&) { return QStringLiteral("keep"); }},
+        OptionEditCase{
+            "libraryCsv",
+            [](QWidget* page, ScriptedFolderChooser&, const QString&) { clickChild<QCheckBox>(page, "chkLibraryCsv"); },
+            "librarycsv", [](const QString&) { return QStringLiteral("0"); }},
+        OptionEditCase{
+            "coverJpg",
+            [](QWidget* page, ScriptedFolderChooser&, const QString&) { clickChild<QCheckBox>(page, "chkCoverJpg"); },
+            "coverjpg", [](const QString&) { return QStringLiteral("0"); }},
+        OptionEditCase{"keepDamaged",
+                       [](QWidget* page, ScriptedFolderChooser&, const QString&) {
+                           clickChild<QCheckBox>(page, "chkKeepDamaged");
+                       },
+                       "keepdamaged", [](const QString&) { return QStringLiteral("0"); }}),
     [](const ::testing::TestParamInfo<OptionEditCase>& info) { return std::string(info.param.name); });
 
 // An edit that cannot be stored is said in the status bar, in the chosen

@@ -1,8 +1,8 @@
 #include "ui/OptionsPage.h"
 #include "ui/MnemonicLetters.h"
 #include "settings/AppState.h"
-#include "ui/Twips.h"
 #include "ui/CaptionedFrame.h"
+#include "ui/Twips.h"
 
 #include "QtPrinters.h"
 #include "RecordingMessageBoxes.h"
@@ -10,6 +10,7 @@
 #include "settings/TextId.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFocusEvent>
 #include <QLabel>
@@ -183,37 +184,37 @@ TEST_F(OptionsPageTest, UnattendedEnablesTheTwoChoicesAndTheChoiceSurvives)
 TEST_F(OptionsPageTest, EveryPlaylistOptionIsItsOwnTickOffAtFirst)
 {
     auto* all = child<QCheckBox>(QStringLiteral("chkExportAllPlaylists"));
-    EXPECT_FALSE(m_page->exportAllPlaylists());
+    EXPECT_FALSE(m_page->switchOn(CopySwitches::ExportAllPlaylists));
 
     QTest::mouseClick(all, Qt::LeftButton, {}, QPoint(5, all->height() / 2));
-    EXPECT_TRUE(m_page->exportAllPlaylists());
-    EXPECT_FALSE(m_page->exportPlaylist());
+    EXPECT_TRUE(m_page->switchOn(CopySwitches::ExportAllPlaylists));
+    EXPECT_FALSE(m_page->switchOn(CopySwitches::ExportPlaylist));
 
-    m_page->setExportAllPlaylists(false);
+    m_page->setSwitch(CopySwitches::ExportAllPlaylists, false);
     EXPECT_FALSE(all->isChecked());
 }
 
 TEST_F(OptionsPageTest, SongDetailsKeepTheBytesAndWriteBothFilesAtFirst)
 {
-    EXPECT_EQ(m_page->songDetails().tags, SongTags::Keep);
-    EXPECT_TRUE(m_page->songDetails().libraryCsv);
-    EXPECT_TRUE(m_page->songDetails().coverJpg);
+    EXPECT_EQ(m_page->songTags(), SongTags::Keep);
+    EXPECT_TRUE(m_page->switchOn(CopySwitches::LibraryCsv));
+    EXPECT_TRUE(m_page->switchOn(CopySwitches::CoverJpg));
 
     auto* ipod = child<QRadioButton>(QStringLiteral("optTagsIPod"));
     QTest::mouseClick(ipod, Qt::LeftButton, {}, QPoint(5, ipod->height() / 2));
-    EXPECT_EQ(m_page->songDetails().tags, SongTags::IPod);
+    EXPECT_EQ(m_page->songTags(), SongTags::IPod);
     EXPECT_FALSE(child<QRadioButton>(QStringLiteral("optTagsKeep"))->isChecked());
     auto* csv = child<QCheckBox>(QStringLiteral("chkLibraryCsv"));
     QTest::mouseClick(csv, Qt::LeftButton, {}, QPoint(5, csv->height() / 2));
-    EXPECT_FALSE(m_page->songDetails().libraryCsv);
-    EXPECT_TRUE(m_page->songDetails().coverJpg);
+    EXPECT_FALSE(m_page->switchOn(CopySwitches::LibraryCsv));
+    EXPECT_TRUE(m_page->switchOn(CopySwitches::CoverJpg));
 
     m_page->setTagsAsIPod(false);
-    m_page->setCoverJpg(false);
-    m_page->setLibraryCsv(true);
-    EXPECT_EQ(m_page->songDetails().tags, SongTags::Keep);
-    EXPECT_FALSE(m_page->songDetails().coverJpg);
-    EXPECT_TRUE(m_page->songDetails().libraryCsv);
+    m_page->setSwitch(CopySwitches::CoverJpg, false);
+    m_page->setSwitch(CopySwitches::LibraryCsv, true);
+    EXPECT_EQ(m_page->songTags(), SongTags::Keep);
+    EXPECT_FALSE(m_page->switchOn(CopySwitches::CoverJpg));
+    EXPECT_TRUE(m_page->switchOn(CopySwitches::LibraryCsv));
 }
 
 QString withoutMnemonic(QString caption)
@@ -257,12 +258,58 @@ TEST_F(OptionsPageTest, ApplyLanguageWritesEveryText)
                   QDir::toNativeSeparators(QString(t[Text::ExampleOutputDir]).replace(u'\\', u'/') + t[Text::Artist]
                                            + u'/' + t[Text::Album] + u'/' + t[Text::Title]))
             << language;
-        EXPECT_EQ(child<CaptionedFrame>(QStringLiteral("FramePlaylist"))->caption(), t[Text::PlaylistOptions]) << language;
+        EXPECT_EQ(child<CaptionedFrame>(QStringLiteral("FramePlaylist"))->caption(), t[Text::PlaylistOptions])
+            << language;
         for (const char* box : {"Frame1", "FramePlaylist", "Xpgroupbox1"}) {
             const CaptionedFrame* group = child<CaptionedFrame>(QString::fromLatin1(box));
             EXPECT_EQ(group->accessibleName(), group->caption().trimmed()) << language << box;
         }
     }
+}
+
+// Each ready pattern shows its example in the page's language; choosing one
+// puts it in the box, and the drop-down follows what the box holds.
+TEST_F(OptionsPageTest, ReadyPatternsShowTheirExampleAndFillTheBox)
+{
+    auto* ready = child<QComboBox>(QStringLiteral("cmbReadyPatterns"));
+    QSignalSpy edited(m_page.get(), &OptionsPage::optionsEdited);
+    const struct
+    {
+        const char* pattern;
+        QStringList names;
+    } cases[] = {
+        {"%a\\%b\\%t", {"Artist", "Album", "Title"}},
+        {"%r\\%b\\%d-%n %t", {"Album Artist", "Album", "Disc-Track Nr Title"}},
+        {"%a\\%b\\%n %t", {"Artist", "Album", "Track Nr Title"}},
+        {"%g\\%a\\%t", {"Genre", "Artist", "Title"}},
+    };
+    ASSERT_EQ(ready->count(), int(std::size(cases)));
+    EXPECT_EQ(ready->currentIndex(), 0); // the default pattern is in the box
+    for (int i = 0; i < ready->count(); ++i) {
+        SCOPED_TRACE(cases[i].pattern);
+        EXPECT_TRUE(ready->itemText(i).startsWith(QDir::toNativeSeparators(cases[i].names.join(u'/'))))
+            << ready->itemText(i).toStdString();
+        EXPECT_TRUE(ready->itemText(i).endsWith(QLatin1String(cases[i].pattern)));
+        ready->setCurrentIndex(-1);
+        emit ready->activated(i);
+        EXPECT_EQ(patternBox()->text(), QLatin1String(cases[i].pattern));
+        EXPECT_EQ(ready->currentIndex(), i);
+        EXPECT_TRUE(example().endsWith(QDir::toNativeSeparators(cases[i].names.join(u'/'))));
+    }
+    EXPECT_EQ(edited.count(), ready->count());
+    EXPECT_TRUE(ready->itemText(1).contains(QStringLiteral("(for compilations)")));
+
+    patternBox()->clear();
+    QTest::keyClicks(patternBox(), QStringLiteral("%y %t"));
+    EXPECT_EQ(ready->currentIndex(), -1);
+    EXPECT_EQ(ready->placeholderText(), QStringLiteral("Ready patterns"));
+
+    m_state.uiText.SetLanguage(QStringLiteral("german"));
+    m_page->applyLanguage(m_state.uiText);
+    EXPECT_TRUE(ready->itemText(1).startsWith(QDir::toNativeSeparators(QStringLiteral("Album-Interpret/"))))
+        << ready->itemText(1).toStdString();
+    EXPECT_TRUE(ready->itemText(1).contains(QStringLiteral("(für Sampler)")));
+    EXPECT_EQ(ready->currentIndex(), -1);
 }
 
 TEST_F(OptionsPageTest, DefaultButtonWidthFollowsTheLanguageAndResizeWidensBothFrames)
@@ -291,6 +338,7 @@ TEST_F(OptionsPageTest, EveryControlIsInItsGroupBox)
                                                           {"Label7", "Frame1"},
                                                           {"txtOutPutFormat", "Frame1"},
                                                           {"XPBDefault", "Frame1"},
+                                                          {"cmbReadyPatterns", "Frame1"},
                                                           {"lblOutputPreView", "Frame1"},
                                                           {"lblOPformat(0)", "Frame1"},
                                                           {"lblOPformat(5)", "Frame1"},
@@ -316,6 +364,27 @@ TEST_F(OptionsPageTest, EveryControlIsInItsGroupBox)
     EXPECT_EQ(child<QLabel>(QStringLiteral("lblOPformat(6)"))->text(), QStringLiteral("%r"));
     EXPECT_EQ(child<QLabel>(QStringLiteral("lblOPformat(7)"))->text(), QStringLiteral("%c"));
     EXPECT_EQ(child<QLabel>(QStringLiteral("lblOPformat(8)"))->text(), QStringLiteral("%d"));
+}
+
+// The legend holds every token of the table, each pair apart and clear of
+// the playlist group beside it.
+TEST_F(OptionsPageTest, TheLegendShowsEveryTokenWithoutOverlaps)
+{
+    const QRect playlists = child<QWidget>(QStringLiteral("FramePlaylist"))->geometry();
+    QList<QRect> taken;
+    for (int i = 0; i < int(PatternTokens::kTokens.size()); ++i) {
+        SCOPED_TRACE(i);
+        const auto* token = child<QLabel>(QStringLiteral("lblOPformat(%1)").arg(i));
+        const auto* name = child<QLabel>(QStringLiteral("txtFormat(%1)").arg(i));
+        ASSERT_TRUE(token && name);
+        EXPECT_EQ(token->text(), u'%' + QChar(PatternTokens::kTokens[i].letter));
+        for (const QRect& place : {token->geometry(), name->geometry()}) {
+            EXPECT_FALSE(place.intersects(playlists));
+            for (const QRect& other : taken)
+                EXPECT_FALSE(place.intersects(other));
+            taken.append(place);
+        }
+    }
 }
 
 // The frames stack without covering one another, and every control is

@@ -13,6 +13,7 @@
 #include "settings/ProgramFolder.h"
 #include "settings/TextId.h"
 #include "transfer/ArtworkCovers.h"
+#include "transfer/CopySwitches.h"
 #include "transfer/OutputPath.h"
 #include "transfer/PatternTokens.h"
 #include "transfer/TransferRun.h"
@@ -62,18 +63,22 @@ struct CopyOptions
     std::optional<QString> search;
     std::optional<QSet<qint32>> only;
     QString existing;
-    bool m3u = false;
-    bool allPlaylists = false;
-    SongDetailsOptions details{SongTags::Keep, true, true};
-    bool keepDamaged = true;
+    SongTags tags = SongTags::Keep;
+    CopySwitches::Values switches = CopySwitches::defaults();
     bool addUnlisted = false;
 };
 
-// A yes|no option; false with a reason for another value.
-bool readSwitch(const CliArgs& args, const QString& name, bool* value, QString* error)
+// A switch as given: a flag turns it on, a yes|no option sets it; false with
+// a reason for another value.
+bool readSwitch(const CliArgs& args, const CopySwitches::Switch& row, bool* value, QString* error)
 {
+    const QString name = QLatin1String(row.cliName);
     if (!args.isSet(name))
         return true;
+    if (row.cliForm == CopySwitches::CliForm::Flag) {
+        *value = true;
+        return true;
+    }
     const QString text = args.value(name);
     if (text != u"yes" && text != u"no") {
         *error = QStringLiteral("--%1 is yes or no, not %2").arg(name, text);
@@ -83,18 +88,26 @@ bool readSwitch(const CliArgs& args, const QString& name, bool* value, QString* 
     return true;
 }
 
-bool readDetails(const CliArgs& args, SongDetailsOptions& details, QString* error)
+bool readSwitches(const CliArgs& args, CopySwitches::Values& values, QString* error)
 {
-    if (args.isSet(QStringLiteral("tags"))) {
-        const QString tags = args.value(QStringLiteral("tags"));
-        if (tags != u"keep" && tags != u"ipod") {
-            *error = QStringLiteral("--tags is keep or ipod, not %1").arg(tags);
+    for (const CopySwitches::Switch& row : CopySwitches::kSwitches) {
+        if (!readSwitch(args, row, &values[row.id], error))
             return false;
-        }
-        details.tags = tags == u"ipod" ? SongTags::IPod : SongTags::Keep;
     }
-    return readSwitch(args, QStringLiteral("library-csv"), &details.libraryCsv, error)
-           && readSwitch(args, QStringLiteral("cover-jpg"), &details.coverJpg, error);
+    return true;
+}
+
+bool readTags(const CliArgs& args, SongTags& tags, QString* error)
+{
+    if (!args.isSet(QStringLiteral("tags")))
+        return true;
+    const QString value = args.value(QStringLiteral("tags"));
+    if (value != u"keep" && value != u"ipod") {
+        *error = QStringLiteral("--tags is keep or ipod, not %1").arg(value);
+        return false;
+    }
+    tags = value == u"ipod" ? SongTags::IPod : SongTags::Keep;
+    return true;
 }
 
 // Reads this command's options from the parsed arguments; false with a
@@ -103,8 +116,6 @@ bool readOptions(const CliArgs& args, CopyOptions& options, QString* error)
 {
     options.out = args.value(QStringLiteral("out"));
     options.pattern = args.value(QStringLiteral("pattern"));
-    options.m3u = args.isSet(QStringLiteral("m3u"));
-    options.allPlaylists = args.isSet(QStringLiteral("all-playlists"));
     if (args.isSet(QStringLiteral("playlist"))) {
         const QString value = args.value(QStringLiteral("playlist"));
         bool ok = false;
@@ -140,21 +151,13 @@ bool readOptions(const CliArgs& args, CopyOptions& options, QString* error)
             return false;
         }
     }
-    if (!readDetails(args, options.details, error))
+    if (!readTags(args, options.tags, error) || !readSwitches(args, options.switches, error))
         return false;
     // The songs the database forgot belong to a copy of the whole iPod.
     const bool wholeIPod = !args.isSet(QStringLiteral("playlist")) && !args.isSet(QStringLiteral("search"))
                            && !args.isSet(QStringLiteral("only"));
     if (!CliRoot::addsUnlisted(args, wholeIPod, &options.addUnlisted, error))
         return false;
-    if (args.isSet(QStringLiteral("keep-damaged"))) {
-        const QString keep = args.value(QStringLiteral("keep-damaged"));
-        if (keep != u"yes" && keep != u"no") {
-            *error = QStringLiteral("--keep-damaged is yes or no, not %1").arg(keep);
-            return false;
-        }
-        options.keepDamaged = keep == u"yes";
-    }
     if (!args.isSet(QStringLiteral("out")) || trimBlanks(options.out).isEmpty()) {
         *error = QStringLiteral("--out needs the output folder");
         return false;
@@ -188,7 +191,7 @@ UnattendedOptions unattendedFor(const QString& existing)
 
 QList<QCommandLineOption> CopyCommand::options() const
 {
-    return {
+    QList<QCommandLineOption> options = {
         {QStringLiteral("out"), QStringLiteral("The output folder (required)."), QStringLiteral("DIR")},
         {QStringLiteral("pattern"),
          QStringLiteral("The file-name pattern: ") + PatternTokens::helpList()
@@ -206,31 +209,25 @@ QList<QCommandLineOption> CopyCommand::options() const
          QStringLiteral("What to do with a file that already exists: ask, overwrite or skip (default ask on a "
                         "terminal, else skip)."),
          QStringLiteral("ask|overwrite|skip")},
-        {QStringLiteral("m3u"), QStringLiteral("Also writes an .m3u playlist of the copied songs.")},
-        {QStringLiteral("all-playlists"),
-         QStringLiteral("Also writes every playlist of the iPod as an .m3u8 file of the songs in the output "
-                        "folder.")},
         {QStringLiteral("tags"),
          QStringLiteral("Song details in the copies: keep (the files exactly as on the iPod, the default) or ipod "
                         "(the iPod's titles, numbers, rating, play count and cover written into the copies)."),
          QStringLiteral("keep|ipod")},
-        {QStringLiteral("library-csv"),
-         QStringLiteral("Writes library.csv with every copied song's path and details into the output folder "
-                        "(default yes)."),
-         QStringLiteral("yes|no")},
-        {QStringLiteral("cover-jpg"),
-         QStringLiteral("Writes the iPod's cover as cover.jpg into each album folder (default yes)."),
-         QStringLiteral("yes|no")},
-        {QStringLiteral("keep-damaged"),
-         QStringLiteral("Keeps a song whose parts stay unreadable as \"NAME (damaged).EXT\", the unreadable "
-                        "parts zeroed (default yes)."),
-         QStringLiteral("yes|no"), QStringLiteral("yes")},
-        CliRoot::unlistedOption(QStringLiteral("default add when no --playlist, --search or --only is given")),
-        CliRoot::fromFilesOption(),
-        {QStringLiteral("verbose"),
-         QStringLiteral("Says \"copying: ARTIST - TITLE\" as each song's first bytes are written; with --from-files, "
-                        "also names every file that is left out and says why.")},
     };
+    for (const CopySwitches::Switch& row : CopySwitches::kSwitches) {
+        const QString name = QLatin1String(row.cliName);
+        const QString help = QString::fromUtf8(row.cliHelp);
+        options.append(row.cliForm == CopySwitches::CliForm::Flag
+                           ? QCommandLineOption(name, help)
+                           : QCommandLineOption(name, help, QStringLiteral("yes|no")));
+    }
+    options.append(CliRoot::unlistedOption(QStringLiteral("default add when no --playlist, --search or --only is given")));
+    options.append(CliRoot::fromFilesOption());
+    options.append(QCommandLineOption(
+        QStringLiteral("verbose"), QStringLiteral("Says \"copying: ARTIST - TITLE\" as each song's first bytes are "
+                                                  "written; with --from-files, also names every file that is left out "
+                                                  "and says why.")));
+    return options;
 }
 
 int CopyCommand::run(const CliArgs& parsed, QTextStream& out, QTextStream& err)
@@ -277,16 +274,12 @@ int CopyCommand::run(const CliArgs& parsed, QTextStream& out, QTextStream& err)
     request.outputFolderText = outputFolder;
     request.songTable = library.SongTable;
     request.pattern = options.pattern;
-    request.exportPlaylist = options.m3u;
     request.playlistBoxText = library.PlaylistTable[options.playlist.value_or(0)].PlayListName;
-    request.exportAllPlaylists = options.allPlaylists;
     request.playlistTable = library.PlaylistTable;
     request.IPodDrive = root.iPodRoot();
-    request.details = options.details;
+    CopySwitches::putInto(options.switches, request);
     // Songs read from their own tags have no other details to write.
-    if (parsed.isSet(QStringLiteral("from-files")))
-        request.details.tags = SongTags::Keep;
-    request.keepDamaged = options.keepDamaged;
+    request.details.tags = parsed.isSet(QStringLiteral("from-files")) ? SongTags::Keep : options.tags;
     request.covers = std::make_shared<ArtworkCovers>(request.IPodDrive);
 
     AnswerInput answers;
