@@ -1,5 +1,6 @@
 #include "device/IPodFinder.h"
 
+#include "core/DeviceDatabase.h"
 #include "core/IPodPath.h"
 #include "device/DriveList.h"
 
@@ -32,7 +33,7 @@ std::optional<FoundIPod> IPodFinder::search() const
     for (const QString& drive : drives) {
         if (stopped())
             return std::nullopt;
-        const QString database = IPodPath::databaseFile(drive);
+        const QString database = DeviceDatabase::find(drive).file;
         if (!database.isEmpty())
             return FoundIPod{drive, database};
     }
@@ -47,7 +48,7 @@ std::optional<FoundIPod> IPodFinder::search() const
 
 std::optional<FoundIPod> IPodFinder::lookIn(const QString& root)
 {
-    const QString database = IPodPath::databaseFile(root);
+    const QString database = DeviceDatabase::find(root).file;
     if (!database.isEmpty())
         return FoundIPod{root, database};
     if (!IPodPath::musicFolder(root).isEmpty())

@@ -29,8 +29,6 @@
 
 namespace {
 
-const QString kMusicFolder = QStringLiteral("\\iPod_Control\\Music");
-
 // The start of a file, read before TagLib opens it, so that a disk that fails
 // there is said as a read error; the tags of most files lie in it.
 constexpr qint64 kHeadBytes = 4096;
@@ -229,7 +227,7 @@ QList<TagSongSource::LeftOutFile> TagSongSource::load(const QString& iPodRoot, L
 {
     library = Library{};
     const QString root = QDir(iPodRoot).absolutePath();
-    const QString musicFolder = IPodPath::resolve(root, kMusicFolder);
+    const QString musicFolder = IPodPath::musicFolder(root);
     const std::vector<FoundFile> files =
         hasMusicFolder(root) ? musicFiles(root, musicFolder) : std::vector<FoundFile>{};
     if (progress) {
