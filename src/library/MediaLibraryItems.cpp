@@ -42,7 +42,9 @@ bool MediaLibraryItems::readTable(const SqliteReader& database, const QString& t
     for (int field = 0; field < FieldCount; ++field) {
         if (!m_found[field] && columns.contains(columnOf(Field(field)))) {
             fields.append(Field(field));
-            selected.append(SqliteReader::quoted(columnOf(Field(field))));
+            const bool text = field == Title || field == Location;
+            selected.append(text ? SqliteReader::bounded(columnOf(Field(field)))
+                                 : SqliteReader::quoted(columnOf(Field(field))));
         }
     }
     const QString sql =

@@ -72,7 +72,8 @@ QList<DevicePlaylist> read(const SqliteReader& database, const QHash<qint64, qin
         return {};
     const bool packed = columns.contains(QStringLiteral("item_pid_data"));
     const bool hidden = columns.contains(QStringLiteral("is_hidden"));
-    const QString sql = QStringLiteral("SELECT container_pid, name, %1, %2 FROM container")
+    const QString sql = QStringLiteral("SELECT container_pid, %1, %2, %3 FROM container")
+                            .arg(SqliteReader::bounded(QStringLiteral("name")))
                             .arg(packed ? QStringLiteral("item_pid_data") : QStringLiteral("NULL"),
                                  hidden ? QStringLiteral("is_hidden") : QStringLiteral("0"));
     QList<Container> containers;

@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -15,7 +16,11 @@ constexpr int kLongestValue = 1 << 20;
 // SQLite's virtual machine steps a statement may take, in thousands. A read
 // of a large library's table takes a small part of it.
 constexpr int kStepsPerCheck = 1000;
-constexpr int kMostChecks = 200000;
+constexpr int kMostChecks = 50000;
+// A row of a table takes more than this many bytes of the file (its cell,
+// its header, its pointer); a view may give rows without end.
+constexpr qint64 kLeastBytesPerRow = 8;
+constexpr qint64 kFewestRows = 10000;
 
 struct Budget
 {
@@ -36,6 +41,7 @@ SqliteReader::~SqliteReader()
 
 bool SqliteReader::open(const QString& path, QString* error)
 {
+    m_mostRows = std::max(kFewestRows, QFileInfo(path).size() / kLeastBytesPerRow);
     const QFileInfo log(path + QStringLiteral("-wal"));
     if (log.isFile() && log.size() > 0) {
         QString copied;
@@ -112,10 +118,15 @@ bool SqliteReader::query(const QString& sql, const std::function<void(const Row&
     Budget budget;
     sqlite3_progress_handler(m_db, kStepsPerCheck, spend, &budget);
     int stepped = SQLITE_ROW;
-    while ((stepped = sqlite3_step(statement)) == SQLITE_ROW)
+    qint64 rows = 0;
+    while (rows < m_mostRows && (stepped = sqlite3_step(statement)) == SQLITE_ROW) {
         eachRow(Row(statement));
+        ++rows;
+    }
     sqlite3_progress_handler(m_db, 0, nullptr, nullptr);
-    if (stepped != SQLITE_DONE && error)
+    if (stepped == SQLITE_ROW && error)
+        *error = QStringLiteral("more rows than the file can hold");
+    else if (stepped != SQLITE_DONE && error)
         *error = stepped == SQLITE_INTERRUPT ? QStringLiteral("the query took too long")
                                              : QString::fromUtf8(sqlite3_errmsg(m_db));
     sqlite3_finalize(statement);
@@ -125,6 +136,11 @@ bool SqliteReader::query(const QString& sql, const std::function<void(const Row&
 QString SqliteReader::quoted(const QString& identifier)
 {
     return u'"' + QString(identifier).replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+QString SqliteReader::bounded(const QString& column, int longest)
+{
+    return QStringLiteral("CASE WHEN length(%1) <= %2 THEN %1 END").arg(quoted(column)).arg(longest);
 }
 
 qint64 SqliteReader::Row::number(int column) const

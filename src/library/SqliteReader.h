@@ -59,11 +59,16 @@ public:
 
     // A name as an SQL identifier, quoted.
     static QString quoted(const QString& identifier);
+    // The column as an SQL expression that gives NULL for a value longer
+    // than `longest` bytes; SQLite tells a value's length without reading
+    // it, so that one huge value leaves the rest of its table readable.
+    static QString bounded(const QString& column, int longest = 4096);
 
 private:
     bool openFile(const QByteArray& uri, int flags, QString* error);
     bool copyWithLog(const QString& path, QString* copied, QString* error);
 
     sqlite3* m_db = nullptr;
+    qint64 m_mostRows = 0;
     std::unique_ptr<QTemporaryDir> m_copy;
 };
