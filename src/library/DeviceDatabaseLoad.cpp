@@ -2,6 +2,7 @@
 
 #include "core/DeviceDatabase.h"
 #include "library/MediaLibraryLoad.h"
+#include "library/ShuffleLoad.h"
 #include "library/TagSongSource.h"
 
 #include <QDir>
@@ -36,6 +37,7 @@ DatabaseReport load(const QString& databaseFile, Library& library, const UiText&
     case DeviceDatabase::Kind::MediaLibrary:
         return loadMediaLibrary(databaseFile, library, uiText, progress, stopRequested);
     case DeviceDatabase::Kind::ShuffleSd:
+        return ShuffleLoad::load(databaseFile, library, uiText, progress, stopRequested);
     case DeviceDatabase::Kind::ITunesDb:
     case DeviceDatabase::Kind::None:
         break;

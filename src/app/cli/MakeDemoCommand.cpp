@@ -2,6 +2,7 @@
 
 #include "CliArgs.h"
 #include "device/DemoIPod.h"
+#include "device/DemoShuffle.h"
 #include "device/DemoTouch.h"
 
 #include <QDir>
@@ -24,6 +25,14 @@ const QList<Model>& models()
     static const QList<Model> all = {
         {"classic", "Demo iPod", [](const QString& root, QString* error) { return DemoIPod::write(root, error); }},
         {"touch", "Demo iPod touch", [](const QString& root, QString* error) { return DemoTouch::write(root, error); }},
+        {"shuffle", "Demo iPod shuffle",
+         [](const QString& root, QString* error) {
+             return DemoShuffle::write(root, ShuffleSd::Generation::Third, error);
+         }},
+        {"shuffle2", "Demo iPod shuffle (2nd generation)",
+         [](const QString& root, QString* error) {
+             return DemoShuffle::write(root, ShuffleSd::Generation::First, error);
+         }},
     };
     return all;
 }
