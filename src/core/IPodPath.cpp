@@ -101,8 +101,12 @@ QString databaseFile(const QString& root)
 
 QString musicFolder(const QString& root)
 {
-    const QString folder = resolve(root, QStringLiteral("\\iPod_Control\\Music"));
-    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+    for (const QString& music : {QStringLiteral("\\iPod_Control\\Music"), QStringLiteral("\\iTunes_Control\\Music")}) {
+        const QString folder = resolve(root, music);
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    }
+    return {};
 }
 
 bool controlFolderListable(const QString& root)

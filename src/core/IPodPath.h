@@ -25,7 +25,8 @@ bool passesThroughLink(const QString& root, const QString& iPodPath);
 // empty, else "iTunesDB" when it exists; empty when there is neither.
 QString databaseFile(const QString& root);
 
-// The music folder of an iPod root (iPod_Control\Music) when it is a
+// The music folder of an iPod root (iPod_Control\Music), or of an iPod
+// touch's or iPhone's media folder (iTunes_Control\Music), when it is a
 // folder; empty when there is none.
 QString musicFolder(const QString& root);
 

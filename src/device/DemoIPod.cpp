@@ -1,153 +1,42 @@
 #include "device/DemoIPod.h"
 
-#include "core/WholeFileWriter.h"
 #include "device/DemoCovers.h"
-#include "library/AudioFileMaker.h"
+#include "device/DemoSongs.h"
 #include "library/ITunesDbWriter.h"
 #include "library/artwork/ArtworkDbWriter.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QtEndian>
-
-#include <algorithm>
-#include <cmath>
-#include <numbers>
 
 namespace DemoIPod {
 
 namespace {
 
-constexpr int kSampleRate = 8000;
-constexpr int kSongCount = 40;
 constexpr quint32 kFirstPicture = 100;
 
-struct Album
+QList<ITunesDbWriter::Text> textsOf(const DemoSongs::Song& song, const QString& location)
 {
-    const char16_t* artist;
-    const char16_t* album;
-    const char16_t* genre;
-    int year;
-    const char16_t* titles[5];
-};
-
-// Non-ASCII names on purpose: the list shows them as they are stored.
-const Album kAlbums[] = {
-    {u"The Lanterns",
-     u"Harbour Lights",
-     u"Rock",
-     1998,
-     {u"Low Tide", u"Signal Fires", u"Driftwood", u"Night Ferry", u"Saltwater"}},
-    {u"The Lanterns",
-     u"Inland",
-     u"Rock",
-     2003,
-     {u"Crossroads", u"Dust Road", u"Don\u2019t Look Back", u"Wheatfields", u"Homeward"}},
-    {u"Zo\u00eb Marchetti",
-     u"Caf\u00e9 Lumi\u00e8re",
-     u"Jazz",
-     2011,
-     {u"Pr\u00e9lude", u"Rue de la Paix", u"Blue Caf\u00e9", u"L\u2019\u00e9t\u00e9", u"Minuit"}},
-    {u"Zo\u00eb Marchetti",
-     u"Late Sets",
-     u"Jazz",
-     2015,
-     {u"After Hours", u"Smoke Rings", u"Velvet", u"Last Call", u"Encore"}},
-    {u"Bj\u00f6rn & the Fjords",
-     u"Nordlys",
-     u"Folk",
-     2007,
-     {u"Sn\u00f8", u"Aurora", u"Fjellet", u"\u00c5ker", u"Vinter"}},
-    {u"Bj\u00f6rn & the Fjords",
-     u"Sommar",
-     u"Folk",
-     2009,
-     {u"Midsommar", u"Ljus", u"Str\u00f6mmen", u"Sj\u00f6n", u"Hemma"}},
-    {u"DJ Kaito",
-     u"Neon \u6771\u4eac",
-     u"Electronic",
-     2019,
-     {u"Shibuya", u"Night Drive", u"Circuit", u"Pulse", u"Afterglow"}},
-    {u"Ana Lu\u00edsa",
-     u"Saudade",
-     u"World",
-     2001,
-     {u"Mar\u00e9", u"Cora\u00e7\u00e3o", u"Lisboa", u"Fado Azul", u"Can\u00e7\u00e3o"}},
-};
-
-// A one-second tone as a 16-bit mono WAV file.
-QByteArray toneWav(double frequency)
-{
-    const int samples = kSampleRate;
-    QByteArray wav(44 + samples * 2, '\0');
-    char* p = wav.data();
-    auto put32 = [p](int offset, quint32 value) { qToLittleEndian(value, p + offset); };
-    auto put16 = [p](int offset, quint16 value) { qToLittleEndian(value, p + offset); };
-    std::copy_n("RIFF", 4, p);
-    put32(4, static_cast<quint32>(wav.size() - 8));
-    std::copy_n("WAVEfmt ", 8, p + 8);
-    put32(16, 16);
-    put16(20, 1); // PCM
-    put16(22, 1); // mono
-    put32(24, kSampleRate);
-    put32(28, kSampleRate * 2);
-    put16(32, 2);
-    put16(34, 16);
-    std::copy_n("data", 4, p + 36);
-    put32(40, static_cast<quint32>(samples * 2));
-    for (int i = 0; i < samples; ++i) {
-        // Fade in and out so the tone does not click.
-        const double envelope = std::min({1.0, i / 400.0, (samples - i) / 400.0});
-        const double value = 0.3 * envelope * std::sin(2 * std::numbers::pi * frequency * i / kSampleRate);
-        put16(44 + i * 2, static_cast<quint16>(static_cast<qint16>(value * 32767)));
-    }
-    return wav;
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes, QString* error)
-{
-    const WholeFileWriter::Outcome written = WholeFileWriter::write(path, bytes);
-    if (written.ok())
-        return true;
-    if (error)
-        *error = QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(path), written.reason);
-    return false;
-}
-
-AudioFileMaker::Tags tagsOf(int n, const Album& album, bool episode)
-{
-    AudioFileMaker::Tags tags;
-    if (episode) {
-        tags.title = QStringLiteral("Episode %1: Tuning In").arg(n - kSongCount + 3);
-        tags.artist = QStringLiteral("Radio Zopra");
-        tags.album = QStringLiteral("The Zopra Hour");
-        tags.genre = QStringLiteral("Podcast");
-        tags.year = 2024;
-        return tags;
-    }
-    tags.title = QString::fromUtf16(album.titles[n % 5]);
-    tags.artist = QString::fromUtf16(album.artist);
-    tags.album = QString::fromUtf16(album.album);
-    tags.genre = QString::fromUtf16(album.genre);
-    tags.year = static_cast<unsigned>(album.year);
-    tags.track = static_cast<unsigned>(n % 5 + 1);
-    return tags;
+    const AudioFileMaker::Tags& tags = song.tags;
+    return {ITunesDbWriter::text(1, tags.title),
+            ITunesDbWriter::text(4, tags.artist),
+            ITunesDbWriter::text(3, tags.album),
+            ITunesDbWriter::text(5, tags.genre),
+            ITunesDbWriter::text(2, location),
+            song.episode ? ITunesDbWriter::text(14, QStringLiteral("A short tone, one second long."))
+                         : ITunesDbWriter::text(6, QStringLiteral("WAV audio file"))};
 }
 
 } // namespace
 
 bool write(const QString& root, QString* error)
 {
+    if (!DemoSongs::makeFolders(root,
+                                {QStringLiteral("iPod_Control/iTunes"), QStringLiteral("iPod_Control/Music/F00"),
+                                 QStringLiteral("iPod_Control/Music/F01"), QStringLiteral("iPod_Control/Music/F02"),
+                                 QStringLiteral("iPod_Control/Music/F03")},
+                                error))
+        return false;
     const QDir base(root);
-    for (const char* folder : {"iPod_Control/iTunes", "iPod_Control/Music/F00", "iPod_Control/Music/F01",
-                               "iPod_Control/Music/F02", "iPod_Control/Music/F03"}) {
-        if (!base.mkpath(QString::fromLatin1(folder))) {
-            if (error)
-                *error = QStringLiteral("cannot create %1")
-                             .arg(QDir::toNativeSeparators(base.filePath(QString::fromLatin1(folder))));
-            return false;
-        }
-    }
 
     ITunesDbWriter::Database db;
     // One picture per album: its record names the album's first song, and
@@ -157,45 +46,22 @@ bool write(const QString& root, QString* error)
     QList<qint32> jazzAndFolk;
     QList<qint32> openers;
     QList<qint32> episodes;
-    for (int n = 0; n < kSongCount; ++n) {
-        const bool episode = n >= kSongCount - 2;
-        const Album& album = kAlbums[n / 5 % std::size(kAlbums)];
+    for (int n = 0; n < DemoSongs::kCount; ++n) {
+        const DemoSongs::Song song = DemoSongs::song(n);
         const qint32 id = 1001 + n;
-        const QString file =
-            QStringLiteral("F%1/ZP%2.wav").arg(n % 4, 2, 10, QLatin1Char('0')).arg(n, 2, 10, QLatin1Char('0'));
-        const QByteArray wav = toneWav(220.0 * std::pow(2.0, (n % 24) / 12.0));
-        const QString path = base.filePath(QStringLiteral("iPod_Control/Music/") + file);
-        if (!writeFile(path, wav, error))
+        const QString path = base.filePath(QStringLiteral("iPod_Control/Music/%1/%2").arg(song.folder, song.fileName));
+        if (!DemoSongs::writeFile(path, n, error))
             return false;
-        // The files carry their tags as a real iPod's do, so that songs read
-        // from the files show what real files give.
-        if (!AudioFileMaker::setTags(path, tagsOf(n, album, episode))) {
-            if (error)
-                *error = QStringLiteral("cannot tag %1").arg(QDir::toNativeSeparators(path));
-            return false;
-        }
 
         ITunesDbWriter::Track track;
-        track.fields = {id, static_cast<qint32>(QFileInfo(path).size()), episode ? 0 : n % 5 + 1,
-                        episode ? 2024 : album.year, kSampleRate * 16 / 1000};
-        const QString location = QStringLiteral(":iPod_Control:Music:") + QString(file).replace(u'/', u':');
-        if (episode) {
-            track.texts = {ITunesDbWriter::text(1, QStringLiteral("Episode %1: Tuning In").arg(n - kSongCount + 3)),
-                           ITunesDbWriter::text(4, QStringLiteral("Radio Zopra")),
-                           ITunesDbWriter::text(3, QStringLiteral("The Zopra Hour")),
-                           ITunesDbWriter::text(5, QStringLiteral("Podcast")),
-                           ITunesDbWriter::text(2, location),
-                           ITunesDbWriter::text(14, QStringLiteral("A short tone, one second long."))};
+        track.fields = {id, static_cast<qint32>(QFileInfo(path).size()), static_cast<qint32>(song.tags.track),
+                        static_cast<qint32>(song.tags.year), song.bitRate};
+        track.texts = textsOf(song, QStringLiteral(":iPod_Control:Music:%1:%2").arg(song.folder, song.fileName));
+        if (song.episode) {
             track.extras = {ITunesDbRecords::urlMhod(15, "http://localhost/zopra-hour.xml")};
             episodes.append(id);
         } else {
-            track.texts = {ITunesDbWriter::text(1, QString::fromUtf16(album.titles[n % 5])),
-                           ITunesDbWriter::text(4, QString::fromUtf16(album.artist)),
-                           ITunesDbWriter::text(3, QString::fromUtf16(album.album)),
-                           ITunesDbWriter::text(5, QString::fromUtf16(album.genre)),
-                           ITunesDbWriter::text(2, location),
-                           ITunesDbWriter::text(6, QStringLiteral("WAV audio file"))};
-            if (QString::fromUtf16(album.genre) == u"Jazz" || QString::fromUtf16(album.genre) == u"Folk")
+            if (song.tags.genre == u"Jazz" || song.tags.genre == u"Folk")
                 jazzAndFolk.append(id);
             if (n % 5 == 0)
                 openers.append(id);
@@ -214,8 +80,8 @@ bool write(const QString& root, QString* error)
                     {QStringLiteral("Zo\u00eb\u2019s Backwards Mix"), reversed, {}}};
     db.podcasts = {{QStringLiteral("The Zopra Hour"), episodes}};
     return art.writeTo(root, error)
-           && writeFile(base.filePath(QStringLiteral("iPod_Control/iTunes/iTunesDB")), ITunesDbWriter::write(db),
-                        error);
+           && DemoSongs::writeBytes(base.filePath(QStringLiteral("iPod_Control/iTunes/iTunesDB")),
+                                    ITunesDbWriter::write(db), error);
 }
 
 } // namespace DemoIPod

@@ -1,5 +1,6 @@
 #include "device/IPodFinder.h"
 
+#include "core/DeviceDatabase.h"
 #include "core/IPodPath.h"
 #include "device/DriveList.h"
 
@@ -70,7 +71,7 @@ std::optional<FoundIPod> IPodFinder::probe(const QString& root) const
 
 std::optional<FoundIPod> IPodFinder::lookIn(const QString& root)
 {
-    const QString database = IPodPath::databaseFile(root);
+    const QString database = DeviceDatabase::find(root).file;
     if (!database.isEmpty())
         return FoundIPod{root, database};
     if (!IPodPath::musicFolder(root).isEmpty())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QtGlobal>
 
 // What became of the device's Play Counts file in a load: absent (the usual
@@ -13,9 +14,12 @@ enum class PlayCountsState { Absent, Merged, Short, Damaged, Unreadable };
 struct DatabaseReport
 {
     bool readable = false;   // the file was opened and read as far as the walk went
-    bool isDatabase = false; // the file began with the database header "mhbd"
+    bool isDatabase = false; // the file began with "mhbd", or another kind of device database opened
     qint64 damagedAt = -1;   // the byte where the walk stopped at damage; -1 when it reached the end
     PlayCountsState playCounts = PlayCountsState::Absent;
+    // What the load could not read, or read another way, each said once:
+    // "ratings are not in this database". For the log and standard error.
+    QStringList notes;
 
     bool damaged() const { return damagedAt >= 0; }
 };

@@ -1,5 +1,7 @@
 #include "library/DatabaseText.h"
 
+#include "library/ValidText.h"
+
 #include <QtEndian>
 
 namespace DatabaseText {
@@ -80,6 +82,14 @@ QString songText(const uchar* bytes, qint64 length, Encoding encoding)
 {
     QString text = encoding == Utf8 ? fromUtf8(bytes, length).replace(QChar(0x2019), u'\'')
                                     : fromUtf16(bytes, length, plainApostrophe);
+    trimInPlace(text);
+    return text;
+}
+
+QString songText(QString text)
+{
+    ValidText::mendSurrogates(text);
+    text.remove(QChar(0)).replace(QChar(0x2019), u'\'');
     trimInPlace(text);
     return text;
 }

@@ -17,6 +17,10 @@ QString decode(const uchar* bytes, qint64 length, Encoding encoding);
 // taken off.
 QString songText(const uchar* bytes, qint64 length, Encoding encoding);
 
+// A text a database gave as text (an SQLite column): what songText makes of
+// its bytes, a surrogate without its pair made U+FFFD and every U+0000 removed.
+QString songText(QString text);
+
 // A song's path as the database stores it (":iPod_Control:Music:F00:A.mp3"):
 // as songText, untrimmed, with ":" made "\", the separator the paths use.
 QString songPath(const uchar* bytes, qint64 length, Encoding encoding);

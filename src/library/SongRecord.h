@@ -36,6 +36,9 @@ struct SongRecord
     qint64 LastPlayed = 0;
     qint32 SkipCount = 0;
     qint64 LastSkipped = 0;
+    // Where playback stopped, for a song the device resumes (an audiobook,
+    // a podcast); 0 for the start.
+    qint32 BookmarkMs = 0;
     // How the artwork database finds the song's picture: by the picture's id
     // (0 when the record has no link) or by the song's 64-bit database id.
     quint32 ArtworkLink = 0;

@@ -208,6 +208,12 @@ QStringList TagSongSource::leftOutLines(const QList<LeftOutFile>& leftOut, bool 
     return lines;
 }
 
+bool TagSongSource::readTags(const QString& file, SongRecord& song)
+{
+    const FoundFile found{QByteArray(), file};
+    return !unreadable(found) && !readSong(found, song);
+}
+
 bool TagSongSource::hasMusicFolder(const QString& iPodRoot)
 {
     return !IPodPath::musicFolder(iPodRoot).isEmpty();

@@ -65,6 +65,11 @@ public:
     // always).
     static QStringList leftOutLines(const QList<LeftOutFile>& leftOut, bool eachFile);
 
+    // The tags, length and size of one file into `song` (its paths are
+    // left to the caller); false when the file is no regular file or is not
+    // read as audio.
+    static bool readTags(const QString& file, SongRecord& song);
+
     // True when the root has a music folder to read songs from.
     static bool hasMusicFolder(const QString& iPodRoot);
 };

@@ -308,6 +308,10 @@ void MainWindow::LoadIPodDatabase(std::function<void()> then)
                                const QString playCounts = PlayCounts::ignoredLine(report.playCounts);
                                if (!playCounts.isEmpty() && m_hooks.log)
                                    m_hooks.log(playCounts);
+                               for (const QString& note : report.notes) {
+                                   if (m_hooks.log)
+                                       m_hooks.log(note);
+                               }
                                m_songListPage->adoptRows(std::move(rows));
                                m_coverPane->load(m_state.IPodDrive);
                                m_songListPage->appendPlaylistNames();

@@ -1,8 +1,10 @@
 #include "CliRoot.h"
 
 #include "CliArgs.h"
+#include "core/DeviceDatabase.h"
 #include "core/IPodPath.h"
 #include "library/DatabaseLoad.h"
+#include "library/DeviceDatabaseLoad.h"
 #include "library/PlayCounts.h"
 #include "library/TagSongSource.h"
 #include "library/UnlistedSongs.h"
@@ -18,7 +20,7 @@ bool CliRoot::resolve(const QString& argument, QString* error)
     const QFileInfo info(argument);
     if (info.isDir()) {
         m_iPodRoot = info.absoluteFilePath();
-        m_databasePath = IPodPath::databaseFile(m_iPodRoot);
+        m_databasePath = DeviceDatabase::find(m_iPodRoot).file;
         if (m_databasePath.isEmpty()) {
             *error = QStringLiteral("no iPod database under %1").arg(QDir::toNativeSeparators(argument));
             return false;
@@ -34,26 +36,25 @@ bool CliRoot::resolve(const QString& argument, QString* error)
         return false;
     }
     m_databasePath = info.absoluteFilePath();
-    // iPod_Control/iTunes/iTunesDB: the root is two folders above the file's.
-    QDir root = info.absoluteDir();
-    m_iPodRoot = root.cdUp() && root.cdUp() ? root.absolutePath() : info.absolutePath();
+    m_iPodRoot = DeviceDatabaseLoad::rootOf(m_databasePath);
     return true;
 }
 
 bool CliRoot::load(const UiText& uiText, Library& library, QString* error, QString* damage,
                    DatabaseLoad::Tables tables) const
 {
-    const DatabaseReport report = DatabaseLoad::LoadDatabase(m_databasePath, library, uiText, nullptr, {}, tables);
+    const DatabaseReport report = DeviceDatabaseLoad::load(m_databasePath, library, uiText, nullptr, {}, tables);
     const QString path = QDir::toNativeSeparators(m_databasePath);
     if (!report.readable) {
-        *error = QStringLiteral("cannot read %1").arg(path);
+        *error = report.notes.isEmpty() ? QStringLiteral("cannot read %1").arg(path) : report.notes.join(u'\n');
         return false;
     }
     if (!report.isDatabase) {
-        *error = QStringLiteral("not an iPod database: %1").arg(path);
+        *error =
+            report.notes.isEmpty() ? QStringLiteral("not an iPod database: %1").arg(path) : report.notes.join(u'\n');
         return false;
     }
-    QStringList notes;
+    QStringList notes = report.notes;
     if (report.damaged())
         notes << QStringLiteral("database damaged at byte %1: the songs after it are missing").arg(report.damagedAt);
     if (const QString playCounts = PlayCounts::ignoredLine(report.playCounts); !playCounts.isEmpty())

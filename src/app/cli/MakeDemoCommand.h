@@ -2,7 +2,8 @@
 
 #include "CliCommand.h"
 
-// "make-demo DIR": writes a demo iPod under DIR.
+// "make-demo [--model classic|touch|shuffle|nano7] DIR": writes a demo iPod
+// of that model under DIR.
 class MakeDemoCommand : public CliCommand
 {
 public:
@@ -12,6 +13,7 @@ public:
     {
         return QStringLiteral("Writes a demo iPod (a database and small playable files) under DIR.");
     }
+    QList<QCommandLineOption> options() const override;
 
 protected:
     qsizetype positionalCount() const override { return 1; }

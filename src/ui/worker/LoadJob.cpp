@@ -1,6 +1,7 @@
 #include "ui/worker/LoadJob.h"
 
 #include "library/DatabaseLoad.h"
+#include "library/DeviceDatabaseLoad.h"
 #include "library/TagSongSource.h"
 #include "transfer/DebugLog.h"
 #include "ui/SongSortRanks.h"
@@ -10,7 +11,7 @@
 LoadJob::Read LoadJob::database(const QString& databaseFile)
 {
     return [databaseFile](Library& library, const UiText& uiText, ProgressSink* progress, const StopFn& stop) {
-        return DatabaseLoad::LoadDatabase(databaseFile, library, uiText, progress, stop);
+        return DeviceDatabaseLoad::load(databaseFile, library, uiText, progress, stop);
     };
 }
 
