@@ -10,11 +10,12 @@ namespace SingleRead {
 qint64 at(QFile& file, qint64 offset, char* data, qint64 maxSize, QString* error)
 {
     const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
-    OVERLAPPED at{};
-    at.Offset = DWORD(quint64(offset) & 0xFFFFFFFFu);
-    at.OffsetHigh = DWORD(quint64(offset) >> 32);
+    OVERLAPPED position{};
+    position.Offset = DWORD(quint64(offset) & 0xFFFFFFFFu);
+    position.OffsetHigh = DWORD(quint64(offset) >> 32);
     DWORD got = 0;
-    if (ReadFile(handle, data, DWORD(qMin<qint64>(maxSize, 32 << 20)), &got, &at))
+    // Very large single reads fail on Windows; a block is far below this.
+    if (ReadFile(handle, data, DWORD(qMin<qint64>(maxSize, 32 << 20)), &got, &position))
         return qint64(got);
     const DWORD code = GetLastError();
     if (code == ERROR_HANDLE_EOF)
