@@ -26,6 +26,7 @@ std::shared_ptr<TransferJob> TransferJob::start(IPodWorker& worker, TransferView
         hooks.cancelRequested = [job] { return job->m_cancel.load(); };
         hooks.skipRequested = [job] { return job->m_skip.exchange(false); };
         hooks.sources = run.sources;
+        hooks.clock = run.clock;
         TransferRun transfer(std::move(run.request), texts, DebugLog(run.programFolder), std::move(hooks));
         const TransferResult result = transfer.run();
         const QString outputFolder = transfer.OutputFolder();
@@ -102,14 +103,14 @@ void TransferJob::showCurrentFile(const QString& text)
     toView([text](TransferView& view) { view.showCurrentFile(text); });
 }
 
-void TransferJob::showBar(qint64 value, qint64 maximum)
-{
-    toView([value, maximum](TransferView& view) { view.showBar(value, maximum); });
-}
-
 void TransferJob::showBytes(const TransferBytes& bytes)
 {
     toView([bytes](TransferView& view) { view.showBytes(bytes); });
+}
+
+void TransferJob::showRetryLimit(qint64 ms)
+{
+    toView([ms](TransferView& view) { view.showRetryLimit(ms); });
 }
 
 ExistingFileAnswer TransferJob::askExisting(const ExistingFile& file)

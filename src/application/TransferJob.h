@@ -28,8 +28,8 @@ public:
     virtual ~TransferView() = default;
     virtual void showStage(const QString& text) = 0;
     virtual void showCurrentFile(const QString& text) = 0;
-    virtual void showBar(qint64 value, qint64 maximum) = 0;
     virtual void showBytes(const TransferBytes& bytes) = 0;
+    virtual void showRetryLimit(qint64 ms) = 0;
     virtual void askExisting(const ExistingFile& file, std::function<void(ExistingFileAnswer)> answer) = 0;
     virtual void showFailure(const QString& message, std::function<void()> seen) = 0;
     virtual UnattendedOptions unattendedOptions() = 0;
@@ -55,6 +55,7 @@ public:
         TransferRequest request;
         QString programFolder; // where debug.txt switches the log on
         SourceFiles* sources = nullptr;
+        std::function<qint64()> clock; // for the retry bound; null: the steady clock
     };
     // Posts the run to the worker. The job lives on the window's thread and
     // is deleted there once both the run and the view are done with it.
@@ -74,8 +75,8 @@ private:
 
     void showStage(const QString& text) override;
     void showCurrentFile(const QString& text) override;
-    void showBar(qint64 value, qint64 maximum) override;
     void showBytes(const TransferBytes& bytes) override;
+    void showRetryLimit(qint64 ms) override;
     ExistingFileAnswer askExisting(const ExistingFile& file) override;
     void showFailure(const QString& message) override;
     void showNotice(const QString& text) override;

@@ -599,9 +599,9 @@ ZOPRA_TEXT(NotDuringCopy,
     u"Nicht, während Lieder kopiert werden",
     u"No mientras se copian canciones")
 ZOPRA_TEXT(RunSummary,
-    u"Copied: %1, skipped: %2, failed: %3",
-    u"Kopiert: %1, übersprungen: %2, fehlgeschlagen: %3",
-    u"Copiadas: %1, omitidas: %2, fallidas: %3")
+    u"Copied: %1, damaged (kept): %2, skipped: %3, failed: %4",
+    u"Kopiert: %1, beschädigt (behalten): %2, übersprungen: %3, fehlgeschlagen: %4",
+    u"Copiadas: %1, dañadas (conservadas): %2, omitidas: %3, fallidas: %4")
 ZOPRA_TEXT(OpenFolder,
     u"Open Folder",
     u"Ordner öffnen",
@@ -762,3 +762,27 @@ ZOPRA_TEXT(ForCompilations,
     u"for compilations",
     u"für Sampler",
     u"para recopilatorios")
+ZOPRA_TEXT(GaveUpPiecesInARow,
+    u"gave up on the rest after %1 unreadable pieces in a row",
+    u"Rest aufgegeben nach %1 unlesbaren Stücken in Folge",
+    u"se abandonó el resto tras %1 fragmentos ilegibles seguidos")
+ZOPRA_TEXT(GaveUpSongTime,
+    u"gave up on the rest after %1 min of retries",
+    u"Rest aufgegeben nach %1 min Wiederholungen",
+    u"se abandonó el resto tras %1 min de reintentos")
+ZOPRA_TEXT(GaveUpRunTime,
+    u"gave up on the rest: the run's retries took %1 min",
+    u"Rest aufgegeben: die Wiederholungen dieses Laufs dauerten %1 min",
+    u"se abandonó el resto: los reintentos de esta copia duraron %1 min")
+ZOPRA_TEXT(WaitingGivesUpIn,
+    u"%1 (gives up on it in about %2 s)",
+    u"%1 (gibt es in etwa %2 s auf)",
+    u"%1 (se abandona en unos %2 s)")
+ZOPRA_TEXT(FolderNotOpened,
+    u"The folder could not be opened: %1",
+    u"Der Ordner konnte nicht geöffnet werden: %1",
+    u"No se pudo abrir la carpeta: %1")
+ZOPRA_TEXT(DontShowFailures,
+    u"Don't show further failures",
+    u"Weitere Fehler nicht anzeigen",
+    u"No mostrar más errores")

@@ -5,27 +5,40 @@
 #include <algorithm>
 #include <cstring>
 
-BlockSalvage::BlockSalvage(SourceFile& source, std::function<bool()> interrupted)
+BlockSalvage::BlockSalvage(SourceFile& source, std::function<bool()> interrupted, RetryBudget* budget)
     : m_source(source)
     , m_interrupted(std::move(interrupted))
+    , m_budget(budget)
 {}
 
-bool BlockSalvage::read(qint64 offset, char* data, qint64 length)
+qint64 BlockSalvage::read(qint64 offset, char* data, qint64 length)
 {
     for (qint64 done = 0; done < length; done += kPieceBytes) {
         const qint64 piece = std::min(kPieceBytes, length - done);
         switch (readPiece(offset + done, data + done, piece)) {
         case Piece::Interrupted:
-            return false;
+            return -1;
         case Piece::Unreadable:
             std::memset(data + done, 0, size_t(piece));
             markUnreadable(offset + done, piece);
+            if (m_budget)
+                m_budget->pieceUnreadable();
             break;
         case Piece::Read:
+            if (m_budget)
+                m_budget->pieceRead();
             break;
         }
+        if (m_budget && (m_gaveUp = m_budget->spent()))
+            return done + piece;
     }
-    return true;
+    return length;
+}
+
+void BlockSalvage::giveUp(qint64 offset, qint64 end)
+{
+    if (end > offset)
+        markUnreadable(offset, end - offset);
 }
 
 qint64 BlockSalvage::unreadableBytes() const
@@ -39,30 +52,34 @@ qint64 BlockSalvage::unreadableBytes() const
 BlockSalvage::Piece BlockSalvage::readPiece(qint64 offset, char* data, qint64 length)
 {
     for (int attempt = 0; attempt < kTries; ++attempt) {
-        const bool read = readOnce(offset, data, length);
-        if (m_interrupted && m_interrupted())
-            return Piece::Interrupted;
-        if (read)
-            return Piece::Read;
+        const Piece piece = readOnce(offset, data, length);
+        if (piece != Piece::Unreadable || (m_budget && m_budget->spent()))
+            return piece;
     }
     return Piece::Unreadable;
 }
 
-// A piece that ends early (the file is shorter than it said) counts as
+// Every read that returns is followed by the question whether to stop. A
+// piece that ends early (the file is shorter than it said) counts as
 // unreadable: its bytes are not there to be had.
-bool BlockSalvage::readOnce(qint64 offset, char* data, qint64 length)
+BlockSalvage::Piece BlockSalvage::readOnce(qint64 offset, char* data, qint64 length)
 {
     while (length > 0) {
+        const qint64 begun = m_budget ? m_budget->now() : 0;
         const qint64 got = m_source.readAt(offset, data, length);
+        if (m_budget)
+            m_budget->readReturned(begun);
+        if (m_interrupted && m_interrupted())
+            return Piece::Interrupted;
         if (got <= 0) {
             m_lastError = m_source.errorString();
-            return false;
+            return Piece::Unreadable;
         }
         offset += got;
         data += got;
         length -= got;
     }
-    return true;
+    return Piece::Read;
 }
 
 void BlockSalvage::markUnreadable(qint64 offset, qint64 length)

@@ -83,32 +83,35 @@ CopyOutcome FileCopier::copy(SourceFile& source, const QString& destination, Cop
     QFile& file = output.file();
 
     Interruption interruption(*this);
-    BlockSalvage salvage(source, [&] { return interruption.any(); });
+    BlockSalvage salvage(
+        source, [&] { return interruption.any(); }, mode.salvage ? m_retryBudget : nullptr);
     const qint64 size = source.size();
     QByteArray block(qsizetype(m_chunkBytes), Qt::Uninitialized);
     qint64 written = 0;
+    // Each read is one read of the disk, and Skip and Cancel are asked as
+    // soon as it returns: a stalling disk holds them for one read only.
     for (;;) {
         qint64 got = source.readAt(written, block.data(), m_chunkBytes);
-        if (got < 0 && mode.salvage && written < size) {
-            got = std::min(m_chunkBytes, size - written);
-            if (!salvage.read(written, block.data(), got))
-                return interruption.outcome();
-        } else if (interruption.skipped()) {
+        if (interruption.any())
             return interruption.outcome();
+        if (got < 0 && mode.salvage && written < size) {
+            got = salvage.read(written, block.data(), std::min(m_chunkBytes, size - written));
+            if (got < 0)
+                return interruption.outcome();
         } else if (got < 0) {
             return ended(CopyOutcome::End::ReadFailed, source.errorString());
         }
-        if (got == 0)
-            break;
-        if (!writeAll(file, block.constData(), got))
+        if (got > 0 && !writeAll(file, block.constData(), got))
             return ended(CopyOutcome::End::Failed, file.errorString());
         written += got;
-        if (m_written)
+        if (got > 0 && m_written)
             m_written(written);
-        // A short block ends the file: the song in hand is then finished.
-        if (got == m_chunkBytes && interruption.stopped())
-            return interruption.outcome();
+        if (got == 0 || salvage.gaveUp())
+            break;
     }
+    // What was read is kept; the rest of a song given up is not.
+    if (salvage.gaveUp())
+        salvage.giveUp(written, size);
 
     if (m_beforeCommit) {
         const QString failure = m_beforeCommit(file);
@@ -117,10 +120,14 @@ CopyOutcome FileCopier::copy(SourceFile& source, const QString& destination, Cop
     }
     CopyOutcome outcome;
     outcome.unreadable = salvage.unreadable();
+    outcome.gaveUp = salvage.gaveUp();
     QString target = destination;
     if (!outcome.unreadable.isEmpty()) {
-        if (mode.damagedDestination.isEmpty())
-            return ended(CopyOutcome::End::ReadFailed, salvage.lastError());
+        if (mode.damagedDestination.isEmpty()) {
+            CopyOutcome unkept = ended(CopyOutcome::End::ReadFailed, salvage.lastError());
+            unkept.gaveUp = outcome.gaveUp;
+            return unkept;
+        }
         target = mode.damagedDestination;
     }
     if (!keepModificationTime(file, source.modified()))

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "transfer/ByteRange.h"
+#include "transfer/RetryBudget.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QFileDevice;
 class SourceFile;
@@ -21,7 +23,9 @@ struct CopyOutcome
     End end = End::Copied;
     QString failure;             // the platform's description when Failed or ReadFailed
     QString timeNotKept;         // set when the copy is complete but kept no time
-    QList<ByteRange> unreadable; // a salvaged copy: the stretches written as zeros
+    QList<ByteRange> unreadable; // a salvaged copy: the stretches written as zeros or left out
+    // The retries ran out: the copy holds what was read up to there.
+    std::optional<RetryBudget::Reason> gaveUp;
 
     bool copied() const { return end == End::Copied; }
 };
@@ -38,7 +42,7 @@ struct CopyMode
     QString damagedDestination;
 };
 
-// Copies one song block by block, stopping after a block when asked. The copy
+// Copies one song block by block, stopping after any read when asked. The copy
 // goes to a temporary file beside the destination (TemporaryOutput), is
 // flushed to its disk and only then given its name: a failed or stopped copy
 // leaves an existing file as it was and no partial file behind, and a copy
@@ -57,6 +61,8 @@ public:
     void setWrittenListener(WrittenFn written) { m_written = std::move(written); }
     // Asked after every read returns; true fails the copy as Skipped.
     void setSkipCheck(std::function<bool()> skipRequested) { m_skipRequested = std::move(skipRequested); }
+    // Bounds the salvage of a failing song; none: every piece is tried.
+    void setRetryBudget(RetryBudget* budget) { m_retryBudget = budget; }
 
     // A step given the complete copy, open for reading and writing, before it
     // gets its name; a text it returns fails the copy with that reason.
@@ -79,4 +85,5 @@ private:
     qint64 m_chunkBytes;
     WrittenFn m_written;
     BeforeCommitFn m_beforeCommit;
+    RetryBudget* m_retryBudget = nullptr;
 };

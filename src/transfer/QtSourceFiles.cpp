@@ -1,5 +1,7 @@
 #include "transfer/QtSourceFiles.h"
 
+#include "transfer/SingleRead.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -16,16 +18,16 @@ public:
 
     qint64 readAt(qint64 offset, char* data, qint64 maxSize) override
     {
-        if (m_file.pos() != offset && !m_file.seek(offset))
-            return -1;
-        return m_file.read(data, maxSize);
+        m_error.clear();
+        return SingleRead::at(m_file, offset, data, maxSize, &m_error);
     }
     qint64 size() const override { return m_file.size(); }
     QDateTime modified() const override { return m_file.fileTime(QFileDevice::FileModificationTime); }
-    QString errorString() const override { return m_file.errorString(); }
+    QString errorString() const override { return m_error.isEmpty() ? m_file.errorString() : m_error; }
 
 private:
     QFile m_file;
+    QString m_error; // of the last read
 };
 
 QString errcText(std::errc code)

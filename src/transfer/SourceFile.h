@@ -12,9 +12,10 @@ class SourceFile
 public:
     virtual ~SourceFile() = default;
 
-    // Reads up to maxSize bytes at offset: the count read, 0 at the end of
-    // the file, -1 on a read error (errorString says why). May block as long
-    // as the disk does.
+    // Reads up to maxSize bytes at offset with one read of the disk: the
+    // count read (a short count is not the end), 0 at the end of the file,
+    // -1 on a read error (errorString says why). May block as long as the
+    // disk does.
     virtual qint64 readAt(qint64 offset, char* data, qint64 maxSize) = 0;
     virtual qint64 size() const = 0;
     virtual QDateTime modified() const = 0;

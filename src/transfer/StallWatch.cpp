@@ -3,6 +3,7 @@
 #include "settings/TextId.h"
 #include "settings/UiText.h"
 
+#include <algorithm>
 #include <chrono>
 
 StallWatch::StallWatch(Clock clock) : m_clock(std::move(clock)) {}
@@ -18,7 +19,13 @@ StallWatch::Clock StallWatch::steadyClock()
 void StallWatch::songStarted(const QString& song)
 {
     m_song = song;
+    m_retryEnd.reset();
     progressed();
+}
+
+void StallWatch::retryLimit(qint64 ms)
+{
+    m_retryEnd = m_clock() + ms;
 }
 
 void StallWatch::progressed()
@@ -41,6 +48,11 @@ std::optional<QString> StallWatch::line(const UiText& uiText) const
 {
     if (!waiting())
         return std::nullopt;
-    const qint64 seconds = (m_clock() - m_since) / 1000;
-    return uiText[Text::WaitingForIPod].arg(seconds).arg(m_song);
+    const qint64 now = m_clock();
+    const QString line = uiText[Text::WaitingForIPod].arg((now - m_since) / 1000).arg(m_song);
+    if (!m_retryEnd)
+        return line;
+    // One arg() call: a song named "%2" stays as it is.
+    const qint64 secondsLeft = std::max<qint64>(0, *m_retryEnd - now + 999) / 1000;
+    return uiText[Text::WaitingGivesUpIn].arg(line, QString::number(secondsLeft));
 }

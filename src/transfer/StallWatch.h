@@ -8,7 +8,8 @@
 class UiText;
 
 // Tells when the copy has made no progress for more than two seconds, and
-// the line that says so: "Waiting for the iPod: 12 s on <song>". The host
+// the line that says so: "Waiting for the iPod: 12 s on <song>", in the
+// second pass with how long the song's retries may still take. The host
 // notes every sign of progress; its timer asks for the line. The clock is
 // given, so that a test moves it instead of waiting.
 class StallWatch
@@ -25,6 +26,8 @@ public:
     // A new song is in hand, or bytes of it moved.
     void songStarted(const QString& song);
     void progressed();
+    // The song in hand's retries end within `ms` from now (RetryBudget).
+    void retryLimit(qint64 ms);
     // Nothing waits on the iPod (a question is up, the run has ended) until
     // the next sign of progress.
     void pause();
@@ -38,4 +41,5 @@ private:
     QString m_song;
     qint64 m_since = 0;
     bool m_watching = false;
+    std::optional<qint64> m_retryEnd; // on the clock
 };

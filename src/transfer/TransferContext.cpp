@@ -1,11 +1,17 @@
 #include "transfer/TransferContext.h"
 
+#include "transfer/StallWatch.h"
 #include "transfer/TransferMessages.h"
 
 TransferContext::TransferContext(TransferRequest request_, const UiText& uiText_, DebugLog log, TransferHooks hooks_)
     : request(std::move(request_))
     , uiText(uiText_)
     , hooks(std::move(hooks_))
+    , retryBudget(hooks.clock ? hooks.clock : StallWatch::steadyClock(),
+                  [this](qint64 ms) {
+                      if (hooks.progress)
+                          hooks.progress->showRetryLimit(ms);
+                  })
     , m_log(std::move(log))
 {}
 
@@ -18,11 +24,12 @@ void TransferContext::log(const QString& text)
     }
 }
 
+// Every failure is listed for the run's end; an attended run shows each as
+// it happens too.
 void TransferContext::report(const TransferFailure& failure)
 {
-    if (unattended())
-        result.collectedFailures.append(failure.message());
-    else if (hooks.messages)
+    result.collectedFailures.append(failure.message());
+    if (!unattended() && hooks.messages)
         hooks.messages->showFailure(failure.message());
 }
 
@@ -53,6 +60,14 @@ void TransferContext::songFailed(const TransferFailure& failure, qsizetype index
     ++result.failed;
     failed.insert(index);
     log(QStringLiteral("Failed = ") + failure.song + QStringLiteral(" : ") + failure.description);
+    report(failure);
+}
+
+void TransferContext::songKeptDamaged(const TransferFailure& failure, qsizetype index)
+{
+    ++result.damaged;
+    failed.insert(index);
+    log(QStringLiteral("Kept damaged = ") + failure.song + QStringLiteral(" : ") + failure.description);
     report(failure);
 }
 

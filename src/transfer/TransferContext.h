@@ -7,6 +7,7 @@
 #include "transfer/LibraryCsv.h"
 #include "transfer/PlaylistExport.h"
 #include "transfer/QtSourceFiles.h"
+#include "transfer/RetryBudget.h"
 #include "transfer/TransferFailure.h"
 #include "transfer/TransferProgress.h"
 #include "transfer/TransferRun.h"
@@ -43,6 +44,7 @@ public:
     QSet<QString> cleanedFolders;       // folders whose leftovers of killed runs are gone
     TransferResult result;
     TransferBytes bytes;
+    RetryBudget retryBudget; // of the second pass
 
     SourceFiles& sources() { return hooks.sources ? *hooks.sources : m_files; }
     bool cancelRequested() const { return hooks.cancelRequested && hooks.cancelRequested(); }
@@ -50,7 +52,7 @@ public:
     bool running() const { return result.end == TransferResult::End::Done; }
 
     void log(const QString& text);
-    // Unattended runs collect failures for the end instead of stopping on them.
+    // Every failure is collected for the end; only an attended run stops on it.
     void report(const TransferFailure& failure);
     void reportAll(const QList<TransferFailure>& failures);
     // Files of the run that are not songs (playlists, library.csv) failed to be written.
@@ -59,6 +61,9 @@ public:
     bool overwrites() const;
     // A song's step failed: counted, named and kept out of the playlists.
     void songFailed(const TransferFailure& failure, qsizetype index);
+    // A song was kept as a damaged copy: counted as such (not as failed),
+    // and named.
+    void songKeptDamaged(const TransferFailure& failure, qsizetype index);
     // The song's file is at `destination`: its cover goes beside it, and the
     // lists written at the end (PlacedSongs) take it as this run's.
     void songPlaced(const TransferSong& song, const QString& destination);

@@ -14,14 +14,16 @@ struct TransferBytes
     qint64 done() const { return copied + passed; }
 };
 
-// Where the run shows how far it is: the stage line, the song in hand, the
-// bar and the bytes. Showing the bytes is optional.
+// Where the run shows how far it is: the stage line, the song in hand and
+// the bytes (a window's bar counts them too). Showing the bytes and the
+// retry limit is optional.
 class TransferProgress
 {
 public:
     virtual ~TransferProgress() = default;
     virtual void showStage(const QString& text) = 0;
     virtual void showCurrentFile(const QString& text) = 0;
-    virtual void showBar(qint64 value, qint64 maximum) = 0;
     virtual void showBytes(const TransferBytes&) {}
+    // The second pass: the longest the song in hand's retries may still take.
+    virtual void showRetryLimit(qint64 /*ms*/) {}
 };

@@ -22,6 +22,7 @@ void TransferRetryPass::run()
             m_context.hooks.progress->showStage(m_context.uiText[Text::TryingAgain].arg(i + 1).arg(songs.size()));
             m_context.hooks.progress->showCurrentFile(song.label);
         }
+        m_context.retryBudget.songStarted();
         const int copiedBefore = m_context.result.copied;
         try {
             TransferSongCopy(m_context).copy(song, TransferSongCopy::Pass::Again);

@@ -76,10 +76,8 @@ TransferResult TransferRun::run()
         c.result.total += row.ticked ? 1 : 0;
         c.bytes.total += row.ticked ? row.countedBytes() : 0;
     }
-    if (c.hooks.progress) {
-        c.hooks.progress->showBar(0, c.result.total);
+    if (c.hooks.progress)
         c.hooks.progress->showBytes(c.bytes);
-    }
     const QString startTime = nowText();
     c.log(QStringLiteral("*** Starting Copy Routine ***"));
     c.log(QStringLiteral("============================="));
@@ -201,8 +199,8 @@ void TransferRun::finish(const QString& startTime)
         return;
     c.hooks.progress->showCurrentFile(c.uiText[Text::TransferStarted] + u' ' + startTime + QStringLiteral(" - ")
                                       + c.uiText[Text::Completed] + QStringLiteral(": ") + nowText());
-    c.hooks.progress->showBar(10, 10);
-    c.hooks.progress->showStage(c.result.failed > 0 || c.result.filesNotWritten > 0 || c.result.notOnDisk
+    c.hooks.progress->showStage(c.result.failed > 0 || c.result.damaged > 0 || c.result.filesNotWritten > 0
+                                        || c.result.notOnDisk
                                     ? c.uiText[Text::ErrorsOccurred]
                                     : c.uiText[Text::TransferSucceeded]);
 }

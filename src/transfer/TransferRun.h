@@ -59,6 +59,9 @@ struct TransferHooks
     std::function<bool()> skipRequested;
     // Where the songs are read from; null reads the files themselves.
     SourceFiles* sources = nullptr;
+    // Milliseconds, never going back, for the bound on the retries of a
+    // failing disk (RetryBudget); null: the system's steady clock.
+    std::function<qint64()> clock;
 };
 
 struct TransferResult
@@ -70,9 +73,10 @@ struct TransferResult
     int total = 0; // ticked rows
     int copied = 0;
     int skipped = 0;               // existing files left, rows without an extension
-    int failed = 0;                // songs whose copy failed, was refused or kept damaged
+    int failed = 0;                // songs whose copy failed or was refused
+    int damaged = 0;               // songs kept as "(damaged)" copies, their unreadable parts zeroed
     int filesNotWritten = 0;       // playlists (and the log) whose writing failed; the old file stays
-    QStringList collectedFailures; // unattended failures, shown at the end
+    QStringList collectedFailures; // every failure, for the list at the end
     bool notOnDisk = false;        // the flush of the output's volume at the end failed
 };
 

@@ -41,6 +41,23 @@ QString unreadableText(const UiText& uiText, const QList<ByteRange>& unreadable)
     return uiText[Text::CopiedWithUnreadable].arg((bytes + 1023) / 1024).arg(offsets.join(QStringLiteral(", ")));
 }
 
+// Why the retries of a song ended before its last piece, after the reason
+// of the failure: "...; gave up on the rest after 16 unreadable pieces in a row".
+QString withGiveUp(const UiText& uiText, QString reason, std::optional<RetryBudget::Reason> gaveUp)
+{
+    if (!gaveUp)
+        return reason;
+    switch (*gaveUp) {
+    case RetryBudget::Reason::PiecesInARow:
+        return reason + QStringLiteral("; ") + uiText[Text::GaveUpPiecesInARow].arg(RetryBudget::kPiecesInARow);
+    case RetryBudget::Reason::SongTime:
+        return reason + QStringLiteral("; ") + uiText[Text::GaveUpSongTime].arg(RetryBudget::kSongMs / 60000);
+    case RetryBudget::Reason::RunTime:
+        return reason + QStringLiteral("; ") + uiText[Text::GaveUpRunTime].arg(RetryBudget::kRunMs / 60000);
+    }
+    return reason;
+}
+
 } // namespace
 
 TransferSongCopy::TransferSongCopy(TransferContext& context) : m_context(context) {}
@@ -84,7 +101,7 @@ TransferSongCopy::End TransferSongCopy::copy(const TransferSong& song, Pass pass
         fail(song, outcome.failure);
         return End::Failed;
     case CopyOutcome::End::ReadFailed:
-        return readFailed(song, pass, outcome.failure);
+        return readFailed(song, pass, withGiveUp(m_context.uiText, outcome.failure, outcome.gaveUp));
     case CopyOutcome::End::Copied:
         break;
     }
@@ -109,6 +126,7 @@ CopyOutcome TransferSongCopy::copyFile(const TransferSong& song, Pass pass)
 
     FileCopier copier(m_context.hooks.cancelRequested);
     copier.setSkipCheck(m_context.hooks.skipRequested);
+    copier.setRetryBudget(&m_context.retryBudget);
     copier.setWrittenListener(
         [this, &song](qint64 written) { m_context.showBytes(std::min(written, std::max(song.bytes, written))); });
     m_context.details->prepare(copier, m_context.request.songTable.value(song.index), song.destination);
@@ -141,10 +159,13 @@ TransferSongCopy::End TransferSongCopy::readFailed(const TransferSong& song, Pas
 // damaged copy (PlacedSongs).
 TransferSongCopy::End TransferSongCopy::keptDamaged(const TransferSong& song, const CopyOutcome& outcome)
 {
-    fail(song, unreadableText(m_context.uiText, outcome.unreadable));
+    m_context.songKeptDamaged(
+        {withGiveUp(m_context.uiText, unreadableText(m_context.uiText, outcome.unreadable), outcome.gaveUp),
+         TransferRoutine::Activate, song.step->copyStatement, song.label},
+        song.index);
     if (IPodPath::fileExists(OutputPath::toFileSystemPath(song.destination)))
         placed(song, song.destination);
-    return End::Failed;
+    return End::Damaged;
 }
 
 void TransferSongCopy::fail(const TransferSong& song, const QString& reason)

@@ -14,7 +14,7 @@ class TransferSongCopy
 {
 public:
     enum class Pass { First, Again };
-    enum class End { Copied, Skipped, Failed, SetAside, Stop };
+    enum class End { Copied, Skipped, Failed, Damaged, SetAside, Stop };
 
     explicit TransferSongCopy(TransferContext& context);
 

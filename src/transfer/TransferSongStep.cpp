@@ -70,12 +70,7 @@ bool TransferSongStep::handle(const SongRow& row, int n)
         copy(song, TransferCopySteps::kFreeDestination);
     if (m_context.result.failed > failedBefore)
         m_context.failed.insert(song.index);
-    if (!m_context.running())
-        return false;
-
-    if (m_context.hooks.progress)
-        m_context.hooks.progress->showBar(n, m_context.result.total);
-    return true;
+    return m_context.running();
 }
 
 TransferSong TransferSongStep::songOf(const SongRow& row) const

@@ -28,9 +28,12 @@ QUrl DesktopShellOpener::urlFor(const QString& target)
     const QString trimmed = target.trimmed();
     if (trimmed.isEmpty())
         return {};
-    // A local file is named by its full path, and only an existing file is opened.
-    if (QDir::isAbsolutePath(trimmed))
-        return QFileInfo(trimmed).isFile() ? QUrl::fromLocalFile(trimmed) : QUrl();
+    // A local file or folder is named by its full path, and only one that
+    // exists is opened (a folder in the desktop's file manager).
+    if (QDir::isAbsolutePath(trimmed)) {
+        const QFileInfo local(trimmed);
+        return local.isFile() || local.isDir() ? QUrl::fromLocalFile(trimmed) : QUrl();
+    }
     if (hasScheme(trimmed)) {
         const QUrl url(trimmed, QUrl::StrictMode);
         return url.isValid() && isOpenedScheme(url.scheme()) ? url : QUrl();

@@ -5,7 +5,7 @@
 #include <QUrl>
 
 // ShellOpen through QDesktopServices. Only http, https and mailto addresses
-// and existing files named by their full path are opened; an address without
+// and existing files and folders named by their full path are opened; an address without
 // a scheme is a web address and gets "https://".
 class DesktopShellOpener : public ShellOpener
 {

@@ -37,18 +37,38 @@ void DetailsLine::start()
     m_timer->start();
 }
 
+void DetailsLine::songStarted(const QString& song)
+{
+    if (!m_ended)
+        m_watch.songStarted(song);
+}
+
 // The bytes are counted on every block; the line follows as often as it is
 // due.
 void DetailsLine::showBytes(const TransferBytes& bytes)
 {
     m_bytes = bytes;
+    if (m_ended)
+        return;
     m_watch.progressed();
     if (const auto line = m_rateLine.update(m_uiText, bytes))
         m_details.setText(*line);
 }
 
+void DetailsLine::retryLimit(qint64 ms)
+{
+    m_watch.retryLimit(ms);
+}
+
+void DetailsLine::resume()
+{
+    if (!m_ended)
+        m_watch.progressed();
+}
+
 void DetailsLine::end()
 {
+    m_ended = true;
     m_watch.pause();
     m_timer->stop();
     m_skip.hide();

@@ -23,11 +23,15 @@ public:
     DetailsLine(QLabel& details, QPushButton& skip, const UiText& uiText, StallWatch::Clock clock, QObject* parent);
 
     void start();
-    void songStarted(const QString& song) { m_watch.songStarted(song); }
+    void songStarted(const QString& song);
     void showBytes(const TransferBytes& bytes);
+    void retryLimit(qint64 ms);
     // A question is up: the user's time is not the iPod's.
     void pause() { m_watch.pause(); }
-    void resume() { m_watch.progressed(); }
+    void resume();
+    // The run ends, or Cancel was pressed and it is ending: the waiting line
+    // and Skip go at once, the bytes stay; later bytes are kept for the last
+    // line without the time left.
     void end();
 
 signals:
@@ -43,4 +47,5 @@ private:
     TransferRateLine m_rateLine;
     TransferBytes m_bytes;
     QTimer* m_timer;
+    bool m_ended = false;
 };

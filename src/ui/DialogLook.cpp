@@ -39,6 +39,13 @@ int captionRoom(const QAbstractButton* button)
     return button->fontMetrics().horizontalAdvance(button->text()) + 2 * Twips::toPixels(kCaptionMargin, button);
 }
 
+void fitCaptionLeftwards(QAbstractButton* button)
+{
+    const int width = captionRoom(button);
+    if (width > button->width())
+        button->setGeometry(button->geometry().right() + 1 - width, button->y(), width, button->height());
+}
+
 QLabel* centredLabel(const QString& name, const QFont& font, QWidget* parent)
 {
     auto* label = new QLabel(parent);

@@ -16,6 +16,9 @@ void apply(QWidget* dialog, int widthTwips, int heightTwips);
 void place(QWidget* control, int leftTwips, int topTwips, int widthTwips, int heightTwips);
 // The width a button needs for its caption with a margin on each side.
 int captionRoom(const QAbstractButton* button);
+// Widens a button whose caption needs more room than it has, keeping its
+// right edge where it is (the buttons stand at the right of their rows).
+void fitCaptionLeftwards(QAbstractButton* button);
 // A label with its text centred, named for the tests.
 QLabel* centredLabel(const QString& name, const QFont& font, QWidget* parent);
 // The green of the progress bars.

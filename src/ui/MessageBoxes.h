@@ -23,6 +23,14 @@ public:
         showMessage(owner, icon, title, text);
         closed();
     }
+    // A failure of a run, shown as openMessage does, with a box to tick that
+    // asks for no more such messages; `closed` is told whether it was ticked.
+    virtual void openFailure(QWidget* owner, const QString& title, const QString& text, const QString& stopText,
+                             std::function<void(bool stopShowing)> closed)
+    {
+        (void)stopText;
+        openMessage(owner, Icon::None, title, text, [closed = std::move(closed)] { closed(false); });
+    }
     // True when the answer is Yes.
     virtual bool askYesNo(QWidget* owner, const QString& title, const QString& text) = 0;
 };

@@ -1,5 +1,6 @@
 #include "ui/QtMessageBoxes.h"
 
+#include <QCheckBox>
 #include <QMessageBox>
 
 namespace {
@@ -27,6 +28,18 @@ void QtMessageBoxes::openMessage(QWidget* owner, Icon icon, const QString& title
     box->setWindowModality(Qt::NonModal);
     box->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(box, &QMessageBox::finished, box, [closed = std::move(closed)] { closed(); });
+    box->show();
+}
+
+void QtMessageBoxes::openFailure(QWidget* owner, const QString& title, const QString& text, const QString& stopText,
+                                 std::function<void(bool stopShowing)> closed)
+{
+    auto* box = new QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Ok, owner);
+    box->setWindowModality(Qt::NonModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setCheckBox(new QCheckBox(stopText, box));
+    QObject::connect(box, &QMessageBox::finished, box,
+                     [box, closed = std::move(closed)] { closed(box->checkBox()->isChecked()); });
     box->show();
 }
 

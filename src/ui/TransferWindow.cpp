@@ -2,19 +2,21 @@
 
 #include "settings/TextId.h"
 #include "settings/UiText.h"
+#include "ui/CopyErrorDialog.h"
 #include "ui/DetailsLine.h"
 #include "ui/DialogLook.h"
 #include "ui/MessageBoxes.h"
 #include "ui/ModalRunner.h"
 #include "ui/TransferEndPanel.h"
 #include "ui/Twips.h"
-#include "ui/CopyErrorDialog.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -23,6 +25,7 @@ constexpr int kWidth = 6135;
 // left, and a row for Skip while the run goes and the counts at its end.
 constexpr int kEndRowTop = 1380;
 constexpr int kHeight = kEndRowTop + 420;
+constexpr qint64 kBarSteps = 1000;
 
 QPushButton* makeButton(const QString& text, const char* name, QWidget* parent)
 {
@@ -35,8 +38,8 @@ QPushButton* makeButton(const QString& text, const char* name, QWidget* parent)
 
 } // namespace
 
-TransferWindow::TransferWindow(CopyWindowInput input, const UiText& uiText, MessageBoxes& messages, ModalRunner& prompts,
-                 QWidget* owner)
+TransferWindow::TransferWindow(CopyWindowInput input, const UiText& uiText, MessageBoxes& messages,
+                               ModalRunner& prompts, QWidget* owner)
     : QDialog(owner)
     , m_input(std::move(input))
     , m_uiText(uiText)
@@ -61,7 +64,7 @@ TransferWindow::TransferWindow(CopyWindowInput input, const UiText& uiText, Mess
     m_progressBar = new QProgressBar(this);
     m_progressBar->setObjectName(QStringLiteral("XPBar1"));
     m_progressBar->setTextVisible(true);
-    m_progressBar->setRange(0, 1);
+    m_progressBar->setRange(0, int(kBarSteps));
     m_progressBar->setValue(0);
     DialogLook::makeGreen(m_progressBar);
     DialogLook::place(m_progressBar, 120, 720, 4575, 300);
@@ -73,12 +76,13 @@ TransferWindow::TransferWindow(CopyWindowInput input, const UiText& uiText, Mess
     DialogLook::place(m_cancelButton, 4800, 720, 1215, 300);
     connect(m_cancelButton, &QPushButton::clicked, this, &TransferWindow::cancelClicked);
 
-    auto* skip = makeButton(m_uiText[Text::SkipThisSong], "cmdSkip", this);
-    DialogLook::place(skip, 4800, kEndRowTop, 1215, 300);
-    m_details = new DetailsLine(*m_detailsLabel, *skip, m_uiText, m_input.clock, this);
+    m_skipButton = makeButton(m_uiText[Text::SkipThisSong], "cmdSkip", this);
+    DialogLook::place(m_skipButton, 4800, kEndRowTop, 1215, 300);
+    m_details = new DetailsLine(*m_detailsLabel, *m_skipButton, m_uiText, m_input.clock, this);
+    fitCaptions();
     connect(m_details, &DetailsLine::skipClicked, this, [this] { m_job->skip(); });
 
-    m_endPanel = new TransferEndPanel(m_uiText, m_input.shell, this);
+    m_endPanel = new TransferEndPanel(m_uiText, m_input.shell, m_messages, this);
     m_endPanel->setObjectName(QStringLiteral("endPanel"));
     DialogLook::place(m_endPanel, 0, kEndRowTop, kWidth, kHeight - kEndRowTop);
     m_endPanel->hide();
@@ -134,8 +138,11 @@ void TransferWindow::cancelClicked()
             // A failure's message left open does not hold the run.
             m_job->answerOpenQuestions();
         }
+        // The run stops when the read in hand returns; nobody waits for it.
+        m_details->end();
         m_stageLabel->setText(m_uiText[Text::TransferStopped]);
         m_cancelButton->setText(m_uiText[Text::Finish]);
+        fitCaptions();
         return;
     }
     // A run still going keeps the window until it has stopped, so that
@@ -145,6 +152,16 @@ void TransferWindow::cancelClicked()
         return;
     }
     closeWindow();
+}
+
+// A caption longer than the design's button (German, Spanish) widens it to
+// the left; the bar beside Cancel gives up that room.
+void TransferWindow::fitCaptions()
+{
+    DialogLook::fitCaptionLeftwards(m_cancelButton);
+    DialogLook::fitCaptionLeftwards(m_skipButton);
+    const int gap = Twips::toPixels(105, this);
+    m_progressBar->resize(m_cancelButton->x() - gap - m_progressBar->x(), m_progressBar->height());
 }
 
 void TransferWindow::requestFinish()
@@ -179,6 +196,10 @@ void TransferWindow::runFinished(const TransferResult& result, const QString& ou
     if (!m_finishRequested) {
         if (result.end == TransferResult::End::Done || result.end == TransferResult::End::Disconnected)
             m_cancelButton->setText(m_uiText[Text::Finish]);
+        fitCaptions();
+        // A run that went through fills the bar, also when its songs were empty.
+        if (result.end == TransferResult::End::Done)
+            m_progressBar->setValue(m_progressBar->maximum());
         if (result.end != TransferResult::End::NoOutputFolder) {
             m_endPanel->showEnd(result, outputFolder);
             m_endPanel->show();
@@ -203,15 +224,23 @@ void TransferWindow::showCurrentFile(const QString& text)
     m_details->songStarted(text);
 }
 
-void TransferWindow::showBar(qint64 value, qint64 maximum)
-{
-    m_progressBar->setRange(0, int(maximum));
-    m_progressBar->setValue(int(value));
-}
-
 void TransferWindow::showBytes(const TransferBytes& bytes)
 {
     m_details->showBytes(bytes);
+    showBarOf(bytes);
+}
+
+// The bar counts what its line below counts, the bytes, in steps fine
+// enough for any size.
+void TransferWindow::showBarOf(const TransferBytes& bytes)
+{
+    if (bytes.total > 0)
+        m_progressBar->setValue(int(std::min(bytes.done(), bytes.total) * kBarSteps / bytes.total));
+}
+
+void TransferWindow::showRetryLimit(qint64 ms)
+{
+    m_details->retryLimit(ms);
 }
 
 void TransferWindow::askExisting(const ExistingFile& file, std::function<void(ExistingFileAnswer)> answer)
@@ -233,12 +262,19 @@ void TransferWindow::showFailure(const QString& message, std::function<void()> s
         seen();
         return;
     }
-    m_details->pause();
-    // Not modal: Cancel stays within reach while the message is read.
-    m_messages.openMessage(this, MessageBoxes::Icon::None, QStringLiteral("Zopra"), message, [this, seen] {
-        m_details->resume();
+    if (m_failuresHidden) {
         seen();
-    });
+        return;
+    }
+    m_details->pause();
+    // Not modal: Cancel stays within reach while the message is read. The
+    // failures not shown are still listed at the end.
+    m_messages.openFailure(this, QStringLiteral("Zopra"), message, m_uiText[Text::DontShowFailures],
+                           [this, seen](bool stopShowing) {
+                               m_failuresHidden = m_failuresHidden || stopShowing;
+                               m_details->resume();
+                               seen();
+                           });
 }
 
 UnattendedOptions TransferWindow::unattendedOptions()

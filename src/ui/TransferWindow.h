@@ -27,7 +27,7 @@ class TransferWindow : public QDialog, private TransferView
 
 public:
     TransferWindow(CopyWindowInput input, const UiText& uiText, MessageBoxes& messages, ModalRunner& prompts,
-            QWidget* owner = nullptr);
+                   QWidget* owner = nullptr);
     ~TransferWindow() override;
 
     // The output folder the run prepared (ending in a separator); empty
@@ -54,11 +54,13 @@ private:
     void activateRun();
     void cancelClicked();
     void closeWindow();
+    void fitCaptions();
+    void showBarOf(const TransferBytes& bytes);
 
     void showStage(const QString& text) override;
     void showCurrentFile(const QString& text) override;
-    void showBar(qint64 value, qint64 maximum) override;
     void showBytes(const TransferBytes& bytes) override;
+    void showRetryLimit(qint64 ms) override;
     void askExisting(const ExistingFile& file, std::function<void(ExistingFileAnswer)> answer) override;
     void showFailure(const QString& message, std::function<void()> seen) override;
     UnattendedOptions unattendedOptions() override;
@@ -74,6 +76,7 @@ private:
     bool m_finishRequested = false;
     bool m_running = false;
     bool m_closed = false;
+    bool m_failuresHidden = false; // "Don't show further failures" was ticked
     QString m_OutputFolder;
     TransferResult m_result;
 
@@ -82,6 +85,7 @@ private:
     QLabel* m_detailsLabel;
     QProgressBar* m_progressBar;
     QPushButton* m_cancelButton;
+    QPushButton* m_skipButton;
     DetailsLine* m_details;
     TransferEndPanel* m_endPanel;
 };

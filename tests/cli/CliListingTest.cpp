@@ -209,7 +209,7 @@ TEST(CliFromFiles, ListsTheSongsOfTheTagsAndCountsTheFilesLeftOut)
     const QString out = dir.filePath(QStringLiteral("out"));
     run = runCli({QStringLiteral("copy"), root, QStringLiteral("--from-files"), QStringLiteral("--out"), out});
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
-    EXPECT_EQ(run.lines, QStringList{QStringLiteral("copied 2, skipped 0, failed 0")});
+    EXPECT_EQ(run.lines, QStringList{QStringLiteral("copied 2, damaged (kept) 0, skipped 0, failed 0")});
     QFile copied(out + QStringLiteral("/Anna/Tagged.mp3"));
     QFile source(folder + QStringLiteral("/A.mp3"));
     ASSERT_TRUE(copied.open(QIODevice::ReadOnly));

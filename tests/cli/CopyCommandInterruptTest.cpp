@@ -152,7 +152,8 @@ TEST_P(CopyCommandStop, StopsAfterTheChunkWritesThePlaylistAndReports)
 
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), GetParam().exitCode);
-    EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()), QStringLiteral("copied 1, skipped 0, failed 0\n"));
+    EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()),
+              QStringLiteral("copied 1, damaged (kept) 0, skipped 0, failed 0\n"));
     const QString playlistFile = out() + u'/' + m_library.PlaylistTable[0].PlayListName + QStringLiteral(".m3u");
     QStringList expected = {destinationOf(*songs[0]), playlistFile, out() + QStringLiteral("/library.csv")};
     expected += coversOf({songs[0]}).keys();
@@ -229,7 +230,8 @@ TEST_F(CopyCommandTest, AnIPodPulledDuringTheCopyStopsItWithOneMessage)
     ASSERT_TRUE(process.waitForFinished(60000));
 
     EXPECT_EQ(process.exitCode(), 1);
-    EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()), QStringLiteral("copied 1, skipped 0, failed 1\n"));
+    EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()),
+              QStringLiteral("copied 1, damaged (kept) 0, skipped 0, failed 1\n"));
     EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()),
               QStringLiteral("The iPod was disconnected. Songs copied before that: 1 Songs not copied: %1\n")
                   .arg(songs.size() - 1));

@@ -14,7 +14,7 @@ TEST_F(CopyCommandTest, CopiesTheMasterPlaylistFileByFileWithPlaylistAndLog)
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     const QList<const SongRecord*> songs = playlistSongs(0);
     ASSERT_FALSE(songs.isEmpty());
-    EXPECT_EQ(run.out, QStringLiteral("copied %1, skipped 0, failed 0\n").arg(songs.size()));
+    EXPECT_EQ(run.out, QStringLiteral("copied %1, damaged (kept) 0, skipped 0, failed 0\n").arg(songs.size()));
 
     const QString playlistFile = out() + u'/' + m_library.PlaylistTable[0].PlayListName + QStringLiteral(".m3u");
     QByteArray expectedPlaylist = "#EXTM3U\r\n";
@@ -61,12 +61,12 @@ TEST_F(CopyCommandTest, ExistingFilesAreSkippedWithoutATerminalAndOverwrittenOnR
 
     const CopyRun skipped = copy({QStringLiteral("--out"), out()});
     EXPECT_EQ(skipped.exitCode, 0);
-    EXPECT_EQ(skipped.out, QStringLiteral("copied 0, skipped %1, failed 0\n").arg(songs.size()));
+    EXPECT_EQ(skipped.out, QStringLiteral("copied 0, damaged (kept) 0, skipped %1, failed 0\n").arg(songs.size()));
     EXPECT_EQ(read(changed.fileName()), QByteArray("old"));
 
     const CopyRun overwritten = copy({QStringLiteral("--out"), out(), QStringLiteral("--existing=overwrite")});
     EXPECT_EQ(overwritten.exitCode, 0);
-    EXPECT_EQ(overwritten.out, QStringLiteral("copied %1, skipped 0, failed 0\n").arg(songs.size()));
+    EXPECT_EQ(overwritten.out, QStringLiteral("copied %1, damaged (kept) 0, skipped 0, failed 0\n").arg(songs.size()));
     EXPECT_EQ(read(changed.fileName()), sourceBytes(*songs[0]));
 }
 
@@ -87,7 +87,7 @@ TEST_F(CopyCommandTest, VerboseNamesEachSongAsItsCopyBegins)
     EXPECT_EQ(copyingLines(first.errors), expected);
 
     const CopyRun skipped = copy({QStringLiteral("--out"), out(), QStringLiteral("--verbose")});
-    EXPECT_EQ(skipped.out, QStringLiteral("copied 0, skipped %1, failed 0\n").arg(songs.size()));
+    EXPECT_EQ(skipped.out, QStringLiteral("copied 0, damaged (kept) 0, skipped %1, failed 0\n").arg(songs.size()));
     EXPECT_EQ(copyingLines(skipped.errors), QStringList());
 }
 
@@ -110,7 +110,7 @@ TEST_F(CopyCommandTest, AskReadsTheFourAnswersFromStandardInput)
     const CopyRun run = copy(args + QStringList{QStringLiteral("--existing"), QStringLiteral("ask")}, "x\nn\na\n");
 
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out, QStringLiteral("copied 3, skipped 1, failed 0\n"));
+    EXPECT_EQ(run.out, QStringLiteral("copied 3, damaged (kept) 0, skipped 1, failed 0\n"));
     EXPECT_EQ(run.errors.count(QStringLiteral("[a] Yes to All")), 3);
     EXPECT_EQ(read(destinationOf(*songs[0])), QByteArray("old"));
     for (int i = 1; i < 4; ++i)
@@ -166,7 +166,7 @@ TEST_F(CopyCommandTest, AFailedCopyGivesExitCodeOneAndItsMessage)
     const CopyRun run = copy({QStringLiteral("--out"), out(), QStringLiteral("--m3u")});
 
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, QStringLiteral("copied %1, skipped 0, failed 1\n").arg(songs.size() - 1));
+    EXPECT_EQ(run.out, QStringLiteral("copied %1, damaged (kept) 0, skipped 0, failed 1\n").arg(songs.size() - 1));
     EXPECT_TRUE(
         run.errors.contains(QStringLiteral("No such file or directory in Zopra.frmCopy.Form_Activate at line 394")))
         << run.errors.toStdString();
@@ -183,7 +183,8 @@ TEST_F(CopyCommandTest, ARepeatedCopyKeepsThePlaylist)
 
     const CopyRun again = copy(args);
 
-    EXPECT_EQ(again.out, QStringLiteral("copied 0, skipped %1, failed 0\n").arg(playlistSongs(0).size()));
+    EXPECT_EQ(again.out,
+              QStringLiteral("copied 0, damaged (kept) 0, skipped %1, failed 0\n").arg(playlistSongs(0).size()));
     EXPECT_EQ(read(playlistFile), first);
 }
 
@@ -252,7 +253,7 @@ TEST_F(CopyCommandTest, SongDetailsOptionsChooseWhatTheCopiesCarry)
                         QStringLiteral("--library-csv"), QStringLiteral("no")});
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     EXPECT_FALSE(QFileInfo::exists(out() + QStringLiteral("/library.csv")));
-    EXPECT_EQ(run.out, QStringLiteral("copied %1, skipped 0, failed 0\n").arg(songs.size()));
+    EXPECT_EQ(run.out, QStringLiteral("copied %1, damaged (kept) 0, skipped 0, failed 0\n").arg(songs.size()));
 
     const QString kept = m_dir.filePath(QStringLiteral("kept"));
     run = copy({QStringLiteral("--out"), kept, QStringLiteral("--tags"), QStringLiteral("keep")});

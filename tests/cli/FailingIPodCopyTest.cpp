@@ -124,6 +124,7 @@ struct KeepDamagedCase
     const char* keep;
     bool kept;
     const char* failure;
+    const char* counts; // the end line after the healthy songs' count
 };
 
 class FailingIPodKeepDamaged : public FailingIPodCopyTest, public ::testing::WithParamInterface<KeepDamagedCase>
@@ -142,8 +143,9 @@ TEST_P(FailingIPodKeepDamaged, CopiesEveryHealthySongAndKeepsOrFailsTheDamagedOn
 
     const QString errors = QString::fromUtf8(cli.readAllStandardError());
     EXPECT_EQ(cli.exitCode(), 1) << errors.toStdString();
+    // A song kept damaged is not counted as failed; either way the exit code says something went wrong.
     EXPECT_EQ(QString::fromUtf8(cli.readAllStandardOutput()),
-              QStringLiteral("copied %1, skipped 0, failed 1\n").arg(m_library.SongCount - 1));
+              QStringLiteral("copied %1, ").arg(m_library.SongCount - 1) + QLatin1String(GetParam().counts));
     EXPECT_TRUE(errors.contains(m_library.SongTable[0].Title)) << errors.toStdString();
     EXPECT_TRUE(errors.contains(QLatin1String(GetParam().failure))) << errors.toStdString();
     for (int song = 1; song < m_library.SongCount; ++song)
@@ -160,8 +162,10 @@ TEST_P(FailingIPodKeepDamaged, CopiesEveryHealthySongAndKeepsOrFailsTheDamagedOn
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FailingIPodKeepDamaged,
-                         ::testing::Values(KeepDamagedCase{"yes", true, "copied with 4 KB unreadable at 0"},
-                                           KeepDamagedCase{"no", false, "Input/output error"}));
+                         ::testing::Values(KeepDamagedCase{"yes", true, "copied with 4 KB unreadable at 0",
+                                                           "damaged (kept) 1, skipped 0, failed 0\n"},
+                                           KeepDamagedCase{"no", false, "Input/output error",
+                                                           "damaged (kept) 0, skipped 0, failed 1\n"}));
 
 TEST_F(FailingIPodCopyTest, APulledIPodStopsTheRunOnceWithExitCode1)
 {

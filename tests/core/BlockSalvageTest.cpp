@@ -40,7 +40,7 @@ TEST_P(BlockSalvageTest, ZeroesAndListsOnlyThePiecesThatStayUnreadable)
     QByteArray block(c.length, '\x7f');
 
     BlockSalvage salvage(source);
-    ASSERT_TRUE(salvage.read(offset, block.data(), c.length));
+    ASSERT_EQ(salvage.read(offset, block.data(), c.length), c.length);
 
     QByteArray expected = whole.mid(offset);
     qint64 unreadableBytes = 0;
@@ -77,7 +77,7 @@ TEST(BlockSalvageStopTest, AnInterruptionAfterAReadEndsTheSalvage)
     BlockSalvage salvage(source, [&] { return ++asked == 2; });
     QByteArray block(16384, '\0');
 
-    EXPECT_FALSE(salvage.read(0, block.data(), block.size()));
+    EXPECT_EQ(salvage.read(0, block.data(), block.size()), -1);
     EXPECT_EQ(source.reads, 2);
 }
 

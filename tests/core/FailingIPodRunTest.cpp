@@ -4,7 +4,9 @@
 #include "settings/TextId.h"
 #include "settings/UiText.h"
 #include "transfer/CsvRecords.h"
+#include "transfer/BlockSalvage.h"
 #include "transfer/OutputPath.h"
+#include "transfer/RetryBudget.h"
 #include "transfer/TransferRun.h"
 
 #include <QDir>
@@ -92,8 +94,11 @@ TEST_P(FailingSongTest, FailsOrSalvagesThatSongOnlyAfterTheHealthyOnes)
     const TransferResult result = run();
 
     EXPECT_EQ(result.end, TransferResult::End::Done);
+    // A damaged copy kept is named like a failure but counted on its own.
+    const bool damaged = c.twoCopiedAs && QLatin1String(c.twoCopiedAs).contains(QLatin1String("(damaged)"));
     EXPECT_EQ(result.copied, c.failure ? 2 : 3);
-    EXPECT_EQ(result.failed, c.failure ? 1 : 0);
+    EXPECT_EQ(result.failed, c.failure && !damaged ? 1 : 0);
+    EXPECT_EQ(result.damaged, damaged ? 1 : 0);
     QStringList files{song("One.mp3"), song("Three.mp3")};
     if (c.twoCopiedAs)
         files.append(song(c.twoCopiedAs));
@@ -112,9 +117,9 @@ TEST_P(FailingSongTest, FailsOrSalvagesThatSongOnlyAfterTheHealthyOnes)
         EXPECT_TRUE(m_messages.failures[0].startsWith(label + QStringLiteral("\r\n") + QLatin1String(c.failure)
                                                       + QStringLiteral("\r\n")))
             << m_messages.failures[0].toStdString();
-        EXPECT_EQ(
-            m_box.logLines().filter(QStringLiteral("Failed = ")),
-            QStringList({QStringLiteral("Failed = ") + label + QStringLiteral(" : ") + QLatin1String(c.failure)}));
+        const QString logged = damaged ? QStringLiteral("Kept damaged = ") : QStringLiteral("Failed = ");
+        EXPECT_EQ(m_box.logLines().filter(logged),
+                  QStringList({logged + label + QStringLiteral(" : ") + QLatin1String(c.failure)}));
     } else {
         EXPECT_EQ(m_messages.failures, QStringList());
     }
@@ -262,6 +267,46 @@ TEST_F(FailingIPodRunTest, CancelDuringAStallEndsTheRunLeavingNoPartialFile)
     EXPECT_EQ(m_box.outputFiles(), QStringList({song("One.mp3")}));
     EXPECT_EQ(QDir(m_box.outputFolder() + QStringLiteral("/Artist/Album")).entryList(QDir::Files | QDir::Hidden),
               QStringList({QStringLiteral("One.mp3")}));
+}
+
+// Cancel is seen when the read in hand returns, also the last read of a
+// song: the song is not finished, counted or listed.
+TEST_F(FailingIPodRunTest, CancelDuringTheLastReadOfASongLeavesThatSongUncopied)
+{
+    m_sources.script(QStringLiteral("BBBB.mp3"), {.blockRead = 3});
+    TransferResult result;
+    std::thread worker([&] { result = run(); });
+    m_sources.waitUntilBlocked();
+    m_cancel = true;
+    m_sources.release();
+    worker.join();
+
+    EXPECT_EQ(result.end, TransferResult::End::Cancelled);
+    EXPECT_EQ(result.copied, 1);
+    EXPECT_EQ(m_sources.reads(QStringLiteral("BBBB.mp3")), 3);
+    EXPECT_EQ(m_box.outputFiles(), QStringList({song("One.mp3")}));
+}
+
+// A song with no readable byte costs sixteen pieces of retries, not one
+// for every 4 KiB of it, and the message says that the rest was given up.
+TEST_F(FailingIPodRunTest, TheRetriesOfAnUnreadableSongAreBoundedAndSaidSo)
+{
+    m_hooks.clock = [] { return qint64(0); };
+    m_sources.script(QStringLiteral("BBBB.mp3"), {.badRanges = {{0, kSongBytes}}});
+
+    const TransferResult result = run();
+
+    EXPECT_EQ(result.end, TransferResult::End::Done);
+    EXPECT_EQ(m_sources.reads(QStringLiteral("BBBB.mp3")), 2 + RetryBudget::kPiecesInARow * BlockSalvage::kTries);
+    EXPECT_EQ(m_box.readOutput(song("Two (damaged).mp3")), QByteArray(16 * 4096, '\0'));
+    ASSERT_EQ(m_messages.failures.size(), 1);
+    EXPECT_TRUE(m_messages.failures[0].contains(
+        QStringLiteral("]\r\ncopied with 150 KB unreadable at 0; gave up on the rest after 16 unreadable pieces in a "
+                       "row\r\n")))
+        << m_messages.failures[0].toStdString();
+    // The waiting line is told how long the song's retries may take.
+    ASSERT_FALSE(m_progress.retryLimits.isEmpty());
+    EXPECT_EQ(m_progress.retryLimits.front(), RetryBudget::kSongMs);
 }
 
 // A file that appears at Two's destination while Two is copied is replaced

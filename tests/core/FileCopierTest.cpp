@@ -64,7 +64,8 @@ TEST_F(FileCopierTest, CopiesInChunksAskingBetweenThemAndReplacesOnlyWhenComplet
     ASSERT_TRUE(outcome.copied()) << outcome.failure.toStdString();
     EXPECT_TRUE(outcome.timeNotKept.isEmpty());
     EXPECT_EQ(read(QStringLiteral("dst/song.mp3")), content);
-    EXPECT_EQ(stopAsks, 10);
+    // Ten full chunks, the short last one and the read that finds the end.
+    EXPECT_EQ(stopAsks, 12);
     EXPECT_EQ(seenDuringCopy, QByteArray("old"));
     EXPECT_EQ(QFileInfo(path(QStringLiteral("dst/song.mp3"))).lastModified(), modified);
     EXPECT_TRUE(leftovers(QStringLiteral("dst")).isEmpty());

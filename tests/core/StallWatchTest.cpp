@@ -13,7 +13,7 @@ namespace {
 
 // One step of a run as the host sees it: the clock moves on, then something
 // happens.
-enum class Event { Nothing, Song, Bytes, Pause };
+enum class Event { Nothing, Song, Bytes, Pause, RetryLimit };
 
 struct Step
 {
@@ -55,6 +55,9 @@ TEST_P(StallWatchTest, TheWaitingLineAppearsAfterTwoQuietSecondsAndCounts)
         case Event::Pause:
             watch.pause();
             break;
+        case Event::RetryLimit:
+            watch.retryLimit(60'000);
+            break;
         case Event::Nothing:
             break;
         }
@@ -85,6 +88,15 @@ INSTANTIATE_TEST_SUITE_P(
         StallCase{"a question or the run's end is no stall",
                   {{0, Event::Song}, {100, Event::Pause}, {30'000, Event::Nothing}},
                   std::nullopt},
+        StallCase{"the retries' limit counts down",
+                  {{0, Event::Song}, {0, Event::RetryLimit}, {5000, Event::Nothing}},
+                  "Waiting for the iPod: 5 s on Song 1 (gives up on it in about 55 s)"},
+        StallCase{"a limit passed says 0 s",
+                  {{0, Event::Song}, {0, Event::RetryLimit}, {90'000, Event::Nothing}},
+                  "Waiting for the iPod: 90 s on Song 1 (gives up on it in about 0 s)"},
+        StallCase{"the next song has no limit until it is told one",
+                  {{0, Event::Song}, {0, Event::RetryLimit}, {100, Event::Song}, {3000, Event::Nothing}},
+                  "Waiting for the iPod: 3 s on Song 2"},
         StallCase{"the bytes after a question start a new count",
                   {{0, Event::Song}, {100, Event::Pause}, {30'000, Event::Bytes}, {5000, Event::Nothing}},
                   "Waiting for the iPod: 5 s on Song 1"}),

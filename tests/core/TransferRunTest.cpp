@@ -70,7 +70,7 @@ TEST_F(TransferRunTest, FreeDestinationsAreCopiedListedAndLogged)
                     .match(m_progress.currentFiles[2])
                     .hasMatch())
         << m_progress.currentFiles[2].toStdString();
-    EXPECT_EQ(m_progress.bars.back(), std::make_pair(qint64(10), qint64(10)));
+    EXPECT_EQ(m_progress.bytes.back().done(), m_progress.bytes.back().total);
     EXPECT_TRUE(m_messages.failures.isEmpty());
 }
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <utility>
 
-// Keeps every text, bar value and byte count the run shows, in order. `onStage` lets a
+// Keeps every text, byte count and retry limit the run shows, in order. `onStage` lets a
 // test act when a stage text appears (Cancel at "Copying 2 of 3").
 class RecordingTransferProgress : public TransferProgress
 {
@@ -19,12 +19,12 @@ public:
             onStage(text);
     }
     void showCurrentFile(const QString& text) override { currentFiles.append(text); }
-    void showBar(qint64 value, qint64 maximum) override { bars.append({value, maximum}); }
     void showBytes(const TransferBytes& shown) override { bytes.append(shown); }
+    void showRetryLimit(qint64 ms) override { retryLimits.append(ms); }
 
     QStringList stages;
     QStringList currentFiles;
-    QList<std::pair<qint64, qint64>> bars;
     QList<TransferBytes> bytes;
+    QList<qint64> retryLimits;
     std::function<void(const QString&)> onStage;
 };

@@ -72,7 +72,7 @@ protected:
     QString m_oldCurrent;
 };
 
-TEST_P(DesktopShellOpenerTest, OpensOnlyWebAndMailAddressesAndExistingFilesNamedByPath)
+TEST_P(DesktopShellOpenerTest, OpensOnlyWebAndMailAddressesAndExistingFilesAndFoldersNamedByPath)
 {
     UrlRecorder desktop;
     DesktopShellOpener shell;
@@ -93,8 +93,9 @@ INSTANTIATE_TEST_SUITE_P(
                       OpenCase{"HTTPS://Update.example.org", "https://update.example.org"},
                       OpenCase{"mailto:help@example.org", "mailto:help@example.org"},
                       OpenCase{"<dir>/song.mp3", "file://<dir>/song.mp3"}, OpenCase{"<dir>/missing.mp3", ""},
-                      OpenCase{"<dir>", ""}, OpenCase{"file://<dir>/song.mp3", ""}, OpenCase{"javascript:alert(1)", ""},
-                      OpenCase{"ftp://example.org/a", ""}, OpenCase{"  ", ""}));
+                      OpenCase{"<dir>", "file://<dir>"}, OpenCase{"<dir>/", "file://<dir>/"},
+                      OpenCase{"<dir>/gone/", ""}, OpenCase{"file://<dir>/song.mp3", ""},
+                      OpenCase{"javascript:alert(1)", ""}, OpenCase{"ftp://example.org/a", ""}, OpenCase{"  ", ""}));
 
 } // namespace
 

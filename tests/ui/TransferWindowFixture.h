@@ -8,6 +8,8 @@
 #include "RecordingMessageBoxes.h"
 #include "ScriptedFolderChooser.h"
 #include "ScriptedModalRunner.h"
+#include "ui/CopyErrorDialog.h"
+#include "ui/DialogLook.h"
 #include "ui/OptionsPage.h"
 #include "ui/TransferHost.h"
 #include "ui/TransferWindow.h"
@@ -42,6 +44,8 @@ struct Seen
     bool diskTimerActive = true;
     QString summary;
     QStringList failures;
+    // Every failure's whole text shows within the list's width, wrapped.
+    bool failuresFit = true;
 };
 
 class TransferWindowTest : public MainWindowFixture
@@ -139,8 +143,16 @@ protected:
         seen.summary = transfer->findChild<QLabel*>(QStringLiteral("lblSummary"))->text();
         auto* failures = transfer->findChild<QListWidget*>(QStringLiteral("lstFailures"));
         if (failures->isVisible()) {
-            for (int i = 0; i < failures->count(); ++i)
-                seen.failures.append(failures->item(i)->text());
+            const int width = failures->viewport()->width();
+            for (int i = 0; i < failures->count(); ++i) {
+                QListWidgetItem* item = failures->item(i);
+                seen.failures.append(item->text());
+                const QRect shown = failures->visualItemRect(item);
+                const QRect needed = failures->fontMetrics().boundingRect(QRect(0, 0, shown.width(), 100'000),
+                                                                          Qt::TextWordWrap, item->text());
+                seen.failuresFit = seen.failuresFit && shown.left() >= 0 && shown.right() < width
+                                   && needed.width() <= shown.width() && needed.height() <= shown.height();
+            }
         }
         if (button->text() == QStringLiteral("Cancel"))
             QTest::mouseClick(button, Qt::LeftButton);

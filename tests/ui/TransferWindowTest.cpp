@@ -18,7 +18,7 @@ TEST_F(TransferWindowTest, StartCopyRunsTheTransferAsksAboutAnExistingFileAndFin
     EXPECT_EQ(m_prompts, QStringList({QDir::toNativeSeparators(m_out + QStringLiteral("/Ann/One/Rockaway.mp3"))}));
     EXPECT_EQ(m_promptTitle, QStringLiteral("Error: File Exists"));
     EXPECT_EQ(seen.title, QStringLiteral("Transferring Songs"));
-    EXPECT_EQ(seen.summary, QStringLiteral("Copied: 3, skipped: 0, failed: 0"));
+    EXPECT_EQ(seen.summary, QStringLiteral("Copied: 3, damaged (kept): 0, skipped: 0, failed: 0"));
     EXPECT_EQ(seen.copying, QStringLiteral("Transfer completed successfully"));
     EXPECT_TRUE(seen.currentFile.startsWith(QStringLiteral("Transfer Started:  "))) << seen.currentFile.toStdString();
     EXPECT_EQ(seen.button, QStringLiteral("Finish"));
@@ -29,7 +29,7 @@ TEST_F(TransferWindowTest, StartCopyRunsTheTransferAsksAboutAnExistingFileAndFin
     const QString size = FormatByteSize(double(total), NumberSigns::ofUserLocale().decimal);
     EXPECT_TRUE(seen.details.startsWith(size + QStringLiteral(" of ") + size)) << seen.details.toStdString();
     EXPECT_FALSE(seen.details.contains(QStringLiteral("left"))) << "the time left stays after the end";
-    EXPECT_EQ(std::make_pair(seen.barValue, seen.barMaximum), std::make_pair(10, 10));
+    EXPECT_EQ(std::make_pair(seen.barValue, seen.barMaximum), std::make_pair(1000, 1000));
     EXPECT_FALSE(seen.diskTimerActive);
     EXPECT_TRUE(timer("tmrDiskSize")->isActive());
     EXPECT_EQ(m_host->page()->pattern(), QStringLiteral("%a\\%b\\%t"));
@@ -67,7 +67,7 @@ TEST_F(TransferWindowTest, TheCopyPutsTheIPodsCoverIntoTheAlbumFolderOfASongThat
 
     const Seen seen = startCopy();
 
-    EXPECT_EQ(seen.summary, QStringLiteral("Copied: 3, skipped: 0, failed: 0"));
+    EXPECT_EQ(seen.summary, QStringLiteral("Copied: 3, damaged (kept): 0, skipped: 0, failed: 0"));
     ArtworkLibrary library;
     library.load(m_root);
     const QByteArray expected = library.jpegFor(0, 10);
@@ -144,9 +144,11 @@ TEST_F(TransferWindowTest, UnattendedFailuresAreListedInsteadOfShownInMessageBox
 
     EXPECT_TRUE(m_prompts.isEmpty());
     EXPECT_TRUE(m_messages.shown.isEmpty());
+    // The song, then its reason: wrapped, never cut off at the list's edge.
     EXPECT_EQ(seen.failures, QStringList({QStringLiteral("Bo - Blue [") + shownBlue()
-                                          + QStringLiteral("] No such file or "
-                                                           "directory in Zopra.frmCopy.Form_Activate at line 394")}));
+                                          + QStringLiteral("]\nNo such file or "
+                                                           "directory\nin Zopra.frmCopy.Form_Activate at line 394")}));
+    EXPECT_TRUE(seen.failuresFit);
     EXPECT_EQ(seen.copying, QStringLiteral("Error(s) occurred while extracting..."));
     EXPECT_EQ(read(m_out + QStringLiteral("/Ann/One/Rockaway.mp3")), QByteArray("old"));
     EXPECT_EQ(read(m_out + QStringLiteral("/Cy/Three/Green.wav")), source(QStringLiteral("F02/C.wav")));
@@ -163,8 +165,30 @@ TEST_F(TransferWindowTest, FailuresOfAnAttendedRunAreShownAsTheyHappen)
     EXPECT_EQ(m_messages.shown[0].text, QStringLiteral("Bo - Blue [") + shownBlue()
                                             + QStringLiteral("]\r\nNo such file or directory\r\nin "
                                                              "Zopra.frmCopy.Form_Activate at line 394"));
-    EXPECT_TRUE(seen.failures.isEmpty());
+    EXPECT_EQ(m_messages.stopTexts, QStringList({QStringLiteral("Don't show further failures")}));
+    // The run ends with the list of its failures, attended too.
+    EXPECT_EQ(seen.failures.size(), 1);
     EXPECT_EQ(seen.copying, QStringLiteral("Error(s) occurred while extracting..."));
+}
+
+// "Don't show further failures" ticked in the first message: the rest are
+// only listed at the end, with their reasons.
+TEST_F(TransferWindowTest, FailuresNotToBeShownAgainGoToTheEndList)
+{
+    ASSERT_TRUE(QFile::remove(m_root + QStringLiteral("/iPod_Control/Music/F00/A.mp3")));
+    ASSERT_TRUE(QFile::remove(m_root + QStringLiteral("/iPod_Control/Music/F01/B.m4a")));
+    m_messages.stopShowingAt = 1;
+
+    const Seen seen = startCopy();
+
+    ASSERT_EQ(m_messages.shown.size(), 1);
+    EXPECT_TRUE(m_messages.shown[0].text.startsWith(QStringLiteral("Ann - Rockaway [")));
+    ASSERT_EQ(seen.failures.size(), 2);
+    EXPECT_TRUE(seen.failures[0].startsWith(QStringLiteral("Ann - Rockaway [")));
+    EXPECT_EQ(seen.failures[1], QStringLiteral("Bo - Blue [") + shownBlue()
+                                    + QStringLiteral("]\nNo such file or directory\nin Zopra.frmCopy.Form_Activate "
+                                                     "at line 394"));
+    EXPECT_EQ(read(m_out + QStringLiteral("/Cy/Three/Green.wav")), source(QStringLiteral("F02/C.wav")));
 }
 
 // What is done while the first song, several chunks long, is half copied.

@@ -59,6 +59,23 @@ TEST_F(HeldReadTest, TheWindowStaysLiveAndSaysHowLongItHasWaited)
     })) << details(transfer).toStdString();
 }
 
+// The bar counts the bytes its line counts: the first block of the first song.
+TEST_F(HeldReadTest, TheBarCountsBytesLikeItsLine)
+{
+    TransferWindow* transfer = startHeld();
+    ASSERT_NE(transfer, nullptr);
+
+    qint64 total = 0;
+    for (const SongRow& row : model()->rows())
+        total += row.ticked ? row.countedBytes() : 0;
+    auto* bar = transfer->findChild<QProgressBar*>(QStringLiteral("XPBar1"));
+    EXPECT_EQ(bar->maximum(), 1000);
+    EXPECT_EQ(bar->value(), int(65536 * 1000 / total));
+    EXPECT_TRUE(details(transfer).startsWith(FormatByteSize(65536.0, NumberSigns::ofUserLocale().decimal)
+                                             + QStringLiteral(" of ")))
+        << details(transfer).toStdString();
+}
+
 // What the user does while the read hangs, and what the run leaves.
 struct StallCase
 {
@@ -116,6 +133,23 @@ INSTANTIATE_TEST_SUITE_P(Table, StallActionTest,
                                            StallCase{"Cancel", "cmdCancel", {}, {}, "Transfer stopped by user"}),
                          [](const ::testing::TestParamInfo<StallCase>& info) { return std::string(info.param.name); });
 
+// Cancel does not wait for the iPod: the waiting line and Skip go at once,
+// while the read in hand still hangs.
+TEST_F(HeldReadTest, CancelStopsTheWaitingLineAtOnce)
+{
+    TransferWindow* transfer = startHeld();
+    ASSERT_NE(transfer, nullptr);
+    m_now += 3000;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return button(transfer, "cmdSkip")->isVisible(); }));
+
+    QTest::mouseClick(button(transfer, "cmdCancel"), Qt::LeftButton);
+    EXPECT_FALSE(button(transfer, "cmdSkip")->isVisible());
+    m_now += 20'000;
+    QMetaObject::invokeMethod(transfer->findChild<QTimer*>(QStringLiteral("tmrStall")), "timeout");
+    EXPECT_FALSE(details(transfer).contains(QStringLiteral("Waiting"))) << details(transfer).toStdString();
+    EXPECT_FALSE(button(transfer, "cmdSkip")->isVisible());
+}
+
 TEST_F(HeldReadTest, EscapeCancelsAndEnterDoesNothing)
 {
     TransferWindow* transfer = startHeld();
@@ -170,11 +204,13 @@ TEST_F(TransferWindowTest, TheStatusSaysWhenARunHadFailures)
 
     const Seen seen = startCopy();
 
-    EXPECT_EQ(seen.summary, QStringLiteral("Copied: 2, skipped: 0, failed: 1"));
+    EXPECT_EQ(seen.summary, QStringLiteral("Copied: 2, damaged (kept): 0, skipped: 0, failed: 1"));
     EXPECT_EQ(panel(1), QStringLiteral("Status: 1 songs failed in the last copy"));
 }
 
-TEST_F(TransferWindowTest, OpenFolderOpensTheOutputFolder)
+// Open Folder asks the desktop for the output folder; when the desktop
+// opens nothing, a message says so.
+TEST_F(TransferWindowTest, OpenFolderOpensTheOutputFolderOrSaysItCouldNot)
 {
     TransferWindow* transfer = clickStartCopy();
     ASSERT_NE(transfer, nullptr);
@@ -186,6 +222,13 @@ TEST_F(TransferWindowTest, OpenFolderOpensTheOutputFolder)
     QTest::mouseClick(open, Qt::LeftButton);
     ASSERT_EQ(m_shell.targets.size(), 1);
     EXPECT_EQ(QDir::cleanPath(m_shell.targets[0]), QDir::cleanPath(m_out));
+    EXPECT_TRUE(m_messages.shown.isEmpty());
+
+    m_shell.opens = false;
+    QTest::mouseClick(open, Qt::LeftButton);
+    ASSERT_EQ(m_messages.shown.size(), 1);
+    EXPECT_EQ(m_messages.shown[0].text,
+              QStringLiteral("The folder could not be opened: ") + QDir::toNativeSeparators(m_out + u'/'));
 }
 
 // The search and the load queue behind whatever the worker has in hand; the

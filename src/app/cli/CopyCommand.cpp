@@ -48,7 +48,14 @@ TransferResult runOnWorker(TransferRun& transfer, TerminalTransferHost& host)
         [&loop](bool) { loop.quit(); });
     QTimer stall;
     stall.setInterval(kStallCheckMs);
-    QObject::connect(&stall, &QTimer::timeout, &loop, [&host] { host.watchStall(); });
+    // After a stop request nothing waits for the iPod any more: the read in
+    // hand ends the run when it returns.
+    QObject::connect(&stall, &QTimer::timeout, &loop, [&host, &stall] {
+        if (StopSignals::exitCode() == 0)
+            return host.watchStall();
+        stall.stop();
+        host.endProgress();
+    });
     stall.start();
     StopSignals::leaveToOtherThreads();
     loop.exec();
@@ -301,11 +308,15 @@ int CopyCommand::run(const CliArgs& parsed, QTextStream& out, QTextStream& err)
     const TransferResult result = runOnWorker(transfer, host);
     StopSignals::runEnded();
     host.endProgress();
-    for (const QString& failure : result.collectedFailures)
-        host.showFailure(failure);
-    out << "copied " << result.copied << ", skipped " << result.skipped << ", failed " << result.failed << '\n';
+    // An attended run printed its failures as they came.
+    if (unattendedFor(existing).unattended) {
+        for (const QString& failure : result.collectedFailures)
+            host.showFailure(failure);
+    }
+    out << "copied " << result.copied << ", damaged (kept) " << result.damaged << ", skipped " << result.skipped
+        << ", failed " << result.failed << '\n';
     if (StopSignals::exitCode() != 0)
         return StopSignals::exitCode();
-    const bool anyFailed = result.failed > 0 || result.filesNotWritten > 0 || result.notOnDisk;
+    const bool anyFailed = result.failed > 0 || result.damaged > 0 || result.filesNotWritten > 0 || result.notOnDisk;
     return anyFailed || result.end == TransferResult::End::Disconnected ? kCopyFailed : kSuccess;
 }

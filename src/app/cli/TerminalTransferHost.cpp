@@ -51,6 +51,12 @@ void TerminalTransferHost::showBytes(const TransferBytes& bytes)
         drawProgress();
 }
 
+void TerminalTransferHost::showRetryLimit(qint64 ms)
+{
+    const std::lock_guard lock(m_mutex);
+    m_stall.retryLimit(ms);
+}
+
 // Answers: y(es), a(ll) for Yes to All, n(o), N or none for No to All.
 ExistingFileAnswer TerminalTransferHost::askExisting(const ExistingFile& file)
 {

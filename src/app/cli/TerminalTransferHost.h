@@ -27,8 +27,8 @@ public:
 
     void showStage(const QString& text) override;
     void showCurrentFile(const QString& text) override;
-    void showBar(qint64, qint64) override {}
     void showBytes(const TransferBytes& bytes) override;
+    void showRetryLimit(qint64 ms) override;
 
     ExistingFileAnswer askExisting(const ExistingFile& file) override;
 
