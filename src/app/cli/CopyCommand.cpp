@@ -6,6 +6,7 @@
 #include "CliTerminal.h"
 #include "StopSignals.h"
 #include "TerminalTransferHost.h"
+#include "library/IPodVolume.h"
 #include "library/SongIndex.h"
 #include "library/TrimBlanks.h"
 #include "settings/ProgramFolder.h"
@@ -228,6 +229,7 @@ QList<QCommandLineOption> CopyCommand::options() const
                         "parts zeroed (default yes)."),
          QStringLiteral("yes|no"), QStringLiteral("yes")},
         CliRoot::fromFilesOption(),
+        CliRoot::mapOption(),
         {QStringLiteral("verbose"),
          QStringLiteral("Says \"copying: ARTIST - TITLE\" as each song's first bytes are written; with --from-files, "
                         "also names every file that is left out and says why.")},
@@ -265,6 +267,9 @@ int CopyCommand::run(const CliArgs& parsed, QTextStream& out, QTextStream& err)
         SongRow row = SongRow::fromRecord(song);
         row.songIndex = index;
         row.ticked = !options.only || options.only->contains(song.TrackId);
+        // In an image the song is read by its path on the iPod's volume.
+        if (root.volume() && row.SourceFile.isEmpty())
+            row.SourceFile = row.SourcePath;
         unlisted.remove(song.TrackId);
         request.rows.append(row);
     }
@@ -285,7 +290,8 @@ int CopyCommand::run(const CliArgs& parsed, QTextStream& out, QTextStream& err)
     if (parsed.isSet(QStringLiteral("from-files")))
         request.details.tags = SongTags::Keep;
     request.keepDamaged = options.keepDamaged;
-    request.covers = std::make_shared<ArtworkCovers>(request.IPodDrive);
+    request.covers = root.volume() ? std::make_shared<ArtworkCovers>(root.volume())
+                                   : std::make_shared<ArtworkCovers>(request.IPodDrive);
 
     AnswerInput answers;
     QTextStream input(&answers);
@@ -300,6 +306,7 @@ int CopyCommand::run(const CliArgs& parsed, QTextStream& out, QTextStream& err)
     hooks.messages = &host;
     hooks.unattendedOptions = [existing] { return unattendedFor(existing); };
     hooks.cancelRequested = [] { return StopSignals::exitCode() != 0; };
+    hooks.sources = root.volume().get();
     StopSignals::watch();
 
     TransferRun transfer(request, parsed.uiText(), DebugLog(ProgramFolder::current()), hooks);

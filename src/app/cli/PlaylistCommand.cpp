@@ -9,7 +9,7 @@
 
 QList<QCommandLineOption> PlaylistCommand::options() const
 {
-    return {TabbedLines::allFieldsOption(), CliRoot::fromFilesOption(), CliRoot::verboseOption()};
+    return {TabbedLines::allFieldsOption(), CliRoot::fromFilesOption(), CliRoot::verboseOption(), CliRoot::mapOption()};
 }
 
 int PlaylistCommand::run(const CliArgs& args, QTextStream& out, QTextStream& err)

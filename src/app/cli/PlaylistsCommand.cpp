@@ -6,7 +6,7 @@
 
 QList<QCommandLineOption> PlaylistsCommand::options() const
 {
-    return {CliRoot::fromFilesOption(), CliRoot::verboseOption()};
+    return {CliRoot::fromFilesOption(), CliRoot::verboseOption(), CliRoot::mapOption()};
 }
 
 int PlaylistsCommand::run(const CliArgs& args, QTextStream& out, QTextStream& err)

@@ -6,7 +6,7 @@
 
 QList<QCommandLineOption> SongsCommand::options() const
 {
-    return {TabbedLines::allFieldsOption(), CliRoot::fromFilesOption(), CliRoot::verboseOption()};
+    return {TabbedLines::allFieldsOption(), CliRoot::fromFilesOption(), CliRoot::verboseOption(), CliRoot::mapOption()};
 }
 
 int SongsCommand::run(const CliArgs& args, QTextStream& out, QTextStream& err)
