@@ -9,6 +9,8 @@
 
 #include <tsk/libtsk.h>
 
+#include <cstring>
+
 struct DiskImageVolume::Handles
 {
     std::unique_ptr<TskImage> image;
@@ -73,24 +75,98 @@ const char* volumeTypeName(TSK_FS_TYPE_ENUM type)
     return "volume";
 }
 
-// A song's file in the image, read through the file system's own map of
-// its blocks; a block that cannot be read fails the read, which the copy
-// then salvages around.
+// A song's file in the image, its bytes read from where the file system's
+// map of its blocks puts them, through the image's own reader: a block that
+// cannot be read fails the read (the library itself would give zeros for
+// it), and the copy then salvages around it.
 class ImageSongFile : public SourceFile
 {
 public:
+    // A stretch of the file: where it lies in the image, or -1 for one the
+    // file system keeps as zeros.
+    struct Run
+    {
+        qint64 fileOffset = 0;
+        qint64 imageOffset = -1;
+        qint64 length = 0;
+    };
+
     ImageSongFile(std::shared_ptr<DiskImageVolume::Handles> handles, TSK_FS_FILE* file)
         : m_handles(std::move(handles))
         , m_file(file)
-    {}
+        , m_size(file->meta ? qint64(file->meta->size) : 0)
+    {
+        mapRuns();
+    }
     ~ImageSongFile() override { tsk_fs_file_close(m_file); }
 
     qint64 readAt(qint64 offset, char* data, qint64 maxSize) override
     {
-        const qint64 size = this->size();
-        if (offset >= size || maxSize <= 0)
+        if (offset >= m_size || maxSize <= 0)
             return 0;
-        const qint64 length = std::min(maxSize, size - offset);
+        const qint64 length = std::min(maxSize, m_size - offset);
+        if (!m_mapped)
+            return readThroughLibrary(offset, data, length);
+        qint64 done = 0;
+        for (const Run& run : m_runs) {
+            if (done == length)
+                break;
+            const qint64 at = offset + done;
+            if (at < run.fileOffset || at >= run.fileOffset + run.length)
+                continue;
+            const qint64 count = std::min(length - done, run.fileOffset + run.length - at);
+            if (run.imageOffset < 0) {
+                std::memset(data + done, 0, size_t(count));
+            } else if (!m_handles->image->reader().read(run.imageOffset + (at - run.fileOffset), data + done, count)) {
+                m_error = m_handles->image->reader().lastError();
+                return -1;
+            }
+            done += count;
+        }
+        if (done < length) {
+            m_error = QStringLiteral("the file's blocks end at byte %1 of %2").arg(offset + done).arg(m_size);
+            return -1;
+        }
+        return done;
+    }
+    qint64 size() const override { return m_size; }
+    QDateTime modified() const override
+    {
+        return m_file->meta ? QDateTime::fromSecsSinceEpoch(m_file->meta->mtime) : QDateTime();
+    }
+    QString errorString() const override { return m_error; }
+
+private:
+    // Blocks stored plainly are read directly; a compressed or resident
+    // file is left to the library.
+    void mapRuns()
+    {
+        const TSK_FS_ATTR* attr = tsk_fs_file_attr_get(m_file);
+        tsk_error_reset();
+        if (!attr || !(attr->flags & TSK_FS_ATTR_NONRES) || (attr->flags & TSK_FS_ATTR_COMP))
+            return;
+        const TSK_FS_INFO* fs = m_file->fs_info;
+        const qint64 blockSize = fs->block_size;
+        const qint64 initialized = std::min<qint64>(attr->nrd.initsize, m_size);
+        const qint64 skip = attr->nrd.skiplen;
+        // A run list longer than the file's blocks (a looped chain) ends there.
+        for (const TSK_FS_ATTR_RUN* run = attr->nrd.run; run && runsEnd() < m_size; run = run->next) {
+            if (run->len == 0 || (run->flags & (TSK_FS_ATTR_RUN_FLAG_FILLER | TSK_FS_ATTR_RUN_FLAG_ENCRYPTED)))
+                break;
+            const qint64 start = qint64(run->offset) * blockSize - (run->offset ? skip : 0);
+            if (start != runsEnd())
+                break;
+            const qint64 length = std::min(qint64(run->len) * blockSize - (run->offset ? 0 : skip), m_size - start);
+            const bool zeros = (run->flags & TSK_FS_ATTR_RUN_FLAG_SPARSE) || start >= initialized;
+            const qint64 at = fs->offset + qint64(run->addr) * blockSize + (run->offset ? 0 : skip);
+            m_runs.append({start, zeros ? -1 : at, length});
+        }
+        m_mapped = true;
+    }
+    qint64 runsEnd() const { return m_runs.isEmpty() ? 0 : m_runs.last().fileOffset + m_runs.last().length; }
+
+    qint64 readThroughLibrary(qint64 offset, char* data, qint64 length)
+    {
         const ssize_t got = tsk_fs_file_read(m_file, offset, data, size_t(length), TSK_FS_FILE_READ_FLAG_NONE);
         if (got == length)
             return got;
@@ -99,16 +175,12 @@ public:
             m_error = QStringLiteral("the file's blocks end at byte %1").arg(offset + std::max<qint64>(got, 0));
         return -1;
     }
-    qint64 size() const override { return m_file->meta ? qint64(m_file->meta->size) : 0; }
-    QDateTime modified() const override
-    {
-        return m_file->meta ? QDateTime::fromSecsSinceEpoch(m_file->meta->mtime) : QDateTime();
-    }
-    QString errorString() const override { return m_error; }
 
-private:
     std::shared_ptr<DiskImageVolume::Handles> m_handles;
     TSK_FS_FILE* m_file;
+    qint64 m_size;
+    bool m_mapped = false;
+    QList<Run> m_runs;
     QString m_error;
 };
 
@@ -121,6 +193,13 @@ std::unique_ptr<DiskImageVolume> DiskImageVolume::open(const QString& imagePath,
     std::unique_ptr<SourceFile> file = ImageFile::open(imagePath, error);
     if (!file)
         return nullptr;
+    return open(std::move(file), QDir::toNativeSeparators(imagePath), std::move(map), error, notAnImage);
+}
+
+std::unique_ptr<DiskImageVolume> DiskImageVolume::open(std::unique_ptr<SourceFile> file, const QString& imageName,
+                                                       std::optional<DdrescueMap> map, QString* error, bool* notAnImage)
+{
+    *notAnImage = false;
     if (file->size() < kSmallestImage) {
         *error = QStringLiteral("not a disk image (%1 bytes)").arg(file->size());
         *notAnImage = true;
@@ -143,7 +222,7 @@ std::unique_ptr<DiskImageVolume> DiskImageVolume::open(const QString& imagePath,
         *notAnImage = readError.isEmpty();
         return nullptr;
     }
-    volume->m_description = QDir::toNativeSeparators(imagePath) + QStringLiteral(", ") + volume->m_description;
+    volume->m_description = imageName + QStringLiteral(", ") + volume->m_description;
     return volume;
 }
 

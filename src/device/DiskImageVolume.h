@@ -28,6 +28,9 @@ public:
     // read, or (`notAnImage` set) holds no volume that can be read.
     static std::unique_ptr<DiskImageVolume> open(const QString& imagePath, std::optional<DdrescueMap> map,
                                                  QString* error, bool* notAnImage);
+    // The same over an image already open, named `imageName` in messages.
+    static std::unique_ptr<DiskImageVolume> open(std::unique_ptr<SourceFile> image, const QString& imageName,
+                                                 std::optional<DdrescueMap> map, QString* error, bool* notAnImage);
     ~DiskImageVolume() override;
 
     // The library's handles, shared with the files open from the volume so
