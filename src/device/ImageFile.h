@@ -13,4 +13,7 @@ namespace ImageFile {
 
 std::unique_ptr<SourceFile> open(const QString& path, QString* error);
 
+// True when the path names a disk (a block device); never opens it.
+bool isDisk(const QString& path);
+
 } // namespace ImageFile

@@ -50,7 +50,8 @@ namespace ImageFile {
 
 std::unique_ptr<SourceFile> open(const QString& path, QString* error)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    // Not blocking: a named pipe would wait here for a writer.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         *error = errnoText(errno);
         return nullptr;
@@ -68,6 +69,12 @@ std::unique_ptr<SourceFile> open(const QString& path, QString* error)
     }
     const QDateTime modified = QDateTime::fromSecsSinceEpoch(info.st_mtime);
     return std::make_unique<UnixImageFile>(fd, size, modified);
+}
+
+bool isDisk(const QString& path)
+{
+    struct stat info = {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISBLK(info.st_mode);
 }
 
 } // namespace ImageFile

@@ -44,4 +44,9 @@ std::unique_ptr<SourceFile> open(const QString& path, QString* error)
     return file;
 }
 
+bool isDisk(const QString&)
+{
+    return false;
+}
+
 } // namespace ImageFile

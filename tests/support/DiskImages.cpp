@@ -80,17 +80,18 @@ QString missingTools(const QStringList& tools)
     return missing.join(u' ');
 }
 
-bool fat32(const QString& tree, const QString& image, QString* error)
+bool fat32(const QString& tree, const QString& image, QString* error, qint64 kilobytes)
 {
     QFile::remove(image);
     if (!run(QStringLiteral("mkfs.fat"),
-             {QStringLiteral("-F"), QStringLiteral("32"), QStringLiteral("-C"), image, QStringLiteral("40000")}, error))
+             {QStringLiteral("-F"), QStringLiteral("32"), QStringLiteral("-C"), image, QString::number(kilobytes)},
+             error))
         return false;
     QStringList args{QStringLiteral("-s"), QStringLiteral("-i"), image};
     for (const QFileInfo& entry : QDir(tree).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
         args << entry.absoluteFilePath();
     args << QStringLiteral("::/");
-    return run(QStringLiteral("mcopy"), args, error);
+    return args.size() == 4 || run(QStringLiteral("mcopy"), args, error);
 }
 
 bool hfsPlus(const QString& tree, const QString& image, QString* error)

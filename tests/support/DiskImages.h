@@ -13,9 +13,9 @@ namespace DiskImages {
 // empty when all are there.
 QString missingTools(const QStringList& tools);
 
-// A FAT32 volume holding the tree's contents at its root. False, with the
+// A FAT32 volume of `kilobytes` holding the tree's contents at its root. False, with the
 // tool's complaint in `error`, when a tool fails.
-bool fat32(const QString& tree, const QString& image, QString* error);
+bool fat32(const QString& tree, const QString& image, QString* error, qint64 kilobytes = 40000);
 // An HFS+ volume of the tree behind an Apple Partition Map in 2048-byte blocks.
 bool hfsPlus(const QString& tree, const QString& image, QString* error);
 

@@ -3,6 +3,7 @@
 #include "CliArgs.h"
 #include "core/IPodPath.h"
 #include "device/DiskImageVolume.h"
+#include "device/ImageFile.h"
 #include "device/ImageMapFile.h"
 #include "library/DatabaseLoad.h"
 #include "library/PlayCounts.h"
@@ -141,7 +142,7 @@ bool CliRoot::looksLikeImage(const QString& argument)
     if (!info.exists() || info.isDir())
         return false;
     if (!info.isFile())
-        return true; // a disk: a block device
+        return ImageFile::isDisk(argument);
     QFile file(argument);
     return file.open(QIODevice::ReadOnly) && file.read(4) != "mhbd";
 }
