@@ -46,7 +46,7 @@ TEST_F(DiskImageCopyTest, AnImageCopiedEndToEndGivesTheFolderCopyAndStaysUntouch
 
     const QString fromFolder = m_dir.filePath(QStringLiteral("from-folder"));
     const CopyRun folderRun = cli({QStringLiteral("copy"), root(), QStringLiteral("--out"), fromFolder,
-                                   QStringLiteral("--all-playlists"), QStringLiteral("yes")});
+                                   QStringLiteral("--all-playlists"), QStringLiteral("--m3u")});
     ASSERT_EQ(folderRun.exitCode, 0) << folderRun.errors.toStdString();
     const QMap<QString, QByteArray> expected = tree(fromFolder);
     ASSERT_GT(expected.size(), 40);
@@ -59,14 +59,14 @@ TEST_F(DiskImageCopyTest, AnImageCopiedEndToEndGivesTheFolderCopyAndStaysUntouch
         {
             QFile file(image);
             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-            ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5), QTimeZone::UTC),
+            ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5), Qt::UTC),
                                          QFileDevice::FileModificationTime));
         }
         const QDateTime modified = QFileInfo(image).lastModified();
 
         const QString fromImage = m_dir.filePath(QStringLiteral("from-") + QString::fromLatin1(name));
         const CopyRun run = cli({QStringLiteral("copy"), image, QStringLiteral("--out"), fromImage,
-                                 QStringLiteral("--all-playlists"), QStringLiteral("yes")});
+                                 QStringLiteral("--all-playlists"), QStringLiteral("--m3u")});
         EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
         EXPECT_EQ(run.out.trimmed(), folderRun.out.trimmed());
         EXPECT_TRUE(tree(fromImage) == expected);
