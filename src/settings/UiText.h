@@ -1,16 +1,18 @@
 #pragma once
 
+#include "settings/TextId.h"
+
 #include <QString>
 
 #include <array>
 #include <functional>
 
-// The interface texts of the current language, entries 0 to 179, named in TextId.h. Empty until
+// The interface texts of the current language, one entry per line of UiTextEntries.h, named in TextId.h. Empty until
 // SetLanguage is given a known key; entry 0 then holds that key.
 class UiText
 {
 public:
-    static constexpr int kEntryCount = 180;
+    static constexpr int kEntryCount = Text::EntryCount;
 
     // Called as the last step of a successful SetLanguage (the language menu's
     // check marks follow it).
