@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/IPodPath.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -31,4 +33,10 @@ public:
     // Null, with *error set to the platform's reason, when the file cannot
     // be opened. Paths are file-system paths.
     virtual std::unique_ptr<SourceFile> open(const QString& path, QString* error) = 0;
+
+    // True while the iPod at `iPodRoot` can still be read: what tells, after
+    // a read failed, a pulled iPod from a bad file.
+    virtual bool reachable(const QString& iPodRoot) const { return IPodPath::controlFolderListable(iPodRoot); }
+    // True when a song file is at `path`.
+    virtual bool exists(const QString& path) { return IPodPath::fileExists(path); }
 };

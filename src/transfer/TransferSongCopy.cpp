@@ -142,7 +142,7 @@ CopyOutcome TransferSongCopy::copyFile(const TransferSong& song, Pass pass)
 // one message; otherwise the song waits for the second pass, or fails there.
 TransferSongCopy::End TransferSongCopy::readFailed(const TransferSong& song, Pass pass, const QString& reason)
 {
-    if (!IPodPath::controlFolderListable(m_context.request.IPodDrive)) {
+    if (!m_context.sources().reachable(m_context.request.IPodDrive)) {
         disconnected();
         return End::Stop;
     }
@@ -195,7 +195,7 @@ void TransferSongCopy::disconnected()
 void TransferSongCopy::logSteps(const TransferSong& song)
 {
     const TransferCopyStep& step = *song.step;
-    if (IPodPath::fileExists(song.sourceFile))
+    if (m_context.sources().exists(song.sourceFile))
         m_context.log(QLatin1String(step.sourceFound) + QStringLiteral(" Source file exist on iPod = [")
                       + song.sourceText + u']');
     else

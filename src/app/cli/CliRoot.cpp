@@ -3,11 +3,15 @@
 #include "CliArgs.h"
 #include "core/DeviceDatabase.h"
 #include "core/IPodPath.h"
+#include "device/DiskImageVolume.h"
+#include "device/ImageFile.h"
+#include "device/ImageMapFile.h"
 #include "library/DatabaseLoad.h"
 #include "library/DeviceDatabaseLoad.h"
 #include "library/PlayCounts.h"
 #include "library/TagSongSource.h"
 #include "library/UnlistedSongs.h"
+#include "library/VolumeDatabaseLoad.h"
 #include "transfer/PrintableText.h"
 
 #include <QDir>
@@ -43,10 +47,16 @@ bool CliRoot::resolve(const QString& argument, QString* error)
 bool CliRoot::load(const UiText& uiText, Library& library, QString* error, QString* damage,
                    DatabaseLoad::Tables tables) const
 {
-    const DatabaseReport report = DeviceDatabaseLoad::load(m_databasePath, library, uiText, nullptr, {}, tables);
-    const QString path = QDir::toNativeSeparators(m_databasePath);
+    QString reason;
+    const DatabaseReport report =
+        m_volume ? VolumeDatabaseLoad::load(*m_volume, m_databasePath, library, uiText, &reason)
+                 : DeviceDatabaseLoad::load(m_databasePath, library, uiText, nullptr, {}, tables);
+    const QString path = m_volume ? m_volume->description() + QStringLiteral(": ") + m_databasePath
+                                  : QDir::toNativeSeparators(m_databasePath);
     if (!report.readable) {
-        *error = report.notes.isEmpty() ? QStringLiteral("cannot read %1").arg(path) : report.notes.join(u'\n');
+        *error = !report.notes.isEmpty()
+                     ? report.notes.join(u'\n')
+                     : QStringLiteral("cannot read %1").arg(path) + (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason);
         return false;
     }
     if (!report.isDatabase) {
@@ -73,9 +83,16 @@ QCommandLineOption CliRoot::fromFilesOption()
 bool CliRoot::open(const CliArgs& args, Library& library, QTextStream& err, QString* error, DatabaseLoad::Tables tables)
 {
     const QString& argument = args.positional()[0];
+    const bool image = looksLikeImage(argument);
+    if (image && args.isSet(QStringLiteral("from-files"))) {
+        *error = QStringLiteral("--from-files reads a mounted iPod folder, not a disk image");
+        return false;
+    }
     if (!args.isSet(QStringLiteral("from-files"))) {
         QString damage;
-        if (!resolve(argument, error) || !load(args.uiText(), library, error, &damage, tables))
+        const bool resolved =
+            image ? openImage(argument, args.value(QStringLiteral("map")), error) : resolve(argument, error);
+        if (!resolved || !load(args.uiText(), library, error, &damage, tables))
             return false;
         // A damaged database still lists what was read before the damage.
         if (!damage.isEmpty())
@@ -154,5 +171,49 @@ bool CliRoot::resolveMusicRoot(const QString& argument, QString* error)
     }
     m_iPodRoot = info.absoluteFilePath();
     m_databasePath.clear();
+    return true;
+}
+
+QCommandLineOption CliRoot::mapOption()
+{
+    return {QStringLiteral("map"),
+            QStringLiteral("ddrescue's mapfile of the disk image ROOT (default: IMAGE.map or IMAGE.mapfile beside it, "
+                           "when there): songs in blocks ddrescue could not read are damaged songs."),
+            QStringLiteral("FILE")};
+}
+
+bool CliRoot::looksLikeImage(const QString& argument)
+{
+    const QFileInfo info(argument);
+    if (!info.exists() || info.isDir())
+        return false;
+    if (!info.isFile())
+        return ImageFile::isDisk(argument);
+    QFile file(argument);
+    return file.open(QIODevice::ReadOnly) && file.read(4) != "mhbd";
+}
+
+bool CliRoot::openImage(const QString& argument, const QString& mapArgument, QString* error)
+{
+    std::optional<DdrescueMap> map;
+    if (!ImageMapFile::read(argument, mapArgument, &map, error))
+        return false;
+    QString reason;
+    bool notAnImage = false;
+    std::unique_ptr<DiskImageVolume> volume = DiskImageVolume::open(argument, std::move(map), &reason, &notAnImage);
+    const QString shown = QDir::toNativeSeparators(argument);
+    if (!volume) {
+        // A file that is neither says so, the database last as for any file.
+        *error = notAnImage ? QStringLiteral("%1 and not an iPod database: %2").arg(reason, shown)
+                            : QStringLiteral("cannot read %1: %2").arg(shown, reason);
+        return false;
+    }
+    m_iPodRoot = QFileInfo(argument).absoluteFilePath();
+    m_databasePath = VolumeDatabaseLoad::databasePath(*volume);
+    if (m_databasePath.isEmpty()) {
+        *error = QStringLiteral("no iPod database in %1").arg(volume->description());
+        return false;
+    }
+    m_volume = std::move(volume);
     return true;
 }

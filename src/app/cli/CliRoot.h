@@ -8,12 +8,18 @@
 #include <QString>
 #include <QTextStream>
 
+#include <memory>
+
+class IPodVolume;
+
 class CliArgs;
 class UiText;
 
 // What a ROOT argument names: an iPod root folder (its iPod_Control found
-// without regard to case) or a database file (iTunesDB or iTunesCDB); with
-// --from-files, a root folder whose songs are read from their own tags.
+// without regard to case), a database file (iTunesDB or iTunesCDB), or a
+// disk image or disk holding the iPod's volume (read without mounting, with
+// ddrescue's mapfile from --map or beside the image); with --from-files, a
+// root folder whose songs are read from their own tags.
 class CliRoot
 {
 public:
@@ -23,6 +29,8 @@ public:
     bool resolve(const QString& argument, QString* error);
 
     QString databasePath() const { return m_databasePath; }
+    // The iPod's volume when ROOT is a disk image or a disk; null for a folder.
+    std::shared_ptr<IPodVolume> volume() const { return m_volume; }
     // The folder the database's song paths start from: the root folder, or
     // for a database file the folder above its iPod_Control.
     QString iPodRoot() const { return m_iPodRoot; }
@@ -36,6 +44,8 @@ public:
 
     // "--from-files", for the commands that read a root.
     static QCommandLineOption fromFilesOption();
+    // "--map FILE": ddrescue's mapfile of a disk image.
+    static QCommandLineOption mapOption();
     // "--verbose": with --from-files, every file left out is named.
     static QCommandLineOption verboseOption();
     // Resolves the first argument and reads it as `args` ask. With
@@ -60,8 +70,13 @@ public:
 
 private:
     bool resolveMusicRoot(const QString& argument, QString* error);
+    // True when the argument is a disk image or a disk rather than a folder
+    // or a database file.
+    static bool looksLikeImage(const QString& argument);
+    bool openImage(const QString& argument, const QString& mapArgument, QString* error);
     static void reportLeftOut(const QList<TagSongSource::LeftOutFile>& leftOut, bool verbose, QTextStream& err);
 
     QString m_databasePath;
     QString m_iPodRoot;
+    std::shared_ptr<IPodVolume> m_volume;
 };

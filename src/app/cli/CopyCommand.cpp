@@ -9,6 +9,7 @@
 #include "application/CopyRefusals.h"
 #include "application/IPodApplication.h"
 #include "application/SongListing.h"
+#include "library/IPodVolume.h"
 #include "library/TrimBlanks.h"
 #include "settings/ProgramFolder.h"
 #include "settings/TextId.h"
@@ -230,6 +231,7 @@ QList<QCommandLineOption> CopyCommand::options() const
     }
     options.append(CliRoot::unlistedOption(QStringLiteral("default add when no --playlist, --search or --only is given")));
     options.append(CliRoot::fromFilesOption());
+    options.append(CliRoot::mapOption());
     options.append(QCommandLineOption(
         QStringLiteral("verbose"), QStringLiteral("Says \"copying: ARTIST - TITLE\" as each song's first bytes are "
                                                   "written; with --from-files, also names every file that is left out "
@@ -271,6 +273,9 @@ int CopyCommand::run(const CliArgs& parsed, QTextStream& out, QTextStream& err)
         SongRow row = SongRow::fromRecord(song);
         row.songIndex = index;
         row.ticked = !options.only || options.only->contains(song.TrackId);
+        // In an image the song is read by its path on the iPod's volume.
+        if (root.volume() && row.SourceFile.isEmpty())
+            row.SourceFile = row.SourcePath;
         unlisted.remove(song.TrackId);
         request.rows.append(row);
     }
@@ -287,7 +292,8 @@ int CopyCommand::run(const CliArgs& parsed, QTextStream& out, QTextStream& err)
     CopySwitches::putInto(options.switches, request);
     // Songs read from their own tags have no other details to write.
     request.details.tags = parsed.isSet(QStringLiteral("from-files")) ? SongTags::Keep : options.tags;
-    request.covers = std::make_shared<ArtworkCovers>(request.IPodDrive);
+    request.covers = root.volume() ? std::make_shared<ArtworkCovers>(root.volume())
+                                   : std::make_shared<ArtworkCovers>(request.IPodDrive);
 
     AnswerInput answers;
     QTextStream input(&answers);
@@ -302,6 +308,7 @@ int CopyCommand::run(const CliArgs& parsed, QTextStream& out, QTextStream& err)
     hooks.messages = &host;
     hooks.unattendedOptions = [existing] { return unattendedFor(existing); };
     hooks.cancelRequested = [] { return StopSignals::exitCode() != 0; };
+    hooks.sources = root.volume().get();
     StopSignals::watch();
 
     TransferRun transfer(request, parsed.uiText(), DebugLog(ProgramFolder::current()), hooks);

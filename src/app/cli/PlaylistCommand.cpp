@@ -10,7 +10,7 @@
 QList<QCommandLineOption> PlaylistCommand::options() const
 {
     return {TabbedLines::allFieldsOption(), CliRoot::fromFilesOption(), CliRoot::verboseOption(),
-            CliRoot::unlistedOption(QStringLiteral("default skip"))};
+            CliRoot::unlistedOption(QStringLiteral("default skip")), CliRoot::mapOption()};
 }
 
 int PlaylistCommand::run(const CliArgs& args, QTextStream& out, QTextStream& err)

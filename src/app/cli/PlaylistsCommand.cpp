@@ -7,7 +7,7 @@
 QList<QCommandLineOption> PlaylistsCommand::options() const
 {
     return {CliRoot::fromFilesOption(), CliRoot::verboseOption(),
-            CliRoot::unlistedOption(QStringLiteral("default skip"))};
+            CliRoot::unlistedOption(QStringLiteral("default skip")), CliRoot::mapOption()};
 }
 
 int PlaylistsCommand::run(const CliArgs& args, QTextStream& out, QTextStream& err)

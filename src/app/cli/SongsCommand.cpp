@@ -13,7 +13,8 @@ QList<QCommandLineOption> SongsCommand::options() const
             CliRoot::verboseOption(),
             {QStringLiteral("unlisted"),
              QStringLiteral("Lists only the song files on the iPod that its database does not name, read from their "
-                            "tags.")}};
+                            "tags.")},
+            CliRoot::mapOption()};
 }
 
 int SongsCommand::run(const CliArgs& args, QTextStream& out, QTextStream& err)

@@ -1,12 +1,14 @@
 #include "library/artwork/ArtworkLibrary.h"
 
 #include "core/IPodPath.h"
+#include "library/IPodVolume.h"
 #include "library/RegularFile.h"
 #include "library/artwork/ArtworkDbParser.h"
 #include "library/artwork/ArtworkDecoder.h"
 #include "library/artwork/ArtworkFormat.h"
 #include "library/artwork/CoverEncoder.h"
 #include "library/artwork/IthmbFiles.h"
+#include "library/artwork/VolumeIthmbFiles.h"
 
 #include <QFile>
 
@@ -48,6 +50,24 @@ void ArtworkLibrary::load(const QString& root)
     const QByteArray bytes = file.read(kMaxDatabaseBytes);
     auto files = std::make_shared<IthmbFiles>(root);
     loadFromBytes(bytes, [files](const ArtworkSlot& slot, QString* problem) { return files->read(slot, problem); });
+    m_report.present = true;
+}
+
+void ArtworkLibrary::load(const std::shared_ptr<IPodVolume>& volume)
+{
+    clear();
+    const QString path = QStringLiteral("iPod_Control/Artwork/ArtworkDB");
+    if (!volume->exists(path))
+        return;
+    m_report.present = true;
+    QString reason;
+    const std::optional<QByteArray> bytes = volume->readWhole(path, kMaxDatabaseBytes, &reason);
+    if (!bytes) {
+        m_report.addProblem(QStringLiteral("ArtworkDB cannot be read: %1").arg(reason));
+        return;
+    }
+    auto files = std::make_shared<VolumeIthmbFiles>(volume);
+    loadFromBytes(*bytes, [files](const ArtworkSlot& slot, QString* problem) { return files->read(slot, problem); });
     m_report.present = true;
 }
 

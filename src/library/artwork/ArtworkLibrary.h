@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 
+class IPodVolume;
+
 // The cover art of an iPod: loading reads only the ArtworkDB (the index of
 // the pictures); a picture's pixels are read and decoded when it is first
 // asked for, from its largest stored size, and kept once per picture record,
@@ -34,6 +36,8 @@ public:
     // Reads root/iPod_Control/Artwork/ArtworkDB, replacing what was loaded.
     // No ArtworkDB means no art, which is not damage.
     void load(const QString& root);
+    // The same from an iPod read as a volume (a disk image).
+    void load(const std::shared_ptr<IPodVolume>& volume);
     // The same from bytes in memory, the slots read through `readSlot`.
     void loadFromBytes(QByteArrayView database, SlotReader readSlot);
 
