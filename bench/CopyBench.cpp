@@ -216,7 +216,7 @@ public:
 
     void showStage(const QString&) override { ++calls; }
     void showCurrentFile(const QString&) override { ++calls; }
-    void showBar(qint64, qint64) override { ++calls; }
+    void showRetryLimit(qint64) override { ++calls; }
     void showBytes(const TransferBytes& bytes) override
     {
         ++calls;

@@ -211,7 +211,7 @@ QStringList TagSongSource::leftOutLines(const QList<LeftOutFile>& leftOut, bool 
 bool TagSongSource::readTags(const QString& file, SongRecord& song)
 {
     const FoundFile found{QByteArray(), file};
-    return !unreadable(found) && !readSong(found, song);
+    return !leftOutUnread(found) && readSong(found, song);
 }
 
 bool TagSongSource::hasMusicFolder(const QString& iPodRoot)

@@ -84,7 +84,7 @@ TEST_F(CliUnlisted, ACopyOfTheWholeIPodAddsThemAndSaysHowMany)
 {
     const ProgramRun copied = copy({});
     ASSERT_EQ(copied.exitCode, 0) << copied.errors.toStdString();
-    EXPECT_EQ(copied.out, QStringLiteral("copied 5, skipped 0, failed 0\n"));
+    EXPECT_EQ(copied.out, QStringLiteral("copied 5, damaged (kept) 0, skipped 0, failed 0\n"));
     EXPECT_TRUE(copied.errors.contains(kAddedLine)) << copied.errors.toStdString();
     EXPECT_TRUE(copiedFiles().contains(QStringLiteral("Forgotten.mp3"))) << copiedFiles().join(u' ').toStdString();
     EXPECT_TRUE(copiedFiles().contains(QStringLiteral("Lost.MP3")));

@@ -121,7 +121,7 @@ TEST_F(DiskImageCopyTest, SongsInBlocksDdrescueCouldNotReadAreKeptAsDamagedAndNa
         QDir(out()).removeRecursively();
         const CopyRun run = cli(args);
         EXPECT_EQ(run.exitCode, 1) << run.errors.toStdString();
-        EXPECT_TRUE(run.out.contains(QStringLiteral("copied 39, skipped 0, failed 1"))) << run.out.toStdString();
+        EXPECT_TRUE(run.out.contains(QStringLiteral("copied 39, damaged (kept) 1, skipped 0, failed 0"))) << run.out.toStdString();
         EXPECT_TRUE(run.errors.contains(song.Title)) << run.errors.toStdString();
         EXPECT_TRUE(run.errors.contains(QStringLiteral("unreadable at 4096"))) << run.errors.toStdString();
         const QString destination = destinationOf(song);

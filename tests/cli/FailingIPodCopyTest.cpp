@@ -235,8 +235,13 @@ TEST_P(FailingIPodTagRead, AFileThatFailsToReadIsASongNamedByItsFileThatTheCopyF
     const QString copyErrors = run(
         copy, {QStringLiteral("copy"), mountPoint(), QStringLiteral("--from-files"), QStringLiteral("--out"), out()});
     EXPECT_EQ(copy.exitCode(), 1) << copyErrors.toStdString();
+    // A file with no readable byte has nothing to keep; the others keep what was read.
+    const bool nothingReadable = std::string(GetParam().name) == "Whole";
     EXPECT_EQ(QString::fromUtf8(copy.readAllStandardOutput()),
-              QStringLiteral("copied %1, skipped 0, failed 1\n").arg(m_library.SongCount - 1));
+              QStringLiteral("copied %1, damaged (kept) %2, skipped 0, failed %3\n")
+                  .arg(m_library.SongCount - 1)
+                  .arg(nothingReadable ? 0 : 1)
+                  .arg(nothingReadable ? 1 : 0));
     EXPECT_TRUE(copyErrors.contains(title)) << copyErrors.toStdString();
 }
 

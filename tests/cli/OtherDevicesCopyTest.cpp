@@ -81,7 +81,7 @@ TEST_P(DemoDeviceCopy, CopiesEverySongWithItsNamesPlaylistsAndCounts)
     const QString out = dir.filePath(QStringLiteral("out"));
     run = runCli({QStringLiteral("copy"), root, QStringLiteral("--out"), out, QStringLiteral("--all-playlists")});
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
-    EXPECT_TRUE(run.out.contains(QStringLiteral("copied %1, skipped 0, failed 0").arg(c.songs)))
+    EXPECT_TRUE(run.out.contains(QStringLiteral("copied %1, damaged (kept) 0, skipped 0, failed 0").arg(c.songs)))
         << run.out.toStdString();
     // Names from the device: the album folders of the demo's artists.
     EXPECT_TRUE(QFile::exists(out + QStringLiteral("/The Lanterns/Harbour Lights/Low Tide.wav")));

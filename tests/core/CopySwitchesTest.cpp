@@ -6,6 +6,8 @@
 #include <QSet>
 #include <QString>
 
+#include "QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 namespace {

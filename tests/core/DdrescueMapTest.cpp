@@ -1,5 +1,7 @@
 #include "device/DdrescueMap.h"
 
+#include "QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include "QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -200,7 +200,7 @@ TEST_F(FailingIPodRunTest, ThePlaylistAndLibraryCsvListTheSameFilesInListOrder)
             EXPECT_EQ(csv[i + 1].first(), files[i]);
             EXPECT_EQ(csv[i + 1].last(), QLatin1String(i == 1 ? c.twoDamaged : "0"));
         }
-        EXPECT_EQ(result.copied + result.failed, 3);
+        EXPECT_EQ(result.copied + result.failed + result.damaged, 3);
     }
 }
 

@@ -106,9 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
                      {"01", "01"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Cancel is seen before each song that has an extension and between the
-// chunks of a song; these songs are one chunk each, so the song in hand is
-// finished.
+// Cancel is seen before each song that has an extension and after every
+// read of a song: the song in hand is dropped when its read returns, also
+// the last one.
 struct CancelCase
 {
     const char* name;
@@ -145,8 +145,8 @@ TEST_P(CancelTest, StopsAtTheNextSong)
 
 INSTANTIATE_TEST_SUITE_P(Cases, CancelTest,
                          ::testing::Values(CancelCase{"BeforeTheFirstSong", nullptr, 0, false},
-                                           CancelCase{"MidRun", "Copying 2 of 3", 2, false},
-                                           CancelCase{"DuringTheLastSong", "Copying 3 of 3", 3, true}),
+                                           CancelCase{"MidRun", "Copying 2 of 3", 1, false},
+                                           CancelCase{"DuringTheLastSong", "Copying 3 of 3", 2, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A song of several chunks is not finished: its copy ends at the next chunk,

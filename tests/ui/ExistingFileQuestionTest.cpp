@@ -53,10 +53,12 @@ TEST_P(ExistingFileQuestion, ShowsThePathAndBothFiles)
     const QString song = label(window, "lblSong");
     EXPECT_TRUE(existing.startsWith(m_text[Text::ExistingFileFacts].section(u'%', 0, 0))) << existing.toStdString();
     EXPECT_TRUE(existing.contains(QStringLiteral("5.00 MB"))) << existing.toStdString();
-    EXPECT_TRUE(existing.contains(QStringLiteral("2024")) || existing.contains(QStringLiteral("/24")))
+    EXPECT_TRUE(existing.contains(QStringLiteral("2024")) || existing.contains(QStringLiteral("/24"))
+                || existing.contains(QStringLiteral(".24")))
         << existing.toStdString();
     EXPECT_TRUE(song.contains(QStringLiteral("2.50 KB"))) << song.toStdString();
-    EXPECT_TRUE(song.contains(QStringLiteral("2019")) || song.contains(QStringLiteral("/19"))) << song.toStdString();
+    EXPECT_TRUE(song.contains(QStringLiteral("2019")) || song.contains(QStringLiteral("/19"))
+                || song.contains(QStringLiteral(".19"))) << song.toStdString();
     EXPECT_TRUE(window.findChildren<QLineEdit*>().isEmpty());
 
     // Every text and button lies inside the window, the buttons below the texts.

@@ -78,7 +78,7 @@ TEST_F(MainWindowFromFilesTest, TheFileMenuItemListsTheSongsOfTheFilesUnderTheMa
     ASSERT_EQ(sortedTitles(), m_databaseTitles);
     QAction* item = readFromFilesItem();
     ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->text(), QStringLiteral("Read Songs from Files"));
+    EXPECT_EQ(QString(item->text()).remove(u'&'), QStringLiteral("Read Songs from Files"));
 
     item->trigger();
     ASSERT_TRUE(waitUntilEqual([this] { return sortedTitles(); }, m_fileTitles));

@@ -141,7 +141,7 @@ TEST_F(OpenIPodFolderMenuTest, AFolderHoldingAnIPodIsListedInPlaceOfTheOneThereA
     const QString copy = drive(QStringLiteral("copy"));
     ASSERT_FALSE(TestIPod::write(copy, named(QStringLiteral("Copy"))).isEmpty());
     m_folders.result = copy;
-    EXPECT_EQ(m_menuItem->text(), QStringLiteral("Open iPod Folder…"));
+    EXPECT_EQ(QString(m_menuItem->text()).remove(u'&'), QStringLiteral("Open iPod Folder…"));
 
     m_menuItem->trigger();
 

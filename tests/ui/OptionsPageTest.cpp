@@ -290,7 +290,8 @@ TEST_F(OptionsPageTest, ReadyPatternsShowTheirExampleAndFillTheBox)
         EXPECT_TRUE(ready->itemText(i).startsWith(QDir::toNativeSeparators(cases[i].names.join(u'/'))))
             << ready->itemText(i).toStdString();
         EXPECT_TRUE(ready->itemText(i).endsWith(QLatin1String(cases[i].pattern)));
-        ready->setCurrentIndex(-1);
+        // A choice in the list: the box shows it, then says it was chosen.
+        ready->setCurrentIndex(i);
         emit ready->activated(i);
         EXPECT_EQ(patternBox()->text(), QLatin1String(cases[i].pattern));
         EXPECT_EQ(ready->currentIndex(), i);

@@ -16,7 +16,7 @@ TEST_F(TransferWindowTest, StartCopyRunsTheTransferAsksAboutAnExistingFileAndFin
     const Seen seen = startCopy({QStringLiteral("XPYes")});
 
     EXPECT_EQ(m_prompts, QStringList({QDir::toNativeSeparators(m_out + QStringLiteral("/Ann/One/Rockaway.mp3"))}));
-    EXPECT_EQ(m_promptTitle, QStringLiteral("Error: File Exists"));
+    EXPECT_EQ(m_promptTitle, QStringLiteral("Replace the existing file?"));
     EXPECT_EQ(seen.title, QStringLiteral("Transferring Songs"));
     EXPECT_EQ(seen.summary, QStringLiteral("Copied: 3, damaged (kept): 0, skipped: 0, failed: 0"));
     EXPECT_EQ(seen.copying, QStringLiteral("Transfer completed successfully"));

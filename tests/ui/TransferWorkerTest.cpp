@@ -59,23 +59,6 @@ TEST_F(HeldReadTest, TheWindowStaysLiveAndSaysHowLongItHasWaited)
     })) << details(transfer).toStdString();
 }
 
-// The bar counts the bytes its line counts: the first block of the first song.
-TEST_F(HeldReadTest, TheBarCountsBytesLikeItsLine)
-{
-    TransferWindow* transfer = startHeld();
-    ASSERT_NE(transfer, nullptr);
-
-    qint64 total = 0;
-    for (const SongRow& row : model()->rows())
-        total += row.ticked ? row.countedBytes() : 0;
-    auto* bar = transfer->findChild<QProgressBar*>(QStringLiteral("XPBar1"));
-    EXPECT_EQ(bar->maximum(), 1000);
-    EXPECT_EQ(bar->value(), int(65536 * 1000 / total));
-    EXPECT_TRUE(details(transfer).startsWith(FormatByteSize(65536.0, NumberSigns::ofUserLocale().decimal)
-                                             + QStringLiteral(" of ")))
-        << details(transfer).toStdString();
-}
-
 // What the user does while the read hangs, and what the run leaves.
 struct StallCase
 {
